@@ -1,0 +1,361 @@
+#include "app/form1.h"
+
+#include "app/namewidgets.h"
+#include "dialogs/form2.h"
+#include "dialogs/form3.h"
+#include "favourites/form4.h"
+#include "favourites/recall.h"
+#include "name/composer.h"
+#include "output/codedisplay.h"
+#include "output/configwriter.h"
+#include "platform/twips.h"
+#include "settings/gameroot.h"
+#include "settings/settingsstore.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+
+namespace
+{
+
+// Marker names keep their historical case: char8i and char10i..char16i are lower case.
+constexpr std::array<const char*, NameCells::Count> MarkerNames{
+    "Char1i", "Char2i",  "Char3i",  "Char4i",  "Char5i",  "Char6i",  "Char7i",  "char8i",
+    "Char9i", "char10i", "char11i", "char12i", "char13i", "char14i", "char15i", "char16i"};
+constexpr std::array<int, NameCells::Count> MarkerLefts{1380, 1620, 1860, 2100, 2370, 2595, 2820, 3060,
+                                                        3270, 3510, 3750, 3990, 4260, 4485, 4710, 4950};
+// Only these cells also take text dropped from other programs.
+constexpr std::array<int, 2> TextDropCells{0, 4};
+
+QFont boldFont(const QFont& base)
+{
+    QFont font = base;
+    font.setPointSizeF(8.25);
+    font.setBold(true);
+    return font;
+}
+
+QPushButton* addButton(QWidget* parent, const char* name, const QString& caption, QRect geometry)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(geometry);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QLabel* addLabel(QWidget* parent, const char* name, const QString& caption, QRect geometry)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(geometry);
+    return label;
+}
+
+QAction* addMenuItem(QMenu* menu, const char* name, const QString& caption)
+{
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
+
+void addSeparator(QMenu* menu, const char* name)
+{
+    menu->addSeparator()->setObjectName(QString::fromLatin1(name));
+}
+
+} // namespace
+
+Form1::Form1(Form1Services services, QWidget* parent)
+    : QMainWindow(parent,
+                  Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      services_(std::move(services))
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Quake 3 Glintwork"));
+
+    auto* central = new QWidget(this);
+    central->setFixedSize(twipsSize(7275, 2580));
+    // The layout was made for an 8.25 point dialog font; the desktop's larger default would clip labels.
+    QFont dialogFont = central->font();
+    dialogFont.setPointSizeF(8.25);
+    central->setFont(dialogFont);
+    setCentralWidget(central);
+
+    buildNameFrame(central);
+    buildDirectoryFrame(central);
+    buildButtonColumn(central);
+    buildMenus();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    for (int slot = 1; slot <= SlotCount; ++slot)
+        favCaptions_[slot - 1] = emptySlotCaption(slot);
+}
+
+void Form1::buildNameFrame(QWidget* central)
+{
+    auto* frame = new QGroupBox(QStringLiteral("Name and Colour Selection"), central);
+    frame->setObjectName(QStringLiteral("Frame_Choose"));
+    frame->setGeometry(twipsRect(210, 195, 5496, 1455));
+    addLabel(frame, "lbl_name", QStringLiteral("Enter Name:"), twipsRect(360, 360, 1095, 255));
+    addLabel(frame, "lbl_colour", QStringLiteral("Drag colour:"), twipsRect(360, 960, 945, 255));
+
+    const QFont cellFont = boldFont(font());
+    for (int i = 0; i < NameCells::Count; ++i) {
+        const bool takesText =
+            std::find(TextDropCells.begin(), TextDropCells.end(), i) != TextDropCells.end();
+        auto* cell = new NameCell(takesText, frame);
+        cell->setObjectName(QStringLiteral("Char") + QString::number(i + 1));
+        cell->setGeometry(twipsRect(1320 + 240 * i, 360, 255, 285));
+        cell->setFont(cellFont);
+        connect(cell, &QLineEdit::textChanged, this, [this, i] { cellTextChanged(i); });
+        connect(cell, &NameCell::swatchDropped, this, [this, i](int number) { colourCell(i, number); });
+        cells_[i] = cell;
+
+        QLabel* marker =
+            addLabel(frame, MarkerNames[i], QStringLiteral("*"), twipsRect(MarkerLefts[i], 660, 135, 255));
+        marker->hide();
+        markers_[i] = marker;
+    }
+    for (int i = 0; i < PaletteSize; ++i) {
+        auto* swatch = new Swatch(i + 1, Palette[i].value, frame);
+        swatch->setObjectName(QString::fromLatin1(Palette[i].swatchName));
+        swatch->setGeometry(twipsRect(1320 + 240 * i, 960, 255, 255));
+        swatches_[i] = swatch;
+    }
+}
+
+void Form1::buildDirectoryFrame(QWidget* central)
+{
+    auto* frame = new QGroupBox(QStringLiteral("Quake 3 Root Directory:"), central);
+    frame->setObjectName(QStringLiteral("Frame_directory"));
+    frame->setGeometry(twipsRect(240, 1800, 5505, 615));
+
+    Text1 = new QLineEdit(QStringLiteral("[ location will be placed here on startup ]"), frame);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setGeometry(twipsRect(120, 210, 4155, 315));
+    Text1->setReadOnly(true);
+
+    Btn_browse = addButton(frame, "Btn_browse", QStringLiteral("Bro&wse..."), twipsRect(4380, 210, 975, 345));
+    connect(Btn_browse, &QPushButton::clicked, this, &Form1::browseClicked);
+}
+
+void Form1::buildButtonColumn(QWidget* central)
+{
+    picture_vantrilogo = new DropLogo(central);
+    picture_vantrilogo->setObjectName(QStringLiteral("picture_vantrilogo"));
+    picture_vantrilogo->setPixmap(QPixmap(QStringLiteral(":/glintwork/logo.png")));
+    picture_vantrilogo->move(twips(6000), twips(360));
+    picture_vantrilogo->adjustSize();
+    connect(picture_vantrilogo, &DropLogo::swatchDropped, this, &Form1::colourFilledCells);
+    connect(picture_vantrilogo, &DropLogo::clicked, this, &Form1::showAbout);
+
+    QPushButton* code =
+        addButton(central, "Btn_code", QStringLiteral("C&ode"), twipsRect(6030, 1275, 1095, 345));
+    connect(code, &QPushButton::clicked, this, &Form1::codeClicked);
+    QPushButton* clear =
+        addButton(central, "Btn_clear", QStringLiteral("&Clear"), twipsRect(6024, 1665, 1095, 345));
+    connect(clear, &QPushButton::clicked, this, &Form1::ClearBoxes);
+    QPushButton* apply =
+        addButton(central, "Btn_apply", QStringLiteral("Apply"), twipsRect(6030, 2055, 1095, 345));
+    apply->setFont(boldFont(apply->font()));
+    connect(apply, &QPushButton::clicked, this, &Form1::applyClicked);
+}
+
+void Form1::buildMenus()
+{
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("FileMenu"));
+    QAction* clear = addMenuItem(file, "New", QStringLiteral("&Clear"));
+    clear->setShortcut(Qt::Key_F2);
+    connect(clear, &QAction::triggered, this, &Form1::ClearBoxes);
+    addSeparator(file, "Line1");
+    connect(addMenuItem(file, "Exit", QStringLiteral("&Exit")), &QAction::triggered, this, &QWidget::close);
+
+    QMenu* fave = menuBar()->addMenu(QStringLiteral("&Favorites"));
+    fave->setObjectName(QStringLiteral("fave"));
+    // Reloaded on every opening, by mouse or keyboard, before any entry can be chosen.
+    connect(fave, &QMenu::aboutToShow, this, &Form1::refreshFavouriteCaptions);
+    connect(addMenuItem(fave, "add", QStringLiteral("&Add to Faves...")), &QAction::triggered, this,
+            &Form1::addClicked);
+    connect(addMenuItem(fave, "Organise", QStringLiteral("Orga&nise Faves")), &QAction::triggered, this,
+            &Form1::showOrganise);
+    addSeparator(fave, "line3");
+    for (int slot = 1; slot <= SlotCount; ++slot) {
+        QAction* entry = fave->addAction(emptySlotCaption(slot));
+        entry->setObjectName(QStringLiteral("Fav") + QString::number(slot));
+        connect(entry, &QAction::triggered, this, [this, slot] { LoadFav(codeKey(slot)); });
+        favActions_[slot - 1] = entry;
+    }
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("Helpmenu"));
+    connect(addMenuItem(help, "Help", QStringLiteral("H&elp...")), &QAction::triggered, this,
+            &Form1::showHelp);
+    addSeparator(help, "Line2");
+    connect(addMenuItem(help, "About", QStringLiteral("A&bout...")), &QAction::triggered, this,
+            &Form1::showAbout);
+}
+
+QString Form1::text(int index) const
+{
+    return cells_[index]->text();
+}
+
+Colour Form1::colour(int index) const
+{
+    return cells_[index]->colour();
+}
+
+void Form1::setText(int index, const QString& text)
+{
+    cells_[index]->setText(text);
+}
+
+void Form1::setColour(int index, Colour colour)
+{
+    cells_[index]->setColour(colour);
+}
+
+SwatchColours Form1::swatchColours() const
+{
+    SwatchColours colours{};
+    for (int i = 0; i < PaletteSize; ++i)
+        colours[i] = swatches_[i]->property("BackColor").value<Colour>();
+    return colours;
+}
+
+void Form1::cellTextChanged(int index)
+{
+    const qsizetype length = cells_[index]->text().size();
+    if (length == 1) {
+        QWidget* next = index + 1 < NameCells::Count ? static_cast<QWidget*>(cells_[index + 1]) : Btn_browse;
+        next->setFocus();
+        markers_[index]->show();
+    } else if (length == 0) {
+        markers_[index]->hide();
+    }
+}
+
+void Form1::colourCell(int index, int paletteNumber)
+{
+    setColour(index, swatches_[paletteNumber - 1]->property("BackColor").value<Colour>());
+}
+
+void Form1::colourFilledCells(int paletteNumber)
+{
+    for (int i = 0; i < NameCells::Count; ++i) {
+        if (text(i).size() == 1)
+            colourCell(i, paletteNumber);
+    }
+}
+
+void Form1::DetermineCode(const QString& SpaceChar)
+{
+    NameCode = composeNameCode(*this, SpaceChar, swatchColours());
+}
+
+void Form1::ClearBoxes()
+{
+    for (int i = 0; i < NameCells::Count; ++i)
+        setColour(i, UncolouredGrey);
+    for (int i = 0; i < NameCells::Count; ++i)
+        setText(i, QString());
+    cells_[0]->setFocus();
+}
+
+void Form1::LoadFav(const QString& Favname)
+{
+    writeStoredCode(services_.store.ReadSetting(AppName, FavouritesSection, Favname, QString()), *this,
+                    swatchColours());
+}
+
+void Form1::activate()
+{
+    cells_[0]->setFocus();
+    Text1->setText(readGameRoot(services_.store));
+}
+
+void Form1::showCentred()
+{
+    adjustSize();
+    if (const QScreen* screen = this->screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+    show();
+}
+
+void Form1::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (shownBefore_)
+        return;
+    shownBefore_ = true;
+    // Queued, so that nothing but building and showing the window happens before it maps.
+    QMetaObject::invokeMethod(this, &Form1::activate, Qt::QueuedConnection);
+}
+
+void Form1::codeClicked()
+{
+    DetermineCode(PlainFlavour);
+    showNameCode(NameCode, services_.messages, services_.clipboard);
+}
+
+void Form1::applyClicked()
+{
+    DetermineCode(PlainFlavour);
+    applyNameCode(NameCode, Text1->text(), services_.messages);
+}
+
+void Form1::browseClicked()
+{
+    browseForGameRoot(services_.makePicker, this, services_.store, services_.messages,
+                      [this](const QString& root) { Text1->setText(root); });
+}
+
+void Form1::addClicked()
+{
+    DetermineCode(FixedWidthFlavour);
+    const QString plain = plainName(*this);
+    if (const auto slot = addFavourite(plain, NameCode, favCaptions_, services_.messages, services_.store)) {
+        favCaptions_[*slot - 1] = plain;
+        favActions_[*slot - 1]->setText(menuText(plain));
+    }
+}
+
+void Form1::refreshFavouriteCaptions()
+{
+    favCaptions_ = readSlotCaptions(services_.store);
+    for (int i = 0; i < SlotCount; ++i)
+        favActions_[i]->setText(menuText(favCaptions_[i]));
+}
+
+template <typename Dialog, typename... Args> void Form1::showModal(Args&... args)
+{
+    {
+        Dialog dialog(args..., this);
+        dialog.exec();
+    }
+    activate();
+}
+
+void Form1::showAbout()
+{
+    showModal<Form2>(services_.processes);
+}
+
+void Form1::showHelp()
+{
+    showModal<Form3>();
+}
+
+void Form1::showOrganise()
+{
+    showModal<Form4>(services_.store, services_.messages);
+}

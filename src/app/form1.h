@@ -1,0 +1,91 @@
+#pragma once
+
+#include "favourites/slots.h"
+#include "name/namecells.h"
+#include "name/palette.h"
+#include "platform/folderpicker.h"
+
+#include <QMainWindow>
+
+#include <array>
+
+class Clipboard;
+class DropLogo;
+class MessageBoxes;
+class NameCell;
+class ProcessStarter;
+class QAction;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class SettingsStore;
+class Swatch;
+
+// Everything outside the window that Form1 reaches: tests hand in their own.
+struct Form1Services {
+    SettingsStore& store;
+    MessageBoxes& messages;
+    Clipboard& clipboard;
+    ProcessStarter& processes;
+    FolderPickerFactory makePicker;
+};
+
+// The main window. Its sixteen cells are the only model of the name; setting a cell's text runs the
+// cell's text-changed rule before the setter returns.
+class Form1 final : public QMainWindow, public NameCells
+{
+    Q_OBJECT
+
+public:
+    explicit Form1(Form1Services services, QWidget* parent = nullptr);
+
+    [[nodiscard]] QString text(int index) const override;
+    [[nodiscard]] Colour colour(int index) const override;
+    void setText(int index, const QString& text) override;
+    void setColour(int index, Colour colour) override;
+
+    void DetermineCode(const QString& SpaceChar);
+    [[nodiscard]] const QString& nameCode() const { return NameCode; }
+    void ClearBoxes();
+    void LoadFav(const QString& Favname);
+    [[nodiscard]] SwatchColours swatchColours() const;
+
+    // Focus to the first cell and the stored game root folder into Text1. Runs once the window is first
+    // shown and after each of the help, about and organise windows closes.
+    void activate();
+    void showCentred();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildNameFrame(QWidget* central);
+    void buildDirectoryFrame(QWidget* central);
+    void buildButtonColumn(QWidget* central);
+    void buildMenus();
+
+    void cellTextChanged(int index);
+    void colourCell(int index, int paletteNumber);
+    void colourFilledCells(int paletteNumber);
+    void codeClicked();
+    void applyClicked();
+    void browseClicked();
+    void addClicked();
+    void refreshFavouriteCaptions();
+    void showAbout();
+    void showHelp();
+    void showOrganise();
+    template <typename Dialog, typename... Args> void showModal(Args&... args);
+
+    Form1Services services_;
+    std::array<NameCell*, NameCells::Count> cells_{};
+    std::array<QLabel*, NameCells::Count> markers_{};
+    std::array<Swatch*, PaletteSize> swatches_{};
+    std::array<QAction*, SlotCount> favActions_{};
+    SlotCaptions favCaptions_;
+    QLineEdit* Text1 = nullptr;
+    QPushButton* Btn_browse = nullptr;
+    DropLogo* picture_vantrilogo = nullptr;
+    QString NameCode;
+    bool shownBefore_ = false;
+};

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "name/colour.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+class QMimeData;
+
+// A swatch drag carries the swatch's palette number; the drop asks that swatch for its colour.
+[[nodiscard]] QMimeData* swatchMimeData(int paletteNumber);
+[[nodiscard]] int swatchNumber(const QMimeData* mime); // 0 when the data is no swatch
+
+// A palette swatch: a bordered square in its colour that starts a drag as soon as it is pressed.
+class Swatch final : public QLabel
+{
+    Q_OBJECT
+    Q_PROPERTY(quint32 BackColor READ BackColor)
+
+public:
+    Swatch(int paletteNumber, Colour colour, QWidget* parent);
+    [[nodiscard]] Colour BackColor() const;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    int paletteNumber_;
+};
+
+// A one-character name cell. Swatch drops colour it; plain text from other programs is taken only
+// where acceptsText is set.
+class NameCell final : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    NameCell(bool acceptsText, QWidget* parent);
+    [[nodiscard]] Colour colour() const;
+    void setColour(Colour colour);
+
+Q_SIGNALS:
+    void swatchDropped(int paletteNumber);
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    bool acceptsText_;
+};
+
+// The logo: a swatch dropped on it colours the whole name, a click opens the about window.
+class DropLogo final : public QLabel
+{
+    Q_OBJECT
+
+public:
+    explicit DropLogo(QWidget* parent);
+
+Q_SIGNALS:
+    void swatchDropped(int paletteNumber);
+    void clicked();
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};

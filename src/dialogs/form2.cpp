@@ -1,0 +1,113 @@
+#include "dialogs/form2.h"
+
+#include "dialogs/projectinfo.h"
+#include "platform/processes.h"
+#include "platform/twips.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPushButton>
+#include <QUrl>
+
+void openWebPage(const QString& address, ProcessStarter& starter)
+{
+    if (!starter.startDetached(QStringLiteral("xdg-open"), {address}))
+        starter.openUrl(QUrl(address));
+}
+
+namespace
+{
+
+QFont sansFont(const QFont& base, qreal points, bool underline = false)
+{
+    QFont font = base;
+    font.setPointSizeF(points);
+    font.setBold(true);
+    font.setUnderline(underline);
+    return font;
+}
+
+class LinkLabel final : public QLabel
+{
+public:
+    LinkLabel(const QString& text, QWidget* parent, std::function<void()> onClick)
+        : QLabel(text, parent), onClick_(std::move(onClick))
+    {
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+            onClick_();
+    }
+
+private:
+    std::function<void()> onClick_;
+};
+
+} // namespace
+
+Form2::Form2(ProcessStarter& starter, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("About Quake 3 Glintwork Creator..."));
+    setFixedSize(twipsSize(4740, 1770));
+
+    auto* Command1 = new QPushButton(QStringLiteral("OK"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setGeometry(twipsRect(3570, 1260, 975, 375));
+    Command1->setDefault(true);
+    connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
+
+    Label1 = new QLabel(QStringLiteral("Quake 3 Glintwork Creator"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setFont(sansFont(font(), 12));
+    Label1->move(twips(105), twips(105));
+    Label1->adjustSize();
+
+    Label3 = new QLabel(ProjectInfo::CreditLine, this);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setFont(sansFont(font(), 8.25));
+    Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label3->setGeometry(twipsRect(135, 510, 3330, 195));
+
+    auto* Picture1 = new QLabel(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setPixmap(QPixmap(QStringLiteral(":/glintwork/logo.png")));
+    Picture1->move(twips(3480), twips(360));
+    Picture1->adjustSize();
+
+    auto* Label6 = new QLabel(QStringLiteral("Problems, Comments suggestions? Email:"), this);
+    Label6->setObjectName(QStringLiteral("Label6"));
+    Label6->setGeometry(twipsRect(270, 990, 2685, 405));
+
+    auto* Label4 = new QLabel(ProjectInfo::EmailAddress, this);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    Label4->setFont(sansFont(font(), 8.25));
+    Label4->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    Label4->move(twips(825), twips(1185));
+    Label4->adjustSize();
+
+    auto* Label2 = new LinkLabel(ProjectInfo::HomePage, this,
+                                 [&starter] { openWebPage(ProjectInfo::HomePage, starter); });
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setFont(sansFont(font(), 8.25, true));
+    QPalette blue = Label2->palette();
+    blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    Label2->setPalette(blue);
+    Label2->move(twips(255), twips(1410));
+    Label2->adjustSize();
+
+    Command1->setFocus();
+}
+
+void Form2::showEvent(QShowEvent* event)
+{
+    // The credit line spans the title's width, whatever width the title takes in the font at hand.
+    Label3->resize(Label1->width(), Label3->height());
+    QDialog::showEvent(event);
+}

@@ -1,0 +1,78 @@
+#include "dialogs/form3.h"
+
+#include "dialogs/helptopics.h"
+#include "dialogs/projectinfo.h"
+#include "platform/twips.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+#include <array>
+
+Form3::Form3(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("Form3"));
+    setWindowTitle(QStringLiteral("So, are you stupid or something?"));
+    setFixedSize(twipsSize(5445, 4380));
+
+    auto* Command1 = new QPushButton(QStringLiteral("Done"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setGeometry(twipsRect(195, 3780, 1575, 495));
+    QFont bold = Command1->font();
+    bold.setBold(true);
+    Command1->setFont(bold);
+    Command1->setDefault(true);
+    connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* Frame1 = new QGroupBox(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setGeometry(twipsRect(1884, 60, 3480, 3690));
+    Helpdisplay = new QLabel(HelpTopics::initialText(), Frame1);
+    Helpdisplay->setObjectName(QStringLiteral("Helpdisplay"));
+    Helpdisplay->setGeometry(twipsRect(150, 195, 3105, 3375));
+    Helpdisplay->setTextFormat(Qt::PlainText);
+    Helpdisplay->setWordWrap(true);
+    Helpdisplay->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    struct Topic {
+        const char* name;
+        const char* caption;
+        int top;
+        QString (*text)();
+    };
+    const std::array<Topic, 3> topics{{
+        {"Command2", "Getting Started", 120, HelpTopics::gettingStarted},
+        {"Command3", "Using your name in Quake 3", 720, HelpTopics::usingYourName},
+        {"Command4", "Finding Name Code", 1320, HelpTopics::findingNameCode},
+    }};
+    for (const Topic& topic : topics) {
+        auto* button = new QPushButton(QString::fromLatin1(topic.caption), this);
+        button->setObjectName(QString::fromLatin1(topic.name));
+        button->setGeometry(twipsRect(240, topic.top, 1575, 495));
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this,
+                [this, text = topic.text] { Helpdisplay->setText(text()); });
+    }
+
+    auto* Picture1 = new QLabel(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setPixmap(QPixmap(QStringLiteral(":/glintwork/logo.png")));
+    Picture1->move(twips(480), twips(1980));
+    Picture1->adjustSize();
+
+    auto* Label2 = new QLabel(QStringLiteral("Problems, Comments suggestions? Email:"), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setGeometry(twipsRect(1905, 3855, 2685, 405));
+
+    auto* Label3 = new QLabel(ProjectInfo::EmailAddress, this);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setFont(bold);
+    Label3->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    Label3->move(twips(2460), twips(4050));
+    Label3->adjustSize();
+
+    Command1->setFocus();
+}

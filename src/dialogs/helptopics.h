@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+namespace HelpTopics
+{
+[[nodiscard]] QString initialText();
+[[nodiscard]] QString gettingStarted();
+[[nodiscard]] QString usingYourName();
+[[nodiscard]] QString findingNameCode();
+} // namespace HelpTopics

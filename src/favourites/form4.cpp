@@ -1,0 +1,63 @@
+#include "favourites/form4.h"
+
+#include "favourites/slots.h"
+#include "platform/messages.h"
+#include "platform/twips.h"
+
+#include <QListWidget>
+#include <QPushButton>
+
+Form4::Form4(SettingsStore& store, MessageBoxes& messages, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      store_(store), messages_(messages), List1(new QListWidget(this)),
+      Delbtn(new QPushButton(QStringLiteral("D&elete"), this))
+{
+    setObjectName(QStringLiteral("Form4"));
+    setWindowTitle(QStringLiteral("Organise Favourites..."));
+    setFixedSize(twipsSize(2640, 1755));
+
+    List1->setObjectName(QStringLiteral("List1"));
+    List1->setGeometry(twipsRect(120, 105, 2325, 1035));
+    List1->setSelectionMode(QAbstractItemView::SingleSelection);
+    for (const QString& caption : readSlotCaptions(store_))
+        List1->addItem(caption);
+
+    Delbtn->setObjectName(QStringLiteral("Delbtn"));
+    Delbtn->setGeometry(twipsRect(120, 1290, 1092, 372));
+    Delbtn->setEnabled(false);
+    Delbtn->setAutoDefault(false);
+
+    auto* Done = new QPushButton(QStringLiteral("&Done"), this);
+    Done->setObjectName(QStringLiteral("Done"));
+    Done->setGeometry(twipsRect(1290, 1290, 1212, 372));
+    Done->setAutoDefault(false);
+
+    connect(List1, &QListWidget::itemSelectionChanged, this,
+            [this] { Delbtn->setEnabled(!List1->selectedItems().isEmpty()); });
+    connect(Delbtn, &QPushButton::clicked, this, &Form4::deleteSelected);
+    connect(Done, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void Form4::deleteSelected()
+{
+    const auto selected = List1->selectedItems();
+    if (selected.isEmpty())
+        return;
+    const int position = List1->row(selected.first());
+    const int slot = position + 1;
+    const QString caption = selected.first()->text();
+    if (looksEmptyForDeleting(caption)) {
+        messages_.show({QStringLiteral("Sorry, this favourite appears to be empty."), QStringLiteral("Error"),
+                        MessageIcon::Warning, MessageButtons::Ok, MessageAnswer::Ok});
+        return;
+    }
+    const QString text =
+        QStringLiteral("Are you sure you wish to delete favourite, \"") + caption + QStringLiteral("\"?");
+    if (messages_.show(question(text, QStringLiteral("Delete favourite?"), MessageAnswer::Yes)) !=
+        MessageAnswer::Yes)
+        return;
+    delete List1->takeItem(position);
+    List1->insertItem(position, emptySlotCaption(slot));
+    emptySlot(slot, store_);
+    List1->clearSelection();
+}

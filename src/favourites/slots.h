@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <optional>
+
+class MessageBoxes;
+class SettingsStore;
+
+constexpr int SlotCount = 5;
+inline const QString FavouritesSection = QStringLiteral("Favourites");
+
+// Slots are numbered 1 to 5.
+[[nodiscard]] QString captionKey(int slot);
+[[nodiscard]] QString codeKey(int slot);
+[[nodiscard]] QString emptySlotCaption(int slot);
+
+using SlotCaptions = std::array<QString, SlotCount>;
+
+[[nodiscard]] SlotCaptions readSlotCaptions(const SettingsStore& store);
+
+// Adding treats a slot as free only when its caption is exactly its own empty caption...
+[[nodiscard]] bool isFreeSlot(int slot, const QString& caption);
+// ...while deleting treats every caption that starts with "Favourite" as already empty. The two differ
+// on purpose: a name such as "Favourites" can be overwritten but not deleted.
+[[nodiscard]] bool looksEmptyForDeleting(const QString& caption);
+
+[[nodiscard]] std::optional<int> firstFreeSlot(const SlotCaptions& captions);
+
+// Stores a favourite in the first free slot, or in the first slot that the player agrees to overwrite.
+// Returns the slot used, or nothing when the player declined every slot.
+std::optional<int> addFavourite(const QString& plain, const QString& code, const SlotCaptions& captions,
+                                MessageBoxes& messages, SettingsStore& store);
+
+// Puts a slot back into its empty state.
+void emptySlot(int slot, SettingsStore& store);
+
+// The menu shows a caption literally: an "&" from the player's name is no access key.
+[[nodiscard]] QString menuText(const QString& caption);

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+enum class MessageIcon { None, Error, Warning, Question, Information };
+enum class MessageButtons { Ok, YesNo };
+enum class MessageAnswer { Ok, Yes, No };
+
+// A modal message box, told by what the player sees and which button is the default.
+struct Message {
+    QString text;
+    QString title;
+    MessageIcon icon = MessageIcon::None;
+    MessageButtons buttons = MessageButtons::Ok;
+    MessageAnswer defaultButton = MessageAnswer::Ok;
+
+    friend bool operator==(const Message&, const Message&) = default;
+};
+
+[[nodiscard]] inline Message errorMessage(const QString& text)
+{
+    return {text, QStringLiteral("Error"), MessageIcon::Error, MessageButtons::Ok, MessageAnswer::Ok};
+}
+
+[[nodiscard]] inline Message question(const QString& text, const QString& title, MessageAnswer defaultButton)
+{
+    return {text, title, MessageIcon::Question, MessageButtons::YesNo, defaultButton};
+}
+
+class MessageBoxes
+{
+public:
+    virtual ~MessageBoxes() = default;
+    virtual MessageAnswer show(const Message& message) = 0;
+};
+
+// Shown over whichever of the program's windows is active.
+class QtMessageBoxes final : public MessageBoxes
+{
+public:
+    MessageAnswer show(const Message& message) override;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QUrl;
+
+class ProcessStarter
+{
+public:
+    virtual ~ProcessStarter() = default;
+    // Starts a program with an argument list, without a shell, and does not wait for it. False when it
+    // could not be started.
+    virtual bool startDetached(const QString& program, const QStringList& arguments) = 0;
+    // The desktop's own way of opening an address; false when it failed.
+    virtual bool openUrl(const QUrl& url) = 0;
+};
+
+class SystemProcessStarter final : public ProcessStarter
+{
+public:
+    bool startDetached(const QString& program, const QStringList& arguments) override;
+    bool openUrl(const QUrl& url) override;
+};

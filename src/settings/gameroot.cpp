@@ -1,0 +1,70 @@
+#include "settings/gameroot.h"
+
+#include "platform/messages.h"
+#include "settings/settingsstore.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QWidget>
+
+QString defaultGameRoot(const QString& homeFolder)
+{
+    const QString current = homeFolder + QStringLiteral("/.config/Quake3/");
+    if (QFileInfo(current).isDir())
+        return current;
+    return homeFolder + QStringLiteral("/.q3a/");
+}
+
+QString defaultGameRoot()
+{
+    return defaultGameRoot(QDir::homePath());
+}
+
+QString readGameRoot(const SettingsStore& store)
+{
+    return store.ReadSetting(AppName, LocationsSection, Q3RootKey, defaultGameRoot());
+}
+
+bool folderExists(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    if (!path.endsWith(u'/'))
+        return QFileInfo(path).isDir();
+    // Without QDir::Hidden the listing leaves out every name that starts with a dot.
+    return !QDir(path).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).isEmpty();
+}
+
+void browseForGameRoot(const FolderPickerFactory& makePicker, QWidget* owner, SettingsStore& store,
+                       MessageBoxes& messages, const std::function<void(const QString&)>& showRoot)
+{
+    const auto refocusOwner = [owner] {
+        if (owner)
+            owner->activateWindow();
+    };
+    try {
+        const std::unique_ptr<FolderPicker> picker = makePicker();
+        picker->ParentHWnd(owner);
+        picker->Prompt(QStringLiteral("Please select your Quake 3 Root Folder."));
+        for (;;) {
+            QString path = picker->ShowBrowseDlg();
+            refocusOwner();
+            if (path.isEmpty())
+                break;
+            if (!folderExists(path)) {
+                messages.show({QStringLiteral("The specified directory does not exist; please try again."),
+                               QStringLiteral("Verification Error"), MessageIcon::Warning, MessageButtons::Ok,
+                               MessageAnswer::Ok});
+                continue;
+            }
+            if (!path.endsWith(u'/'))
+                path += u'/';
+            store.WriteSetting(AppName, LocationsSection, Q3RootKey, path);
+            showRoot(readGameRoot(store));
+            break;
+        }
+    } catch (...) {
+        // Choosing a folder is never worth a crash; whatever was stored so far stays stored.
+    }
+    refocusOwner();
+}
