@@ -1,0 +1,47 @@
+#include "support/fakes.h"
+
+#include <QUrl>
+
+MessageAnswer FakeMessageBoxes::show(const Message& message)
+{
+    shown.append(message);
+    return answers.isEmpty() ? message.defaultButton : answers.dequeue();
+}
+
+bool FakeProcessStarter::startDetached(const QString& program, const QStringList& arguments)
+{
+    if (!canStart)
+        return false;
+    started.append(QStringList{program} + arguments);
+    return true;
+}
+
+bool FakeProcessStarter::openUrl(const QUrl& url)
+{
+    opened.append(url.toString());
+    return canOpen;
+}
+
+QString ScriptedPicker::ShowBrowseDlg()
+{
+    ++log_->shown;
+    return log_->answers.isEmpty() ? QString() : log_->answers.takeFirst();
+}
+
+FolderPickerFactory scriptedPickerFactory(const std::shared_ptr<ScriptedPicker::Log>& log)
+{
+    return [log] { return std::make_unique<ScriptedPicker>(log); };
+}
+
+PlainCells::PlainCells()
+{
+    colours.fill(UncolouredGrey);
+}
+
+void PlainCells::setText(int index, const QString& text)
+{
+    if (texts[index] == text)
+        return;
+    texts[index] = text;
+    textChanges.append(index);
+}
