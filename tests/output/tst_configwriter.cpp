@@ -1,9 +1,213 @@
+#include "output/configwriter.h"
+
+#include "platform/files.h"
+#include "support/fakes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
-class Testconfigwriter : public QObject
+#include <sys/mount.h>
+
+namespace {
+
+const QString FailureText = QStringLiteral(
+    "There was a problem writing to the file! Please click the CODE button, and note down the result so that "
+    "you can enter it in Quake3. In addition, please make sure that you have entered the correct path for "
+    "QUAKE3.EXE!");
+
+const Message FailureBox{FailureText, "Error", MessageIcon::None, MessageButtons::Ok, MessageAnswer::Ok};
+
+QByteArray readAll(const QString& path)
 {
-    Q_OBJECT
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+bool writeAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+int run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    return process.waitForFinished() && process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+// A game root folder holding baseq3/q3config.cfg with the given bytes.
+struct GameFolder {
+    explicit GameFolder(const QByteArray& content, const QString& at = QString())
+    {
+        root = (at.isEmpty() ? dir.path() : at) + '/';
+        QDir().mkpath(root + "baseq3");
+        writeAll(config(), content);
+    }
+    [[nodiscard]] QString config() const { return root + "baseq3/q3config.cfg"; }
+
+    QTemporaryDir dir;
+    QString root;
 };
 
-QTEST_GUILESS_MAIN(Testconfigwriter)
+} // namespace
+
+class TestConfigWriter : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void appendsExactBytes_data();
+    void appendsExactBytes();
+    void twoAppliesAppendTwoLines();
+    void emptyCodeOpensNothing();
+    void refusesCharactersTheGameCannotTake_data();
+    void refusesCharactersTheGameCannotTake();
+    void failuresCreateNothing_data();
+    void failuresCreateNothing();
+    void fileThatMayNotBeWrittenKeepsItsBytes();
+    void diskFullMidWriteKeepsTheOldBytes();
+};
+
+void TestConfigWriter::appendsExactBytes_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QByteArray>("after");
+
+    QTest::newRow("empty file") << QByteArray() << "^1Ab^7c" << QByteArray("\nseta Name \"^1Ab^7c\"\r\n");
+    QTest::newRow("last line ends in CR LF")
+        << QByteArray("seta x \"1\"\r\n") << "^2Q^4 " << QByteArray("seta x \"1\"\r\n\nseta Name \"^2Q^4 \"\r\n");
+    QTest::newRow("last line without line end")
+        << QByteArray("bind x \"y\"") << "ab" << QByteArray("bind x \"y\"\nseta Name \"ab\"\r\n");
+    QTest::newRow("old bytes kept, Latin-1 written as one byte")
+        << QByteArray("a\0b\xff\n", 5) << "\u00e9^" << QByteArray("a\0b\xff\n\nseta Name \"\xe9^\"\r\n", 22);
+}
+
+void TestConfigWriter::appendsExactBytes()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QString, code);
+    QFETCH(QByteArray, after);
+    GameFolder game(before);
+    FakeMessageBoxes messages;
+    applyNameCode(code, game.root, messages);
+    QCOMPARE(readAll(game.config()), after);
+    QCOMPARE(messages.shown, (QList<Message>{{"Name code was " + code + ". This was written successfully to file " +
+                                                 game.root + "baseq3/q3config.cfg",
+                                             "Written to file", MessageIcon::Information, MessageButtons::Ok,
+                                             MessageAnswer::Ok}}));
+}
+
+void TestConfigWriter::twoAppliesAppendTwoLines()
+{
+    GameFolder game("seta a 1\r\n");
+    FakeMessageBoxes messages;
+    applyNameCode("^1x", game.root, messages);
+    applyNameCode("^1x", game.root, messages);
+    QCOMPARE(readAll(game.config()), QByteArray("seta a 1\r\n\nseta Name \"^1x\"\r\n\nseta Name \"^1x\"\r\n"));
+}
+
+void TestConfigWriter::emptyCodeOpensNothing()
+{
+    FakeMessageBoxes messages;
+    applyNameCode(QString(), "/nonexistent-root/", messages);
+    QCOMPARE(messages.shown, (QList<Message>{{"Please Enter and add colour to your name!", "Error", MessageIcon::Error,
+                                             MessageButtons::Ok, MessageAnswer::Ok}}));
+}
+
+void TestConfigWriter::refusesCharactersTheGameCannotTake_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("named");
+
+    QTest::newRow("double quote") << "^1a\";quit;\"" << "\"";
+    QTest::newRow("semicolon") << "a;b" << ";";
+    QTest::newRow("backslash") << "^7a\\b" << "\\";
+    QTest::newRow("outside Latin-1") << "a\u20acb" << "\u20ac";
+}
+
+void TestConfigWriter::refusesCharactersTheGameCannotTake()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, named);
+    GameFolder game("keep\r\n");
+    FakeMessageBoxes messages;
+    applyNameCode(code, game.root, messages);
+    QCOMPARE(messages.shown, (QList<Message>{errorMessage("Quake 3 cannot use the character " + named +
+                                                         " in a name. Please remove it and try again.")}));
+    QCOMPARE(readAll(game.config()), QByteArray("keep\r\n"));
+    // Nothing is even opened: a missing root gives the same refusal, not the failure box.
+    messages.shown.clear();
+    applyNameCode(code, "/nonexistent-root/", messages);
+    QCOMPARE(messages.shown.first().text.left(33), QStringLiteral("Quake 3 cannot use the character "));
+}
+
+void TestConfigWriter::failuresCreateNothing_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::newRow("missing folder") << "none";
+    QTest::newRow("missing file") << "folder";
+    QTest::newRow("folder where the file should be") << "dir";
+}
+
+void TestConfigWriter::failuresCreateNothing()
+{
+    QFETCH(QString, layout);
+    QTemporaryDir dir;
+    const QString root = dir.path() + "/game/";
+    if (layout != "none")
+        QVERIFY(QDir().mkpath(root + "baseq3"));
+    if (layout == "dir")
+        QVERIFY(QDir().mkpath(root + "baseq3/q3config.cfg"));
+    const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+
+    FakeMessageBoxes messages;
+    applyNameCode("^1a", root, messages);
+    QCOMPARE(messages.shown, (QList<Message>{FailureBox}));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
+    QCOMPARE(QFileInfo(root + "baseq3/q3config.cfg").isFile(), false);
+}
+
+void TestConfigWriter::fileThatMayNotBeWrittenKeepsItsBytes()
+{
+    GameFolder game("seta cl_maxpackets 30\r\n");
+    // Root ignores file modes, so make the file immutable instead.
+    if (run("chattr", {"+i", game.config()}) != 0)
+        QSKIP("chattr +i is not possible here (needs root on a file system that supports it)");
+    FakeMessageBoxes messages;
+    applyNameCode("^1a", game.root, messages);
+    run("chattr", {"-i", game.config()});
+    QCOMPARE(messages.shown, (QList<Message>{FailureBox}));
+    QCOMPARE(readAll(game.config()), QByteArray("seta cl_maxpackets 30\r\n"));
+}
+
+void TestConfigWriter::diskFullMidWriteKeepsTheOldBytes()
+{
+    QTemporaryDir mountPoint;
+    const QByteArray target = QFile::encodeName(mountPoint.path());
+    if (::mount("tmpfs", target.constData(), "tmpfs", 0, "size=64k") != 0)
+        QSKIP("cannot mount a small tmpfs here (needs root and mount rights)");
+    const auto unmount = qScopeGuard([&] { ::umount(target.constData()); });
+
+    // The config ends a few bytes short of a page and the rest of the disk is full, so the line fits
+    // only partly: the write fails part way.
+    const QByteArray content = QByteArray(4090, 'x');
+    GameFolder game(content, mountPoint.path());
+    QFile filler(mountPoint.path() + "/filler");
+    QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    while (filler.write(QByteArray(4096, 'f')) > 0) {
+    }
+    filler.close();
+
+    FakeMessageBoxes messages;
+    applyNameCode("^1abcdefghijklmnop", game.root, messages);
+    QCOMPARE(messages.shown, (QList<Message>{FailureBox}));
+    QCOMPARE(readAll(game.config()), content);
+}
+
+QTEST_GUILESS_MAIN(TestConfigWriter)
 #include "tst_configwriter.moc"

@@ -5,7 +5,7 @@
 MessageAnswer FakeMessageBoxes::show(const Message& message)
 {
     shown.append(message);
-    return answers.isEmpty() ? message.defaultButton : answers.dequeue();
+    return answers.isEmpty() ? message.defaultButton : answers.takeFirst();
 }
 
 bool FakeProcessStarter::startDetached(const QString& program, const QStringList& arguments)

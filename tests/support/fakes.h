@@ -7,7 +7,6 @@
 #include "platform/processes.h"
 
 #include <QList>
-#include <QQueue>
 #include <QStringList>
 
 #include <array>
@@ -20,7 +19,7 @@ public:
     MessageAnswer show(const Message& message) override;
 
     QList<Message> shown;
-    QQueue<MessageAnswer> answers;
+    QList<MessageAnswer> answers; // taken from the front
 };
 
 class FakeClipboard final : public Clipboard
