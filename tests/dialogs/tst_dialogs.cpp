@@ -1,9 +1,176 @@
+#include "dialogs/form2.h"
+#include "dialogs/form3.h"
+
+#include "support/fakes.h"
+
+#include <QLabel>
+#include <QPushButton>
 #include <QTest>
 
-class Testdialogs : public QObject
+namespace {
+
+const QString InitialText = QStringLiteral(
+    "Operate the buttons to your left to find out how to use this easy to use program.");
+
+const char* const GettingStarted =
+    "1. Enter your screen name into the boxes.\n"
+    "2. Pick a colour for each letter and drag it to the letter you want to colour.\n"
+    "3. You can colour all the letters in your name the same colour by dragging the colour to the icon on the "
+    "right of the screen.\n"
+    "\n"
+    "Favourites:\n"
+    "1. Type out the name as above.\n"
+    "2. Drop down the \"Faves\" menu and click \"Add to Faves\". The name is added to the nearest free slot.\n"
+    "3. To remove a Favourite, click \"Organise Faves\" in the Faves menu, and select and delete where "
+    "appropriate.\n"
+    "4. To use a fave again, simply click on its title in the Faves menu.";
+
+const char* const UsingYourName =
+    "1. Make sure that the Directory displayed as the \"Quake 3 Root Folder\" is, in fact, your Quake 3 Root "
+    "folder.\n"
+    "2. If it is not, click the browse button to change it.\n"
+    "3. Click on \"Apply\", and the name will be written straight to your q3config.cfg file.\n"
+    "4. Go into the game to see your colourtacular name in action!";
+
+const char* const FindingNameCode = "1. Click on the \"Code\" button to see your name in the (^1) code. To write "
+                                    "this code to the clip board, press \"Yes\".";
+
+QString panelText(const Form3& help)
+{
+    return help.findChild<QLabel*>("Helpdisplay")->text();
+}
+
+} // namespace
+
+class TestDialogs : public QObject
 {
     Q_OBJECT
+
+private Q_SLOTS:
+    void helpTopics_data();
+    void helpTopics();
+    void helpOpensWithTheInitialTextAndDoneFocused();
+    void enterClosesBoth();
+    void aboutTexts();
+    void creditLineTakesTheTitlesWidth();
+    void linkStartsTheOpenerOrFallsBack_data();
+    void linkStartsTheOpenerOrFallsBack();
 };
 
-QTEST_GUILESS_MAIN(Testdialogs)
+void TestDialogs::helpTopics_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("getting started") << "Command2" << "Getting Started" << GettingStarted;
+    QTest::newRow("using your name") << "Command3" << "Using your name in Quake 3" << UsingYourName;
+    QTest::newRow("finding name code") << "Command4" << "Finding Name Code" << FindingNameCode;
+}
+
+void TestDialogs::helpTopics()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, caption);
+    QFETCH(QString, text);
+    Form3 help;
+    auto* topic = help.findChild<QPushButton*>(button);
+    QCOMPARE(topic->text(), caption);
+    topic->click();
+    QCOMPARE(panelText(help), text);
+    QVERIFY(!panelText(help).contains('\r'));
+    topic->click();
+    QCOMPARE(panelText(help), text);
+}
+
+void TestDialogs::helpOpensWithTheInitialTextAndDoneFocused()
+{
+    {
+        Form3 help;
+        help.findChild<QPushButton*>("Command2")->click();
+    }
+    Form3 help;
+    QCOMPARE(help.windowTitle(), QStringLiteral("So, are you stupid or something?"));
+    QCOMPARE(panelText(help), InitialText);
+    QCOMPARE(help.findChild<QLabel*>("Label2")->text(), QStringLiteral("Problems, Comments suggestions? Email:"));
+    help.show();
+    QVERIFY(QTest::qWaitForWindowActive(&help));
+    QCOMPARE(help.focusWidget(), help.findChild<QPushButton*>("Command1"));
+    QCOMPARE(help.findChild<QPushButton*>("Command1")->text(), QStringLiteral("Done"));
+}
+
+void TestDialogs::enterClosesBoth()
+{
+    FakeProcessStarter starter;
+    Form2 about(starter);
+    Form3 help;
+    for (QDialog* dialog : std::initializer_list<QDialog*>{&about, &help}) {
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    }
+    QVERIFY(starter.started.isEmpty());
+}
+
+void TestDialogs::aboutTexts()
+{
+    FakeProcessStarter starter;
+    Form2 about(starter);
+    QCOMPARE(about.windowTitle(), QStringLiteral("About Quake 3 Glintwork Creator..."));
+    QCOMPARE(about.findChild<QLabel*>("Label1")->text(), QStringLiteral("Quake 3 Glintwork Creator"));
+    QCOMPARE(about.findChild<QLabel*>("Label6")->text(), QStringLiteral("Problems, Comments suggestions? Email:"));
+    QCOMPARE(about.findChild<QPushButton*>("Command1")->text(), QStringLiteral("OK"));
+    const auto* link = about.findChild<QLabel*>("Label2");
+    QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    QVERIFY(link->font().underline() && link->font().bold());
+    QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
+}
+
+void TestDialogs::creditLineTakesTheTitlesWidth()
+{
+    FakeProcessStarter starter;
+    Form2 about(starter);
+    auto* title = about.findChild<QLabel*>("Label1");
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    QCOMPARE(about.findChild<QLabel*>("Label3")->width(), title->width());
+    QVERIFY(title->width() != 222); // sized to its text, not left at its design width
+}
+
+void TestDialogs::linkStartsTheOpenerOrFallsBack_data()
+{
+    QTest::addColumn<bool>("canStart");
+    QTest::addColumn<bool>("canOpen");
+    QTest::addColumn<int>("started");
+    QTest::addColumn<int>("opened");
+    QTest::newRow("opener starts") << true << true << 1 << 0;
+    QTest::newRow("opener missing") << false << true << 0 << 1;
+    QTest::newRow("neither works") << false << false << 0 << 1;
+}
+
+void TestDialogs::linkStartsTheOpenerOrFallsBack()
+{
+    QFETCH(bool, canStart);
+    QFETCH(bool, canOpen);
+    QFETCH(int, started);
+    QFETCH(int, opened);
+    FakeProcessStarter starter;
+    starter.canStart = canStart;
+    starter.canOpen = canOpen;
+    Form2 about(starter);
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    auto* link = about.findChild<QLabel*>("Label2");
+    QTest::mouseClick(link, Qt::LeftButton);
+    QCOMPARE(starter.started.size(), started);
+    if (started)
+        QCOMPARE(starter.started.first(), (QStringList{"xdg-open", link->text()}));
+    QCOMPARE(starter.opened.size(), opened);
+    if (opened)
+        QCOMPARE(starter.opened.first(), link->text());
+    QVERIFY(about.isVisible());
+}
+
+QTEST_MAIN(TestDialogs)
 #include "tst_dialogs.moc"

@@ -1,9 +1,114 @@
+#include "favourites/form4.h"
+
+#include "favourites/slots.h"
+#include "settings/settingsstore.h"
+#include "support/fakes.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
-class Testform4 : public QObject
+namespace {
+
+QStringList entries(const Form4& dialog)
+{
+    const auto* list = dialog.findChild<QListWidget*>("List1");
+    QStringList texts;
+    for (int row = 0; row < list->count(); ++row)
+        texts.append(list->item(row)->text());
+    return texts;
+}
+
+} // namespace
+
+class TestForm4 : public QObject
 {
     Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void layout();
+    void emptyStoreListsEmptyCaptionsAndRefusesToDelete();
+    void deletingSlotThreeKeepsItsPlace();
+    void answeringNoChangesNothing();
+
+private:
+    QListWidget* list() { return dialog_->findChild<QListWidget*>("List1"); }
+    QPushButton* deleteButton() { return dialog_->findChild<QPushButton*>("Delbtn"); }
+    void select(int row) { list()->setCurrentRow(row); }
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<SettingsStore> store_;
+    FakeMessageBoxes messages_;
+    std::unique_ptr<Form4> dialog_;
 };
 
-QTEST_GUILESS_MAIN(Testform4)
+void TestForm4::init()
+{
+    dir_ = std::make_unique<QTemporaryDir>();
+    store_ = std::make_unique<SettingsStore>(dir_->path());
+    messages_ = FakeMessageBoxes();
+    dialog_ = std::make_unique<Form4>(*store_, messages_);
+}
+
+void TestForm4::layout()
+{
+    QCOMPARE(dialog_->windowTitle(), QStringLiteral("Organise Favourites..."));
+    QCOMPARE(list()->geometry(), QRect(8, 7, 155, 69));
+    QCOMPARE(deleteButton()->text(), QStringLiteral("D&elete"));
+    QCOMPARE(dialog_->findChild<QPushButton*>("Done")->text(), QStringLiteral("&Done"));
+}
+
+void TestForm4::emptyStoreListsEmptyCaptionsAndRefusesToDelete()
+{
+    QCOMPARE(entries(*dialog_), (QStringList{"Favourite 1", "Favourite 2", "Favourite 3", "Favourite 4", "Favourite 5"}));
+    QVERIFY(!deleteButton()->isEnabled());
+    select(1);
+    QVERIFY(deleteButton()->isEnabled());
+    deleteButton()->click();
+    QCOMPARE(messages_.shown, (QList<Message>{{"Sorry, this favourite appears to be empty.", "Error",
+                                               MessageIcon::Warning, MessageButtons::Ok, MessageAnswer::Ok}}));
+}
+
+void TestForm4::deletingSlotThreeKeepsItsPlace()
+{
+    store_->WriteSetting(AppName, "Favourites", "Fav1col", "Favourites");
+    store_->WriteSetting(AppName, "Favourites", "Fav3col", "R&D");
+    store_->WriteSetting(AppName, "Favourites", "Fav3str", "  R  &  D");
+    dialog_ = std::make_unique<Form4>(*store_, messages_);
+
+    select(2);
+    deleteButton()->click();
+    QCOMPARE(messages_.shown, (QList<Message>{question("Are you sure you wish to delete favourite, \"R&D\"?",
+                                                        "Delete favourite?", MessageAnswer::Yes)}));
+    QCOMPARE(entries(*dialog_),
+             (QStringList{"Favourites", "Favourite 2", "Favourite 3", "Favourite 4", "Favourite 5"}));
+    QCOMPARE(store_->ReadSetting(AppName, "Favourites", "Fav3col", "x"), QStringLiteral("Favourite 3"));
+    QCOMPARE(store_->ReadSetting(AppName, "Favourites", "Fav3str", "x"), QString(""));
+    QVERIFY(list()->selectedItems().isEmpty());
+
+    // Delete again without a selection does nothing; "Favourites" counts as empty here.
+    messages_.shown.clear();
+    deleteButton()->click();
+    QVERIFY(messages_.shown.isEmpty());
+    select(0);
+    deleteButton()->click();
+    QCOMPARE(messages_.shown.first().text, QStringLiteral("Sorry, this favourite appears to be empty."));
+    QCOMPARE(store_->ReadSetting(AppName, "Favourites", "Fav1col", "x"), QStringLiteral("Favourites"));
+}
+
+void TestForm4::answeringNoChangesNothing()
+{
+    store_->WriteSetting(AppName, "Favourites", "Fav5col", "Lazer");
+    store_->WriteSetting(AppName, "Favourites", "Fav5str", "^1L");
+    dialog_ = std::make_unique<Form4>(*store_, messages_);
+    messages_.answers = {MessageAnswer::No};
+    select(4);
+    deleteButton()->click();
+    QCOMPARE(entries(*dialog_).last(), QStringLiteral("Lazer"));
+    QCOMPARE(store_->ReadSetting(AppName, "Favourites", "Fav5str", "x"), QStringLiteral("^1L"));
+}
+
+QTEST_MAIN(TestForm4)
 #include "tst_form4.moc"
