@@ -342,6 +342,7 @@ template <typename Dialog, typename... Args> void Form1::showModal(Args&... args
         Dialog dialog(args..., this);
         dialog.exec();
     }
+    activateWindow();
     activate();
 }
 

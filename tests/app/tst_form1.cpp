@@ -1,9 +1,512 @@
-#include <QTest>
+#include "app/form1.h"
 
-class Testform1 : public QObject
+#include "settings/gameroot.h"
+#include "settings/settingsstore.h"
+#include "support/fakes.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "app/namewidgets.h"
+
+namespace
+{
+
+constexpr Colour Red = 0x000000FF;
+constexpr Colour Green = 0x0000FF00;
+constexpr Colour White = 0x00FFFFFF;
+
+void drop(QWidget* target, QMimeData* mime)
+{
+    const QPoint centre = target->rect().center();
+    QDragEnterEvent enter(centre, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted())
+        return;
+    QDropEvent dropped(centre, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &dropped);
+}
+
+void dropSwatch(QWidget* target, int paletteNumber)
+{
+    std::unique_ptr<QMimeData> mime(swatchMimeData(paletteNumber));
+    drop(target, mime.get());
+}
+
+} // namespace
+
+class TestForm1 : public QObject
 {
     Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void layout();
+    void nameControlsKeepTheirNames();
+    void menus();
+    void activationShowsTheStoredRootOrTheDefault();
+    void text1CannotBeTyped();
+
+    void typingSixteenCharactersEndsOnBrowse();
+    void deletingHidesOnlyThatMarkerAndKeepsFocus();
+    void swatchDropColoursACellAndMovesNothing();
+    void logoDropColoursOnlyFilledCells();
+    void dropsElsewhereDoNothing();
+    void textDropsOnlyOnCharOneAndFive();
+    void clearResetsEverythingFromButtonMenuAndF2();
+    void composerGivesAColouredEmptyCellItsSpace();
+
+    void codeButton();
+    void applyWritesBelowTheShownRoot();
+    void browseShowsTheChosenFolder();
+
+    void favouritesMenuShowsStoredCaptionsLiterally();
+    void addClearRecallRoundTrip();
+    void recallingAnEmptySlotEmptiesEveryCell();
+    void closingAWindowPutsTheFocusBackInCharOne_data();
+    void closingAWindowPutsTheFocusBackInCharOne();
+
+private:
+    [[nodiscard]] QLineEdit* cell(int number) const
+    {
+        return window_->findChild<QLineEdit*>("Char" + QString::number(number));
+    }
+    [[nodiscard]] QLabel* marker(int index) const;
+    [[nodiscard]] QAction* action(const char* name) const { return window_->findChild<QAction*>(name); }
+    [[nodiscard]] QPushButton* button(const char* name) const
+    {
+        return window_->findChild<QPushButton*>(name);
+    }
+    [[nodiscard]] QString text1() const { return window_->findChild<QLineEdit*>("Text1")->text(); }
+    void showWindow();
+    void type(const QString& characters);
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<SettingsStore> store_;
+    FakeMessageBoxes messages_;
+    FakeClipboard clipboard_;
+    FakeProcessStarter processes_;
+    std::shared_ptr<ScriptedPicker::Log> picker_;
+    std::unique_ptr<Form1> window_;
 };
 
-QTEST_GUILESS_MAIN(Testform1)
+const std::array<const char*, 16> MarkerNames{
+    "Char1i", "Char2i",  "Char3i",  "Char4i",  "Char5i",  "Char6i",  "Char7i",  "char8i",
+    "Char9i", "char10i", "char11i", "char12i", "char13i", "char14i", "char15i", "char16i"};
+
+QLabel* TestForm1::marker(int index) const
+{
+    return window_->findChild<QLabel*>(MarkerNames[index]);
+}
+
+void TestForm1::init()
+{
+    dir_ = std::make_unique<QTemporaryDir>();
+    store_ = std::make_unique<SettingsStore>(dir_->path());
+    messages_ = FakeMessageBoxes();
+    clipboard_ = FakeClipboard();
+    picker_ = std::make_shared<ScriptedPicker::Log>();
+    window_ = std::make_unique<Form1>(
+        Form1Services{*store_, messages_, clipboard_, processes_, scriptedPickerFactory(picker_)});
+}
+
+void TestForm1::cleanup()
+{
+    window_.reset();
+}
+
+void TestForm1::showWindow()
+{
+    window_->showCentred();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QTRY_COMPARE(QApplication::focusWidget(), cell(1));
+}
+
+void TestForm1::type(const QString& characters)
+{
+    for (const QChar c : characters)
+        QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+}
+
+void TestForm1::layout()
+{
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Quake 3 Glintwork"));
+    QCOMPARE(window_->centralWidget()->size(), QSize(485, 172));
+    QCOMPARE(window_->findChild<QWidget*>("Frame_Choose")->geometry(), QRect(14, 13, 366, 97));
+    QCOMPARE(window_->findChild<QWidget*>("Frame_directory")->geometry(), QRect(16, 120, 367, 41));
+    QCOMPARE(cell(1)->geometry(), QRect(88, 24, 17, 19));
+    QCOMPARE(cell(16)->geometry(), QRect(328, 24, 17, 19));
+    QCOMPARE(marker(7)->geometry(), QRect(204, 44, 9, 17));
+    QCOMPARE(window_->findChild<QWidget*>("Char1black")->geometry(), QRect(200, 64, 17, 17));
+    QCOMPARE(button("Btn_apply")->geometry(), QRect(402, 137, 73, 23));
+    QCOMPARE(button("Btn_browse")->geometry(), QRect(292, 14, 65, 23));
+    QCOMPARE(window_->findChild<QWidget*>("picture_vantrilogo")->geometry(), QRect(400, 24, 74, 31));
+    QVERIFY(button("Btn_apply")->font().bold());
+    QCOMPARE(button("Btn_code")->text(), QStringLiteral("C&ode"));
+    QCOMPARE(button("Btn_clear")->text(), QStringLiteral("&Clear"));
+    QCOMPARE(button("Btn_browse")->text(), QStringLiteral("Bro&wse..."));
+    QCOMPARE(button("Btn_apply")->text(), QStringLiteral("Apply"));
+    QCOMPARE(text1(), QStringLiteral("[ location will be placed here on startup ]"));
+    QVERIFY(!(window_->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+
+    showWindow();
+    QCOMPARE(window_->size(), window_->minimumSize());
+    QCOMPARE(window_->size(), window_->maximumSize());
+}
+
+void TestForm1::nameControlsKeepTheirNames()
+{
+    const QStringList swatches{"Char1red",    "Char1green",  "Char1yellow", "Char1dkblue",
+                               "Char1ltblue", "Char1purple", "Char1white",  "Char1black"};
+    const std::array<Colour, 8> colours{0x000000FF, 0x0000FF00, 0x0000FFFF, 0x00FF0000,
+                                        0x00FFFF00, 0x00FF00FF, 0x00FFFFFF, 0x00000000};
+    for (int i = 0; i < 16; ++i) {
+        QVERIFY2(cell(i + 1), qPrintable(QString::number(i + 1)));
+        QCOMPARE(cell(i + 1)->maxLength(), 1);
+        QVERIFY2(marker(i), MarkerNames[i]);
+        QCOMPARE(marker(i)->text(), QStringLiteral("*"));
+        QVERIFY(marker(i)->isHidden());
+        QCOMPARE(window_->colour(i), UncolouredGrey);
+    }
+    for (int i = 0; i < 8; ++i) {
+        auto* swatch = window_->findChild<QWidget*>(swatches[i]);
+        QVERIFY2(swatch, qPrintable(swatches[i]));
+        QCOMPARE(swatch->property("BackColor").value<Colour>(), colours[i]);
+    }
+}
+
+void TestForm1::menus()
+{
+    const QList<QAction*> top = window_->menuBar()->actions();
+    QCOMPARE(top.size(), 3);
+    const QStringList titles{"&File", "&Favorites", "&Help"};
+    const QStringList names{"FileMenu", "fave", "Helpmenu"};
+    const QList<QStringList> items{{"New", "Line1", "Exit"},
+                                   {"add", "Organise", "line3", "Fav1", "Fav2", "Fav3", "Fav4", "Fav5"},
+                                   {"Help", "Line2", "About"}};
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(top[i]->text(), titles[i]);
+        QCOMPARE(top[i]->menu()->objectName(), names[i]);
+        QStringList found;
+        for (QAction* item : top[i]->menu()->actions())
+            found.append(item->objectName());
+        QCOMPARE(found, items[i]);
+    }
+    QCOMPARE(action("New")->text(), QStringLiteral("&Clear"));
+    QCOMPARE(action("New")->shortcut(), QKeySequence(Qt::Key_F2));
+    QCOMPARE(action("Exit")->text(), QStringLiteral("&Exit"));
+    QCOMPARE(action("add")->text(), QStringLiteral("&Add to Faves..."));
+    QCOMPARE(action("Organise")->text(), QStringLiteral("Orga&nise Faves"));
+    QCOMPARE(action("Fav4")->text(), QStringLiteral("Favourite 4"));
+    QCOMPARE(action("Help")->text(), QStringLiteral("H&elp..."));
+    QCOMPARE(action("About")->text(), QStringLiteral("A&bout..."));
+    QVERIFY(action("Line1")->isSeparator() && action("line3")->isSeparator() &&
+            action("Line2")->isSeparator());
+}
+
+void TestForm1::activationShowsTheStoredRootOrTheDefault()
+{
+    showWindow();
+    QCOMPARE(text1(), defaultGameRoot());
+    store_->WriteSetting(AppName, "Locations", "Q3Root", "/srv/quake3");
+    window_->activate();
+    QCOMPARE(text1(), QStringLiteral("/srv/quake3")); // shown as stored, not corrected
+}
+
+void TestForm1::text1CannotBeTyped()
+{
+    showWindow();
+    auto* text = window_->findChild<QLineEdit*>("Text1");
+    const QString before = text->text();
+    text->setFocus();
+    QTest::keyClicks(text, "xyz");
+    QCOMPARE(text->text(), before);
+    QVERIFY(text->isReadOnly());
+}
+
+void TestForm1::typingSixteenCharactersEndsOnBrowse()
+{
+    showWindow();
+    type("abcdefghijklmnop");
+    for (int i = 0; i < 16; ++i) {
+        QCOMPARE(cell(i + 1)->text(), QString(QChar(u'a' + i)));
+        QVERIFY(marker(i)->isVisible());
+    }
+    QCOMPARE(QApplication::focusWidget(), button("Btn_browse"));
+}
+
+void TestForm1::deletingHidesOnlyThatMarkerAndKeepsFocus()
+{
+    showWindow();
+    type("abc");
+    cell(2)->setFocus();
+    QTest::keyClick(cell(2), Qt::Key_End);
+    QTest::keyClick(cell(2), Qt::Key_Backspace);
+    QCOMPARE(cell(2)->text(), QString());
+    QVERIFY(marker(0)->isVisible() && marker(1)->isHidden() && marker(2)->isVisible());
+    QCOMPARE(QApplication::focusWidget(), cell(2));
+}
+
+void TestForm1::swatchDropColoursACellAndMovesNothing()
+{
+    showWindow();
+    dropSwatch(cell(5), 1);
+    QCOMPARE(window_->colour(4), Red);
+    QVERIFY(marker(4)->isHidden());
+    QCOMPARE(QApplication::focusWidget(), cell(1));
+    // Typed later, the character takes the cell's colour.
+    cell(5)->setFocus();
+    type("x");
+    QCOMPARE(window_->colour(4), Red);
+    // The colour comes from the swatch itself.
+    auto* white = window_->findChild<QWidget*>("Char1white");
+    QPalette palette = white->palette();
+    palette.setColor(QPalette::Window, QColor(1, 2, 3));
+    white->setPalette(palette);
+    dropSwatch(cell(6), 7);
+    QCOMPARE(window_->colour(5), Colour(0x00030201));
+}
+
+void TestForm1::logoDropColoursOnlyFilledCells()
+{
+    showWindow();
+    auto* logo = window_->findChild<QWidget*>("picture_vantrilogo");
+    dropSwatch(logo, 2);
+    for (int i = 0; i < 16; ++i)
+        QCOMPARE(window_->colour(i), UncolouredGrey);
+
+    dropSwatch(cell(10), 7);
+    type("abc");
+    dropSwatch(logo, 2);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(window_->colour(i), Green);
+    QCOMPARE(window_->colour(9), White);
+    QCOMPARE(window_->colour(3), UncolouredGrey);
+    QCOMPARE(QApplication::focusWidget(), cell(4));
+}
+
+void TestForm1::dropsElsewhereDoNothing()
+{
+    showWindow();
+    type("ab");
+    for (const char* name : {"Char1i", "Frame_Choose", "Btn_code", "Char1green", "Text1"})
+        dropSwatch(window_->findChild<QWidget*>(name), 1);
+    dropSwatch(window_->centralWidget(), 1);
+    for (int i = 0; i < 16; ++i)
+        QCOMPARE(window_->colour(i), UncolouredGrey);
+    QCOMPARE(window_->findChild<QLineEdit*>("Text1")->text(), defaultGameRoot());
+}
+
+void TestForm1::textDropsOnlyOnCharOneAndFive()
+{
+    showWindow();
+    for (int number : {1, 2, 5, 16}) {
+        QMimeData text;
+        text.setText("xyz");
+        drop(cell(number), &text);
+    }
+    QCOMPARE(cell(1)->text(), QStringLiteral("x"));
+    QCOMPARE(cell(5)->text(), QStringLiteral("x"));
+    QCOMPARE(cell(2)->text(), QString());
+    QCOMPARE(cell(16)->text(), QString());
+    QVERIFY(marker(0)->isVisible() && marker(4)->isVisible());
+}
+
+void TestForm1::clearResetsEverythingFromButtonMenuAndF2()
+{
+    showWindow();
+    for (const auto& clear : std::initializer_list<std::function<void()>>{
+             [this] { button("Btn_clear")->click(); }, [this] { action("New")->trigger(); },
+             [this] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2); }}) {
+        cell(1)->setFocus();
+        type("abcd");
+        dropSwatch(cell(2), 1);
+        dropSwatch(cell(9), 3); // an empty cell's colour is reset too
+        cell(3)->setFocus();
+        clear();
+        for (int i = 0; i < 16; ++i) {
+            QCOMPARE(cell(i + 1)->text(), QString());
+            QCOMPARE(window_->colour(i), UncolouredGrey);
+            QVERIFY(marker(i)->isHidden());
+        }
+        QCOMPARE(QApplication::focusWidget(), cell(1));
+    }
+}
+
+void TestForm1::composerGivesAColouredEmptyCellItsSpace()
+{
+    showWindow();
+    type("Q");
+    dropSwatch(cell(1), 2);
+    dropSwatch(cell(2), 4);
+    window_->DetermineCode(QString());
+    QCOMPARE(window_->nameCode(), QStringLiteral("^2Q^4 "));
+    QCOMPARE(cell(2)->text(), QStringLiteral(" "));
+    QVERIFY(marker(1)->isVisible());
+    QCOMPARE(QApplication::focusWidget(), cell(3));
+    window_->DetermineCode(QStringLiteral("  "));
+    QCOMPARE(window_->nameCode(), QStringLiteral("^2Q^4 "));
+}
+
+void TestForm1::codeButton()
+{
+    showWindow();
+    button("Btn_code")->click();
+    QCOMPARE(messages_.shown.size(), 1);
+    QCOMPARE(messages_.shown.first().title, QStringLiteral("Error"));
+    QVERIFY(clipboard_.texts.isEmpty());
+
+    type("ab ");
+    dropSwatch(cell(1), 1);
+    messages_.answers = {MessageAnswer::Yes};
+    button("Btn_code")->click();
+    QCOMPARE(clipboard_.texts, QStringList{"^1ab "});
+    QCOMPARE(messages_.shown.last().text,
+             QStringLiteral("The name ^1ab  was copied successfully to the clipboard."));
+}
+
+void TestForm1::applyWritesBelowTheShownRoot()
+{
+    const QString root = dir_->path() + "/game/";
+    QVERIFY(QDir().mkpath(root + "baseq3"));
+    QFile config(root + "baseq3/q3config.cfg");
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    config.close();
+    store_->WriteSetting(AppName, "Locations", "Q3Root", root);
+    showWindow();
+    type("A");
+    dropSwatch(cell(1), 1);
+    button("Btn_apply")->click();
+    QVERIFY(config.open(QIODevice::ReadOnly));
+    QCOMPARE(config.readAll(), QByteArray("\nseta Name \"^1A\"\r\n"));
+    QCOMPARE(messages_.shown.last().title, QStringLiteral("Written to file"));
+}
+
+void TestForm1::browseShowsTheChosenFolder()
+{
+    showWindow();
+    picker_->answers = {dir_->path()};
+    button("Btn_browse")->click();
+    QCOMPARE(text1(), dir_->path() + '/');
+    QCOMPARE(picker_->parents, QList<QWidget*>{window_.get()});
+    QCOMPARE(picker_->released, 1);
+}
+
+void TestForm1::favouritesMenuShowsStoredCaptionsLiterally()
+{
+    store_->WriteSetting(AppName, "Favourites", "Fav2col", "R&D");
+    showWindow();
+    QCOMPARE(action("Fav2")->text(), QStringLiteral("Favourite 2")); // nothing loaded before the menu opens
+    auto* menu = window_->findChild<QMenu*>("fave");
+    Q_EMIT menu->aboutToShow();
+    QCOMPARE(action("Fav1")->text(), QStringLiteral("Favourite 1"));
+    QCOMPARE(action("Fav2")->text(), QStringLiteral("R&&D"));
+
+    // The raw caption decides: slot 1 is free, so an add goes there without a question.
+    type("x");
+    action("add")->trigger();
+    QVERIFY(messages_.shown.isEmpty());
+    QCOMPARE(store_->ReadSetting(AppName, "Favourites", "Fav1col", ""), QStringLiteral("x"));
+    QCOMPARE(action("Fav1")->text(), QStringLiteral("x"));
+}
+
+void TestForm1::addClearRecallRoundTrip()
+{
+    showWindow();
+    type("Ab");
+    dropSwatch(cell(1), 1);
+    dropSwatch(cell(4), 2); // a coloured empty cell after a gap
+    type("");
+    cell(6)->setFocus();
+    type("&");
+    dropSwatch(cell(6), 7);
+    auto* menu = window_->findChild<QMenu*>("fave");
+    Q_EMIT menu->aboutToShow();
+    action("add")->trigger();
+    QCOMPARE(store_->ReadSetting(AppName, "Favourites", "Fav1str", ""), QStringLiteral("^1A  b^2 ^7&"));
+    QCOMPARE(store_->ReadSetting(AppName, "Favourites", "Fav1col", ""), QStringLiteral("Ab &"));
+
+    button("Btn_clear")->click();
+    Q_EMIT menu->aboutToShow();
+    action("Fav1")->trigger();
+    const QStringList texts{"A", "b", " ", "&"};
+    const std::array<Colour, 4> colours{Red, UncolouredGrey, Green, White};
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(cell(i + 1)->text(), texts[i]);
+        QCOMPARE(window_->colour(i), colours[i]);
+        QVERIFY(marker(i)->isVisible());
+    }
+    QVERIFY(marker(4)->isHidden());
+    QCOMPARE(QApplication::focusWidget(), cell(5));
+}
+
+void TestForm1::recallingAnEmptySlotEmptiesEveryCell()
+{
+    showWindow();
+    type("abc");
+    dropSwatch(cell(9), 1);
+    cell(2)->setFocus();
+    window_->LoadFav("Fav3str");
+    for (int i = 0; i < 16; ++i) {
+        QCOMPARE(cell(i + 1)->text(), QString());
+        QCOMPARE(window_->colour(i), UncolouredGrey);
+        QVERIFY(marker(i)->isHidden());
+    }
+    QCOMPARE(QApplication::focusWidget(), cell(2));
+}
+
+void TestForm1::closingAWindowPutsTheFocusBackInCharOne_data()
+{
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("help") << "Help"
+                          << "So, are you stupid or something?";
+    QTest::newRow("about") << "About"
+                           << "About Quake 3 Glintwork Creator...";
+    QTest::newRow("organise") << "Organise"
+                              << "Organise Favourites...";
+    QTest::newRow("logo") << "picture_vantrilogo"
+                          << "About Quake 3 Glintwork Creator...";
+}
+
+void TestForm1::closingAWindowPutsTheFocusBackInCharOne()
+{
+    QFETCH(QString, opener);
+    QFETCH(QString, title);
+    showWindow();
+    cell(9)->setFocus();
+    store_->WriteSetting(AppName, "Locations", "Q3Root", "/changed/");
+    QString seen;
+    QTimer::singleShot(0, window_.get(), [&seen] {
+        QWidget* modal = QApplication::activeModalWidget();
+        seen = modal ? modal->windowTitle() : QString();
+        if (modal)
+            modal->close();
+    });
+    if (QAction* item = action(qPrintable(opener)))
+        item->trigger();
+    else
+        QTest::mouseClick(window_->findChild<QWidget*>(opener), Qt::LeftButton);
+    QCOMPARE(seen, title);
+    QCOMPARE(window_->focusWidget(), cell(1));
+    QTRY_COMPARE(QApplication::focusWidget(), cell(1));
+    QCOMPARE(text1(), QStringLiteral("/changed/"));
+}
+
+QTEST_MAIN(TestForm1)
 #include "tst_form1.moc"

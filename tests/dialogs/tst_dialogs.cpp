@@ -7,20 +7,23 @@
 #include <QPushButton>
 #include <QTest>
 
-namespace {
+namespace
+{
 
-const QString InitialText = QStringLiteral(
-    "Operate the buttons to your left to find out how to use this easy to use program.");
+const QString InitialText =
+    QStringLiteral("Operate the buttons to your left to find out how to use this easy to use program.");
 
 const char* const GettingStarted =
     "1. Enter your screen name into the boxes.\n"
     "2. Pick a colour for each letter and drag it to the letter you want to colour.\n"
-    "3. You can colour all the letters in your name the same colour by dragging the colour to the icon on the "
+    "3. You can colour all the letters in your name the same colour by dragging the colour to the icon on "
+    "the "
     "right of the screen.\n"
     "\n"
     "Favourites:\n"
     "1. Type out the name as above.\n"
-    "2. Drop down the \"Faves\" menu and click \"Add to Faves\". The name is added to the nearest free slot.\n"
+    "2. Drop down the \"Faves\" menu and click \"Add to Faves\". The name is added to the nearest free "
+    "slot.\n"
     "3. To remove a Favourite, click \"Organise Faves\" in the Faves menu, and select and delete where "
     "appropriate.\n"
     "4. To use a fave again, simply click on its title in the Faves menu.";
@@ -32,8 +35,9 @@ const char* const UsingYourName =
     "3. Click on \"Apply\", and the name will be written straight to your q3config.cfg file.\n"
     "4. Go into the game to see your colourtacular name in action!";
 
-const char* const FindingNameCode = "1. Click on the \"Code\" button to see your name in the (^1) code. To write "
-                                    "this code to the clip board, press \"Yes\".";
+const char* const FindingNameCode =
+    "1. Click on the \"Code\" button to see your name in the (^1) code. To write "
+    "this code to the clip board, press \"Yes\".";
 
 QString panelText(const Form3& help)
 {
@@ -62,9 +66,12 @@ void TestDialogs::helpTopics_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("text");
-    QTest::newRow("getting started") << "Command2" << "Getting Started" << GettingStarted;
-    QTest::newRow("using your name") << "Command3" << "Using your name in Quake 3" << UsingYourName;
-    QTest::newRow("finding name code") << "Command4" << "Finding Name Code" << FindingNameCode;
+    QTest::newRow("getting started") << "Command2"
+                                     << "Getting Started" << GettingStarted;
+    QTest::newRow("using your name") << "Command3"
+                                     << "Using your name in Quake 3" << UsingYourName;
+    QTest::newRow("finding name code") << "Command4"
+                                       << "Finding Name Code" << FindingNameCode;
 }
 
 void TestDialogs::helpTopics()
@@ -91,7 +98,8 @@ void TestDialogs::helpOpensWithTheInitialTextAndDoneFocused()
     Form3 help;
     QCOMPARE(help.windowTitle(), QStringLiteral("So, are you stupid or something?"));
     QCOMPARE(panelText(help), InitialText);
-    QCOMPARE(help.findChild<QLabel*>("Label2")->text(), QStringLiteral("Problems, Comments suggestions? Email:"));
+    QCOMPARE(help.findChild<QLabel*>("Label2")->text(),
+             QStringLiteral("Problems, Comments suggestions? Email:"));
     help.show();
     QVERIFY(QTest::qWaitForWindowActive(&help));
     QCOMPARE(help.focusWidget(), help.findChild<QPushButton*>("Command1"));
@@ -119,7 +127,8 @@ void TestDialogs::aboutTexts()
     Form2 about(starter);
     QCOMPARE(about.windowTitle(), QStringLiteral("About Quake 3 Glintwork Creator..."));
     QCOMPARE(about.findChild<QLabel*>("Label1")->text(), QStringLiteral("Quake 3 Glintwork Creator"));
-    QCOMPARE(about.findChild<QLabel*>("Label6")->text(), QStringLiteral("Problems, Comments suggestions? Email:"));
+    QCOMPARE(about.findChild<QLabel*>("Label6")->text(),
+             QStringLiteral("Problems, Comments suggestions? Email:"));
     QCOMPARE(about.findChild<QPushButton*>("Command1")->text(), QStringLiteral("OK"));
     const auto* link = about.findChild<QLabel*>("Label2");
     QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 255));

@@ -8,13 +8,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace {
+namespace
+{
 
 constexpr Colour Red = 0x000000FF;
 constexpr Colour Green = 0x0000FF00;
 constexpr Colour White = 0x00FFFFFF;
 
-const Message EmptyNameBox = errorMessage("Please make sure that your name is all coloured and you have typed something!");
+const Message EmptyNameBox =
+    errorMessage("Please make sure that your name is all coloured and you have typed something!");
 
 Message overwriteQuestion(int slot, const QString& caption)
 {
@@ -131,7 +133,8 @@ void TestFavourites::allUsedAsksSlotBySlot()
         store_->WriteSetting(AppName, "Favourites", captionKey(slot), "Name" + QString::number(slot));
     FakeMessageBoxes messages;
     messages.answers = {MessageAnswer::No, MessageAnswer::No, MessageAnswer::Yes};
-    QCOMPARE(addFavourite("New", "  N  e  w", readSlotCaptions(*store_), messages, *store_), std::optional<int>(3));
+    QCOMPARE(addFavourite("New", "  N  e  w", readSlotCaptions(*store_), messages, *store_),
+             std::optional<int>(3));
     QCOMPARE(messages.shown, (QList<Message>{overwriteQuestion(1, "Name1"), overwriteQuestion(2, "Name2"),
                                              overwriteQuestion(3, "Name3")}));
     QCOMPARE(readSlotCaptions(*store_), (SlotCaptions{"Name1", "Name2", "New", "Name4", "Name5"}));
@@ -155,8 +158,10 @@ void TestFavourites::allUsedAndAllDeclinedChangesNothing()
 void TestFavourites::nameSpellingItsOwnEmptyCaptionLeavesTheSlotFree()
 {
     FakeMessageBoxes messages;
-    QCOMPARE(addFavourite("Favourite 1", "  F", readSlotCaptions(*store_), messages, *store_), std::optional<int>(1));
-    QCOMPARE(addFavourite("Other", "  O", readSlotCaptions(*store_), messages, *store_), std::optional<int>(1));
+    QCOMPARE(addFavourite("Favourite 1", "  F", readSlotCaptions(*store_), messages, *store_),
+             std::optional<int>(1));
+    QCOMPARE(addFavourite("Other", "  O", readSlotCaptions(*store_), messages, *store_),
+             std::optional<int>(1));
     QVERIFY(messages.shown.isEmpty());
 }
 
@@ -169,15 +174,16 @@ void TestFavourites::cutsStoredCodes_data()
     QTest::newRow("empty") << "" << QStringList{} << QStringList{};
     QTest::newRow("^1 alone is two characters") << "^1" << QStringList{"", ""} << QStringList{"^", "1"};
     QTest::newRow("^7 and a space") << "^7 " << QStringList{"^7"} << QStringList{" "};
-    QTest::newRow("twelve characters") << "^1A  b^7c^2 " << QStringList{"^1", "  ", "^7", "^2"}
-                                       << QStringList{"A", "b", "c", " "};
-    QTest::newRow("^0 and ^9 are cut like any prefix") << "^0x^9y" << QStringList{"^0", "^9"}
-                                                       << QStringList{"x", "y"};
-    QTest::newRow("short rest is plain characters") << "^1ab" << QStringList{"^1", ""} << QStringList{"a", "b"};
+    QTest::newRow("twelve characters")
+        << "^1A  b^7c^2 " << QStringList{"^1", "  ", "^7", "^2"} << QStringList{"A", "b", "c", " "};
+    QTest::newRow("^0 and ^9 are cut like any prefix")
+        << "^0x^9y" << QStringList{"^0", "^9"} << QStringList{"x", "y"};
+    QTest::newRow("short rest is plain characters")
+        << "^1ab" << QStringList{"^1", ""} << QStringList{"a", "b"};
     QStringList sixteenPrefixes(16, "^3");
     QStringList sixteenCharacters(16, "z");
-    QTest::newRow("49 characters: the rest is ignored") << QString("^3z").repeated(16) + "Q" << sixteenPrefixes
-                                                        << sixteenCharacters;
+    QTest::newRow("49 characters: the rest is ignored")
+        << QString("^3z").repeated(16) + "Q" << sixteenPrefixes << sixteenCharacters;
 }
 
 void TestFavourites::cutsStoredCodes()
@@ -228,7 +234,8 @@ void TestFavourites::addThenRecallGivesTheCellsBack()
     cells.colours[6] = White;
     const QString code = composeNameCode(cells, FixedWidthFlavour, paletteColours());
     FakeMessageBoxes messages;
-    QCOMPARE(addFavourite(plainName(cells), code, readSlotCaptions(*store_), messages, *store_), std::optional<int>(1));
+    QCOMPARE(addFavourite(plainName(cells), code, readSlotCaptions(*store_), messages, *store_),
+             std::optional<int>(1));
     QCOMPARE(store_->ReadSetting(AppName, "Favourites", "Fav1col", "x"), QStringLiteral("Ab &"));
 
     PlainCells recalled;

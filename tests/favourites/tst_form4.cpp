@@ -9,7 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace {
+namespace
+{
 
 QStringList entries(const Form4& dialog)
 {
@@ -62,13 +63,15 @@ void TestForm4::layout()
 
 void TestForm4::emptyStoreListsEmptyCaptionsAndRefusesToDelete()
 {
-    QCOMPARE(entries(*dialog_), (QStringList{"Favourite 1", "Favourite 2", "Favourite 3", "Favourite 4", "Favourite 5"}));
+    QCOMPARE(entries(*dialog_),
+             (QStringList{"Favourite 1", "Favourite 2", "Favourite 3", "Favourite 4", "Favourite 5"}));
     QVERIFY(!deleteButton()->isEnabled());
     select(1);
     QVERIFY(deleteButton()->isEnabled());
     deleteButton()->click();
-    QCOMPARE(messages_.shown, (QList<Message>{{"Sorry, this favourite appears to be empty.", "Error",
-                                               MessageIcon::Warning, MessageButtons::Ok, MessageAnswer::Ok}}));
+    QCOMPARE(messages_.shown,
+             (QList<Message>{{"Sorry, this favourite appears to be empty.", "Error", MessageIcon::Warning,
+                              MessageButtons::Ok, MessageAnswer::Ok}}));
 }
 
 void TestForm4::deletingSlotThreeKeepsItsPlace()
@@ -81,7 +84,7 @@ void TestForm4::deletingSlotThreeKeepsItsPlace()
     select(2);
     deleteButton()->click();
     QCOMPARE(messages_.shown, (QList<Message>{question("Are you sure you wish to delete favourite, \"R&D\"?",
-                                                        "Delete favourite?", MessageAnswer::Yes)}));
+                                                       "Delete favourite?", MessageAnswer::Yes)}));
     QCOMPARE(entries(*dialog_),
              (QStringList{"Favourites", "Favourite 2", "Favourite 3", "Favourite 4", "Favourite 5"}));
     QCOMPARE(store_->ReadSetting(AppName, "Favourites", "Fav3col", "x"), QStringLiteral("Favourite 3"));

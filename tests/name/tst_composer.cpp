@@ -4,7 +4,8 @@
 
 #include <QTest>
 
-namespace {
+namespace
+{
 
 constexpr Colour Red = 0x000000FF;
 constexpr Colour Green = 0x0000FF00;
@@ -40,19 +41,25 @@ void TestComposer::composes_data()
     QTest::addColumn<QString>("fixedWidth");
     QTest::addColumn<QList<int>>("cellsGivenASpace");
 
-    QTest::newRow("mixed") << QList<Cell>{{0, "A", Red}, {1, "b", UncolouredGrey}, {3, "c", White}} << "^1Ab^7c"
+    QTest::newRow("mixed") << QList<Cell>{{0, "A", Red}, {1, "b", UncolouredGrey}, {3, "c", White}}
+                           << "^1Ab^7c"
                            << "^1A  b^7c" << QList<int>{};
     QTest::newRow("coloured empty cell at the end")
-        << QList<Cell>{{0, "Q", Green}, {1, "", DarkBlue}} << "^2Q^4 " << "^2Q^4 " << QList<int>{1};
-    QTest::newRow("gap of empty cells") << QList<Cell>{{0, "A", Red}, {4, "B", Red}} << "^1A^1B" << "^1A^1B"
-                                        << QList<int>{};
-    QTest::newRow("all empty") << QList<Cell>{} << "" << "" << QList<int>{};
-    QTest::newRow("uncoloured space counts") << QList<Cell>{{2, " ", UncolouredGrey}} << " " << "   "
-                                             << QList<int>{};
-    QTest::newRow("caret and digit typed") << QList<Cell>{{0, "^", UncolouredGrey}, {1, "1", UncolouredGrey}}
-                                           << "^1" << "  ^  1" << QList<int>{};
-    QTest::newRow("black character") << QList<Cell>{{15, "z", 0x00000000}} << "^8z" << "^8z" << QList<int>{};
-    QTest::newRow("only one coloured empty cell") << QList<Cell>{{2, "", Red}} << "^1 " << "^1 " << QList<int>{2};
+        << QList<Cell>{{0, "Q", Green}, {1, "", DarkBlue}} << "^2Q^4 "
+        << "^2Q^4 " << QList<int>{1};
+    QTest::newRow("gap of empty cells") << QList<Cell>{{0, "A", Red}, {4, "B", Red}} << "^1A^1B"
+                                        << "^1A^1B" << QList<int>{};
+    QTest::newRow("all empty") << QList<Cell>{} << ""
+                               << "" << QList<int>{};
+    QTest::newRow("uncoloured space counts") << QList<Cell>{{2, " ", UncolouredGrey}} << " "
+                                             << "   " << QList<int>{};
+    QTest::newRow("caret and digit typed")
+        << QList<Cell>{{0, "^", UncolouredGrey}, {1, "1", UncolouredGrey}} << "^1"
+        << "  ^  1" << QList<int>{};
+    QTest::newRow("black character") << QList<Cell>{{15, "z", 0x00000000}} << "^8z"
+                                     << "^8z" << QList<int>{};
+    QTest::newRow("only one coloured empty cell") << QList<Cell>{{2, "", Red}} << "^1 "
+                                                  << "^1 " << QList<int>{2};
 }
 
 void TestComposer::composes()

@@ -11,7 +11,8 @@
 
 #include <sys/mount.h>
 
-namespace {
+namespace
+{
 
 const QString FailureText = QStringLiteral(
     "There was a problem writing to the file! Please click the CODE button, and note down the result so that "
@@ -36,7 +37,8 @@ int run(const QString& program, const QStringList& arguments)
 {
     QProcess process;
     process.start(program, arguments);
-    return process.waitForFinished() && process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return process.waitForFinished() && process.exitStatus() == QProcess::NormalExit ? process.exitCode()
+                                                                                     : -1;
 }
 
 // A game root folder holding baseq3/q3config.cfg with the given bytes.
@@ -79,8 +81,8 @@ void TestConfigWriter::appendsExactBytes_data()
     QTest::addColumn<QByteArray>("after");
 
     QTest::newRow("empty file") << QByteArray() << "^1Ab^7c" << QByteArray("\nseta Name \"^1Ab^7c\"\r\n");
-    QTest::newRow("last line ends in CR LF")
-        << QByteArray("seta x \"1\"\r\n") << "^2Q^4 " << QByteArray("seta x \"1\"\r\n\nseta Name \"^2Q^4 \"\r\n");
+    QTest::newRow("last line ends in CR LF") << QByteArray("seta x \"1\"\r\n") << "^2Q^4 "
+                                             << QByteArray("seta x \"1\"\r\n\nseta Name \"^2Q^4 \"\r\n");
     QTest::newRow("last line without line end")
         << QByteArray("bind x \"y\"") << "ab" << QByteArray("bind x \"y\"\nseta Name \"ab\"\r\n");
     QTest::newRow("old bytes kept, Latin-1 written as one byte")
@@ -96,10 +98,11 @@ void TestConfigWriter::appendsExactBytes()
     FakeMessageBoxes messages;
     applyNameCode(code, game.root, messages);
     QCOMPARE(readAll(game.config()), after);
-    QCOMPARE(messages.shown, (QList<Message>{{"Name code was " + code + ". This was written successfully to file " +
-                                                 game.root + "baseq3/q3config.cfg",
-                                             "Written to file", MessageIcon::Information, MessageButtons::Ok,
-                                             MessageAnswer::Ok}}));
+    QCOMPARE(messages.shown,
+             (QList<Message>{{"Name code was " + code + ". This was written successfully to file " +
+                                  game.root + "baseq3/q3config.cfg",
+                              "Written to file", MessageIcon::Information, MessageButtons::Ok,
+                              MessageAnswer::Ok}}));
 }
 
 void TestConfigWriter::twoAppliesAppendTwoLines()
@@ -108,15 +111,16 @@ void TestConfigWriter::twoAppliesAppendTwoLines()
     FakeMessageBoxes messages;
     applyNameCode("^1x", game.root, messages);
     applyNameCode("^1x", game.root, messages);
-    QCOMPARE(readAll(game.config()), QByteArray("seta a 1\r\n\nseta Name \"^1x\"\r\n\nseta Name \"^1x\"\r\n"));
+    QCOMPARE(readAll(game.config()),
+             QByteArray("seta a 1\r\n\nseta Name \"^1x\"\r\n\nseta Name \"^1x\"\r\n"));
 }
 
 void TestConfigWriter::emptyCodeOpensNothing()
 {
     FakeMessageBoxes messages;
     applyNameCode(QString(), "/nonexistent-root/", messages);
-    QCOMPARE(messages.shown, (QList<Message>{{"Please Enter and add colour to your name!", "Error", MessageIcon::Error,
-                                             MessageButtons::Ok, MessageAnswer::Ok}}));
+    QCOMPARE(messages.shown, (QList<Message>{{"Please Enter and add colour to your name!", "Error",
+                                              MessageIcon::Error, MessageButtons::Ok, MessageAnswer::Ok}}));
 }
 
 void TestConfigWriter::refusesCharactersTheGameCannotTake_data()
@@ -124,10 +128,14 @@ void TestConfigWriter::refusesCharactersTheGameCannotTake_data()
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("named");
 
-    QTest::newRow("double quote") << "^1a\";quit;\"" << "\"";
-    QTest::newRow("semicolon") << "a;b" << ";";
-    QTest::newRow("backslash") << "^7a\\b" << "\\";
-    QTest::newRow("outside Latin-1") << "a\u20acb" << "\u20ac";
+    QTest::newRow("double quote") << "^1a\";quit;\""
+                                  << "\"";
+    QTest::newRow("semicolon") << "a;b"
+                               << ";";
+    QTest::newRow("backslash") << "^7a\\b"
+                               << "\\";
+    QTest::newRow("outside Latin-1") << "a\u20acb"
+                                     << "\u20ac";
 }
 
 void TestConfigWriter::refusesCharactersTheGameCannotTake()
@@ -138,7 +146,7 @@ void TestConfigWriter::refusesCharactersTheGameCannotTake()
     FakeMessageBoxes messages;
     applyNameCode(code, game.root, messages);
     QCOMPARE(messages.shown, (QList<Message>{errorMessage("Quake 3 cannot use the character " + named +
-                                                         " in a name. Please remove it and try again.")}));
+                                                          " in a name. Please remove it and try again.")}));
     QCOMPARE(readAll(game.config()), QByteArray("keep\r\n"));
     // Nothing is even opened: a missing root gives the same refusal, not the failure box.
     messages.shown.clear();
@@ -163,7 +171,8 @@ void TestConfigWriter::failuresCreateNothing()
         QVERIFY(QDir().mkpath(root + "baseq3"));
     if (layout == "dir")
         QVERIFY(QDir().mkpath(root + "baseq3/q3config.cfg"));
-    const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    const QStringList before =
+        QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 
     FakeMessageBoxes messages;
     applyNameCode("^1a", root, messages);

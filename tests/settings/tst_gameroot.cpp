@@ -8,7 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace {
+namespace
+{
 
 void makeFile(const QString& path)
 {
@@ -118,8 +119,9 @@ void TestGameRoot::browse()
     QCOMPARE(log->released, 1);
     QCOMPARE(messages.shown.size(), warnings);
     for (const Message& warning : messages.shown) {
-        QCOMPARE(warning, (Message{"The specified directory does not exist; please try again.", "Verification Error",
-                                   MessageIcon::Warning, MessageButtons::Ok, MessageAnswer::Ok}));
+        QCOMPARE(warning,
+                 (Message{"The specified directory does not exist; please try again.", "Verification Error",
+                          MessageIcon::Warning, MessageButtons::Ok, MessageAnswer::Ok}));
     }
 }
 

@@ -26,7 +26,8 @@ private:
 void TestSettingsStore::missingEntryGivesDefaultButEmptyValueStaysEmpty()
 {
     SettingsStore store(dir_.path());
-    QCOMPARE(store.ReadSetting(AppName, "Favourites", "Fav1col", "Favourite 1"), QStringLiteral("Favourite 1"));
+    QCOMPARE(store.ReadSetting(AppName, "Favourites", "Fav1col", "Favourite 1"),
+             QStringLiteral("Favourite 1"));
     store.WriteSetting(AppName, "Favourites", "Fav1str", "");
     QCOMPARE(store.ReadSetting(AppName, "Favourites", "Fav1str", "default"), QString(""));
 }
