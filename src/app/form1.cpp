@@ -105,10 +105,11 @@ void Form1::buildNameFrame(QWidget* central)
     addLabel(frame, "lbl_colour", QStringLiteral("Drag colour:"), twipsRect(360, 960, 945, 255));
 
     const QFont cellFont = boldFont(font());
+    const QPalette cellPalette = NameCell::startPalette(palette());
     for (int i = 0; i < NameCells::Count; ++i) {
         const bool takesText =
             std::find(TextDropCells.begin(), TextDropCells.end(), i) != TextDropCells.end();
-        auto* cell = new NameCell(takesText, frame);
+        auto* cell = new NameCell(takesText, cellPalette, frame);
         cell->setObjectName(QStringLiteral("Char") + QString::number(i + 1));
         cell->setGeometry(twipsRect(1320 + 240 * i, 360, 255, 285));
         cell->setFont(cellFont);

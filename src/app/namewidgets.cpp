@@ -71,16 +71,21 @@ void Swatch::mousePressEvent(QMouseEvent* event)
     drag->exec(Qt::CopyAction);
 }
 
-NameCell::NameCell(bool acceptsText, QWidget* parent) : QLineEdit(parent), acceptsText_(acceptsText)
+QPalette NameCell::startPalette(QPalette base)
+{
+    base.setColor(QPalette::Base, Qt::black);
+    base.setColor(QPalette::Text, toQColor(UncolouredGrey));
+    return base;
+}
+
+NameCell::NameCell(bool acceptsText, const QPalette& palette, QWidget* parent)
+    : QLineEdit(parent), acceptsText_(acceptsText)
 {
     setMaxLength(1);
     setAlignment(Qt::AlignCenter);
     setTextMargins(0, 0, 0, 0);
     setAcceptDrops(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Base, Qt::black);
     setPalette(palette);
-    setColour(UncolouredGrey);
 }
 
 Colour NameCell::colour() const

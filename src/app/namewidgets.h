@@ -35,7 +35,10 @@ class NameCell final : public QLineEdit
     Q_OBJECT
 
 public:
-    NameCell(bool acceptsText, QWidget* parent);
+    // Black, with uncoloured text: made once and shared by all sixteen cells.
+    [[nodiscard]] static QPalette startPalette(QPalette base);
+
+    NameCell(bool acceptsText, const QPalette& palette, QWidget* parent);
     [[nodiscard]] Colour colour() const;
     void setColour(Colour colour);
 
