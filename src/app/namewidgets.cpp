@@ -136,6 +136,12 @@ void DropLogo::dropEvent(QDropEvent* event)
         Q_EMIT swatchDropped(swatchNumber(event->mimeData()));
 }
 
+void DropLogo::mousePressEvent(QMouseEvent* event)
+{
+    // Taken, so that the release comes back here and makes a click.
+    event->accept();
+}
+
 void DropLogo::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
