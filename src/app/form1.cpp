@@ -57,6 +57,14 @@ QLabel* addLabel(QWidget* parent, const char* name, const QString& caption, QRec
     return label;
 }
 
+void shrinkToWidth(QLabel* label, int width)
+{
+    QFont font = label->font();
+    while (font.pointSizeF() > 6 && QFontMetrics(font).horizontalAdvance(label->text()) > width)
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    label->setFont(font);
+}
+
 QAction* addMenuItem(QMenu* menu, const char* name, const QString& caption)
 {
     QAction* action = menu->addAction(caption);
@@ -101,8 +109,14 @@ void Form1::buildNameFrame(QWidget* central)
     auto* frame = new QGroupBox(QStringLiteral("Name and Colour Selection"), central);
     frame->setObjectName(QStringLiteral("Frame_Choose"));
     frame->setGeometry(twipsRect(210, 195, 5496, 1455));
-    addLabel(frame, "lbl_name", QStringLiteral("Enter Name:"), twipsRect(360, 360, 1095, 255));
-    addLabel(frame, "lbl_colour", QStringLiteral("Drag colour:"), twipsRect(360, 960, 945, 255));
+    // The cells and swatches start before these labels end; the labels were laid out for a narrower font
+    // than most desktops have, so they shrink their text to the room left of the cells.
+    const int roomLeftOfCells = twips(1320 - 360) - 1;
+    shrinkToWidth(addLabel(frame, "lbl_name", QStringLiteral("Enter Name:"), twipsRect(360, 360, 1095, 255)),
+                  roomLeftOfCells);
+    shrinkToWidth(
+        addLabel(frame, "lbl_colour", QStringLiteral("Drag colour:"), twipsRect(360, 960, 945, 255)),
+        roomLeftOfCells);
 
     const QFont cellFont = boldFont(font());
     const QPalette cellPalette = NameCell::startPalette(palette());
