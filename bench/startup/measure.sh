@@ -1,0 +1,144 @@
+#!/usr/bin/env bash
+# Measures how long glintwork takes until its window is mapped, and its resident memory then, against a bare
+# Qt Widgets window of the same size with a menu bar. Runs in its own Xvfb; needs Xvfb (xvfb) and xdotool.
+#
+#   bench/startup/measure.sh BUILD_DIR [RUNS]     RUNS per program, 10 if not given
+set -euo pipefail
+
+if [ $# -lt 1 ] || [ $# -gt 2 ]; then
+    echo "usage: $0 BUILD_DIR [RUNS]" >&2
+    exit 2
+fi
+build="$(cd "$1" && pwd)"
+runs="${2:-10}"
+programs=("$build/glintwork" "$build/bench/startup/bench_bare_window")
+titles=("Quake 3 Glintwork" "Bare Qt window")
+for program in "${programs[@]}"; do
+    [ -x "$program" ] || { echo "$program is not built" >&2; exit 1; }
+done
+
+# A scratch home, so that glintwork starts with no settings every time and leaves none behind.
+scratch="$(mktemp -d)"
+xvfb=""
+clean_up() {
+    if [ -n "$xvfb" ]; then
+        kill "$xvfb" 2>/dev/null || true
+        wait "$xvfb" 2>/dev/null || true
+    fi
+    rm -rf "$scratch"
+}
+trap clean_up EXIT
+mkdir -m 700 "$scratch/runtime"
+export HOME="$scratch" XDG_CONFIG_HOME="$scratch/.config" XDG_RUNTIME_DIR="$scratch/runtime"
+
+# Our own X server, on a random high display number: on this shared machine other runs take the low
+# numbers (xvfb-run -a starts at 99, -displayfd at 0), and a second server on the same number takes over
+# its socket and lock file.
+mkfifo "$scratch/display"
+display=""
+for attempt in 1 2 3 4 5; do
+    Xvfb ":$((1000 + RANDOM % 9000))" -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
+        3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
+    xvfb=$!
+    # The server writes its number once it accepts clients; it writes nothing if the number is taken.
+    if read -r -t 10 display <"$scratch/display"; then
+        break
+    fi
+    kill "$xvfb" 2>/dev/null || true
+    wait "$xvfb" 2>/dev/null || true
+    xvfb=""
+done
+if [ -z "$xvfb" ]; then
+    echo "Xvfb did not start after $attempt tries:" >&2
+    cat "$scratch/xvfb.log" >&2
+    exit 1
+fi
+export DISPLAY=":$display"
+unset QT_QPA_PLATFORM
+
+now_ns() { date +%s%N; }
+
+# Starts one program and prints "<milliseconds to mapped window> <VmRSS kB once mapped>". Returns 2 when the
+# program could not connect to the display, which is worth another try.
+measure_once() {
+    local program="$1" title="$2" start pid mapped rss
+    start="$(now_ns)"
+    "$program" >/dev/null 2>"$scratch/stderr" &
+    pid=$!
+    # xdotool's own --sync waits half a second between tries, far coarser than a start-up; poll instead.
+    until xdotool search --onlyvisible --name "^${title}\$" >/dev/null 2>&1; do
+        if ! kill -0 "$pid" 2>/dev/null; then
+            wait "$pid" 2>/dev/null || true
+            grep -q "could not connect to display" "$scratch/stderr" && return 2
+            echo "$program ended before its window was mapped; it wrote:" >&2
+            cat "$scratch/stderr" >&2
+            return 1
+        fi
+        if [ $(($(now_ns) - start)) -gt 20000000000 ]; then
+            kill "$pid"
+            echo "$program mapped no window titled '$title' within 20 s" >&2
+            return 1
+        fi
+        sleep 0.002
+    done
+    mapped="$(now_ns)"
+    rss="$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status")"
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    echo "$(((mapped - start) / 1000000)) $rss"
+}
+
+# Xvfb here turns away a few per cent of new connections at random (a bare X client shows it too), so a
+# start that could not reach the display is started again, up to five times.
+retries=0
+measure() {
+    local result status
+    for attempt in 1 2 3 4 5; do
+        status=0
+        result="$(measure_once "$@")" || status=$?
+        if [ "$status" -eq 0 ]; then
+            echo "$result"
+            return 0
+        fi
+        [ "$status" -eq 2 ] || exit 1
+        retries=$((retries + 1))
+    done
+    echo "$1 could not connect to the display $attempt times in a row" >&2
+    exit 1
+}
+
+median() {
+    sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+# One run of each first, so that both start with their libraries in the page cache.
+for i in 0 1; do measure "${programs[$i]}" "${titles[$i]}" >/dev/null; done
+
+# Alternate the two programs so that a slow spell of the (shared) machine hits both alike.
+for ((run = 1; run <= runs; run++)); do
+    for i in 0 1; do
+        measure "${programs[$i]}" "${titles[$i]}" >>"$scratch/results.$i"
+    done
+done
+
+declare -a ms kb
+for i in 0 1; do
+    ms[i]="$(cut -d' ' -f1 "$scratch/results.$i" | median)"
+    kb[i]="$(cut -d' ' -f2 "$scratch/results.$i" | median)"
+done
+
+echo "Start-up until the window is mapped, median of $runs runs each (Xvfb, $(nproc) cores)"
+printf '%-20s %14s %14s\n' "program" "time (ms)" "VmRSS (kB)"
+for i in 0 1; do
+    printf '%-20s %14s %14s\n' "$(basename "${programs[$i]}")" "${ms[$i]}" "${kb[$i]}"
+done
+awk -v t0="${ms[0]}" -v t1="${ms[1]}" -v m0="${kb[0]}" -v m1="${kb[1]}" 'BEGIN {
+    printf "%-20s %13.1f%% %13.1f%%\n", "glintwork vs bare", 100 * (t0 - t1) / t1, 100 * (m0 - m1) / m1
+}'
+echo "Starts repeated because the display turned the connection away: $retries"
+echo "Each run, ms and kB:"
+for i in 0 1; do
+    times="$(cut -d' ' -f1 "$scratch/results.$i" | tr '\n' ' ')"
+    sizes="$(cut -d' ' -f2 "$scratch/results.$i" | tr '\n' ' ')"
+    echo "  $(basename "${programs[$i]}"): $times| $sizes"
+done

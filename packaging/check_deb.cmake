@@ -1,0 +1,47 @@
+# Builds the .deb into WORK_DIR with cpack and checks its control fields and file list with dpkg-deb.
+# Run as: cmake -DCPACK=... -DDPKG_DEB=... -DCPACK_CONFIG=... -DWORK_DIR=... -DVERSION=... -DAPP_ID=...
+#                -P check_deb.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/expected_files.cmake)
+
+file(REMOVE_RECURSE ${WORK_DIR})
+execute_process(COMMAND ${CPACK} -G DEB --config ${CPACK_CONFIG} -B ${WORK_DIR}
+                RESULT_VARIABLE result)
+file(GLOB debs ${WORK_DIR}/*.deb)
+list(LENGTH debs debCount)
+if(NOT result EQUAL 0 OR NOT debCount EQUAL 1)
+    file(REMOVE_RECURSE ${WORK_DIR})
+    message(FATAL_ERROR "cpack made no single .deb (exit ${result}): ${debs}")
+endif()
+
+execute_process(COMMAND ${DPKG_DEB} --field ${debs} OUTPUT_VARIABLE control)
+execute_process(COMMAND ${DPKG_DEB} --contents ${debs} OUTPUT_VARIABLE contents)
+file(REMOVE_RECURSE ${WORK_DIR})
+message("${control}${contents}")
+
+set(problems "")
+foreach(field "Package: glintwork" "Version: ${VERSION}" "Section: games" "Maintainer: [^\n]+@"
+              "Description: [^\n]+\n [^\n]+"
+              # From dpkg-shlibdeps: without these the package would install but not start.
+              "Depends: [^\n]*libqt6widgets6" "Depends: [^\n]*libc6" "Depends: [^\n]*qt6-qpa-plugins")
+    if(NOT control MATCHES "(^|\n)${field}")
+        string(REPLACE "\n" "\\n" shown "${field}")
+        string(APPEND problems "\n  control does not match '${shown}'")
+    endif()
+endforeach()
+
+foreach(file IN LISTS expectedFiles)
+    if(NOT contents MATCHES " \\./usr/${file}\n")
+        string(APPEND problems "\n  missing: /usr/${file}")
+    endif()
+endforeach()
+# Everything belongs under /usr and outside /usr/local, which dpkg leaves to the machine's owner.
+string(REGEX MATCHALL " \\./[^\n]*" paths "${contents}")
+foreach(path IN LISTS paths)
+    if(NOT path MATCHES "^ \\./(usr/.*)?$" OR path MATCHES "^ \\./usr/local/")
+        string(APPEND problems "\n  misplaced:${path}")
+    endif()
+endforeach()
+
+if(problems)
+    message(FATAL_ERROR "The .deb is wrong:${problems}")
+endif()

@@ -1,0 +1,12 @@
+# What a desktop needs from an install, relative to the prefix; shared by the install and .deb checks.
+set(expectedFiles
+    bin/glintwork
+    share/applications/${APP_ID}.desktop
+    share/metainfo/${APP_ID}.metainfo.xml
+    share/icons/hicolor/scalable/apps/${APP_ID}.svg
+    share/icons/hicolor/32x32/apps/${APP_ID}.png
+    share/icons/hicolor/48x48/apps/${APP_ID}.png
+    share/icons/hicolor/64x64/apps/${APP_ID}.png
+    share/icons/hicolor/128x128/apps/${APP_ID}.png
+    share/doc/glintwork/copyright
+)
