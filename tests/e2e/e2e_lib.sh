@@ -1,6 +1,8 @@
 # Sourced by the end-to-end tests: a private X server and home folder, the program, and the few moves a
 # player makes (keys, swatch drags, message boxes, menus). Every wait is bounded, so a missing window fails.
-set -euo pipefail
+set -Eeuo pipefail
+# A command that fails outside an explicit check ends the test; say which one.
+trap 'echo "FAIL: \"$BASH_COMMAND\" failed (status $?) at ${BASH_SOURCE[0]##*/}:$LINENO" >&2' ERR
 
 WAIT_SECONDS=${E2E_WAIT_SECONDS:-20}
 MAIN_TITLE="Quake 3 Glintwork"
@@ -26,6 +28,8 @@ e2e_setup() {
     APP_PID=
     XVFB_PID=
     trap e2e_cleanup EXIT
+    # A test run under timeout still cleans up when its time is up.
+    trap 'fail "out of time"' TERM INT
 
     export HOME="$WORK/home"
     export XDG_CONFIG_HOME="$HOME/.config"
@@ -51,15 +55,21 @@ e2e_setup() {
         sleep 0.1
         waited=$((waited + 1))
     done
-    export DISPLAY=":$(head -n1 "$WORK/display")"
+    DISPLAY=":$(head -n1 "$WORK/display")"
+    export DISPLAY
 }
 
 e2e_cleanup() {
     local status=$?
-    if [ -n "$APP_PID" ] && kill -0 "$APP_PID" 2>/dev/null; then
-        kill "$APP_PID" 2>/dev/null || true
-        sleep 0.5
-        kill -9 "$APP_PID" 2>/dev/null || true
+    if [ "$status" -ne 0 ] && [ -n "$XVFB_PID" ]; then
+        # The screen as it was when the test failed, for whoever reads the failure.
+        scrot -o "$SHOTS/$(basename "$0" .sh)-failure.png" 2>/dev/null || true
+    fi
+    # The program runs in a process group of its own, so anything it started goes with it.
+    if [ -n "$APP_PID" ]; then
+        kill -- "-$APP_PID" 2>/dev/null || true
+        sleep 0.3
+        kill -9 -- "-$APP_PID" 2>/dev/null || true
     fi
     if [ -n "$XVFB_PID" ]; then
         kill "$XVFB_PID" 2>/dev/null || true
@@ -73,13 +83,16 @@ e2e_cleanup() {
     exit "$status"
 }
 
-program_state() {
-    if kill -0 "$APP_PID" 2>/dev/null; then
-        echo "the program is still running"
+# Sets PROGRAM_STATE to a few words on whether the program still runs, for failure messages.
+check_program() {
+    if [ -z "$APP_PID" ]; then
+        PROGRAM_STATE="the program was not started"
+    elif kill -0 "$APP_PID" 2>/dev/null; then
+        PROGRAM_STATE="the program is still running"
     else
         local rc=0
         wait "$APP_PID" 2>/dev/null || rc=$?
-        echo "the program has ended with status $rc"
+        PROGRAM_STATE="the program has ended with status $rc"
     fi
 }
 
@@ -87,24 +100,50 @@ regex_quote() {
     printf '%s' "$1" | sed 's/[][\.*^$?+(){}|/]/\\&/g'
 }
 
-# wait_window TITLE: prints the id of the visible window with exactly this title.
-wait_window() {
-    local id
-    id=$(timeout -k 2 "$WAIT_SECONDS" xdotool search --sync --onlyvisible --name "^$(regex_quote "$1")\$" |
-        head -n1) || true
-    [ -n "$id" ] || fail "no window titled \"$1\" within ${WAIT_SECONDS}s ($(program_state))"
-    echo "$id"
+# Prints the ids of the visible windows with exactly this title, or nothing.
+windows_titled() {
+    timeout -k 1 5 xdotool search --onlyvisible --name "^$(regex_quote "$1")\$" 2>/dev/null || true
 }
 
-# wait_gone TITLE: waits until no visible window has this title.
+# wait_window TITLE: sets WINDOW_ID to the visible window with exactly this title. Gives up at once
+# when the program has ended.
+wait_window() {
+    local ids tries=0
+    until ids=$(windows_titled "$1") && [ -n "$ids" ]; do
+        check_program
+        case "$PROGRAM_STATE" in *ended*) fail "no window titled \"$1\": $PROGRAM_STATE" ;; esac
+        [ "$tries" -lt $((WAIT_SECONDS * 5)) ] ||
+            fail "no window titled \"$1\" within ${WAIT_SECONDS}s ($PROGRAM_STATE)"
+        sleep 0.2
+        tries=$((tries + 1))
+    done
+    WINDOW_ID=${ids%%$'\n'*}
+}
+
+# wait_gone TITLE WINDOW: waits until this window with this title is no longer shown (another box
+# with the same title may follow it).
 wait_gone() {
-    local pattern tries=0
-    pattern="^$(regex_quote "$1")\$"
-    while xdotool search --onlyvisible --name "$pattern" >/dev/null 2>&1; do
+    local tries=0
+    while grep -qx "$2" <<<"$(windows_titled "$1")"; do
         [ "$tries" -lt $((WAIT_SECONDS * 10)) ] || fail "window \"$1\" still open after ${WAIT_SECONDS}s"
         sleep 0.1
         tries=$((tries + 1))
     done
+}
+
+# window_geometry WINDOW: sets WIN_X, WIN_Y, WIN_WIDTH and WIN_HEIGHT (there is no window frame).
+window_geometry() {
+    local key value
+    WIN_X='' WIN_Y='' WIN_WIDTH='' WIN_HEIGHT=''
+    while IFS='=' read -r key value; do
+        case "$key" in
+        X) WIN_X=$value ;;
+        Y) WIN_Y=$value ;;
+        WIDTH) WIN_WIDTH=$value ;;
+        HEIGHT) WIN_HEIGHT=$value ;;
+        esac
+    done < <(timeout -k 1 5 xdotool getwindowgeometry --shell "$1" 2>/dev/null)
+    [ -n "$WIN_HEIGHT" ] || fail "window $1 has no geometry (closed?)"
 }
 
 # Without a window manager nothing gives the focus back when a modal window closes: the test does.
@@ -113,18 +152,16 @@ focus() {
 }
 
 start_program() {
-    "$PROGRAM" >"$WORK/program.log" 2>&1 &
+    setsid "$PROGRAM" >"$WORK/program.log" 2>&1 &
     APP_PID=$!
-    MAIN=$(wait_window "$MAIN_TITLE")
-    local X Y WIDTH HEIGHT SCREEN WINDOW
-    eval "$(xdotool getwindowgeometry --shell "$MAIN")"
-    [ "$WIDTH" -eq "$CLIENT_WIDTH" ] || fail "main window is $WIDTH pixels wide, expected $CLIENT_WIDTH"
-    MAIN_X=$X
-    MAIN_Y=$Y
-    MAIN_WIDTH=$WIDTH
-    MAIN_HEIGHT=$HEIGHT
-    MENU_HEIGHT=$((HEIGHT - CLIENT_HEIGHT))
-    [ "$MENU_HEIGHT" -gt 0 ] || fail "main window has no room for its menu bar (height $HEIGHT)"
+    wait_window "$MAIN_TITLE"
+    MAIN=$WINDOW_ID
+    window_geometry "$MAIN"
+    [ "$WIN_WIDTH" -eq "$CLIENT_WIDTH" ] || fail "main window is $WIN_WIDTH pixels wide, expected $CLIENT_WIDTH"
+    MAIN_X=$WIN_X
+    MAIN_Y=$WIN_Y
+    MENU_HEIGHT=$((WIN_HEIGHT - CLIENT_HEIGHT))
+    [ "$MENU_HEIGHT" -gt 0 ] || fail "main window has no room for its menu bar (height $WIN_HEIGHT)"
     focus "$MAIN"
 }
 
@@ -156,12 +193,14 @@ client_point() {
 
 # Centres of controls, in client coordinates: the name frame is at (14, 13); inside it cell N and
 # swatch N stand at left 88 + 16 (N - 1), cells at top 24 (17 x 19), swatches at top 64 (17 x 17).
+# The logo is at (400, 24), 74 x 31; Apply at (402, 137), 73 x 23.
 cell_point() { client_point $((14 + 88 + 16 * ($1 - 1) + 8)) $((13 + 24 + 9)); }
 swatch_point() { client_point $((14 + 88 + 16 * ($1 - 1) + 8)) $((13 + 64 + 8)); }
 logo_point() { client_point $((400 + 37)) $((24 + 15)); }
 apply_point() { client_point $((402 + 36)) $((137 + 11)); }
 
 # Palette numbers: the caret digit of each swatch.
+# shellcheck disable=SC2034 # used by the tests that source this file
 RED=1 GREEN=2 YELLOW=3 DARK_BLUE=4 LIGHT_BLUE=5 PURPLE=6 WHITE=7 BLACK=8
 
 # drag PALETTE_NUMBER X Y: presses on the swatch and releases over the point, moving in small steps
@@ -202,34 +241,47 @@ click_at() {
     xdotool click 1
 }
 
+# Apply has no access key: the player clicks it.
+click_apply() {
+    local x y
+    read -r x y < <(apply_point)
+    click_at "$x" "$y"
+}
+
+click_logo() {
+    local x y
+    read -r x y < <(logo_point)
+    click_at "$x" "$y"
+}
+
 type_text() {
     xdotool type --delay 60 -- "$1"
 }
 
-# box_text WINDOW: the text of a message box, selected with a triple click on its label and read
-# back from the primary selection.
+# box_text WINDOW: sets BOX_TEXT to the text of a message box, selected with a triple click on its
+# label and read back from the primary selection.
 box_text() {
-    local X Y WIDTH HEIGHT SCREEN WINDOW
-    eval "$(xdotool getwindowgeometry --shell "$1")"
-    xdotool mousemove $((X + 100)) $((Y + 16)) click --repeat 3 --delay 80 1
+    window_geometry "$1"
+    xdotool mousemove $((WIN_X + 100)) $((WIN_Y + 16)) click --repeat 3 --delay 80 1
     sleep 0.3
-    timeout -k 2 5 xclip -o -selection primary || fail "could not read the text of window $1"
+    BOX_TEXT=$(timeout -k 2 5 xclip -o -selection primary) || fail "could not read the text of window $1"
 }
 
 # expect_box TITLE TEXT KEY: a message box with this title and exactly this text; KEY answers it.
 expect_box() {
-    local box text
-    box=$(wait_window "$1")
+    local box
+    wait_window "$1"
+    box=$WINDOW_ID
     focus "$box"
-    text=$(box_text "$box")
-    [ "$text" = "$2" ] || fail "box \"$1\" says \"$text\", expected \"$2\""
+    box_text "$box"
+    [ "$BOX_TEXT" = "$2" ] || fail "box \"$1\" says \"$BOX_TEXT\", expected \"$2\""
     focus "$box"
     xdotool key "$3"
-    wait_gone "$1"
+    wait_gone "$1" "$box"
 }
 
-clipboard() {
-    timeout -k 2 5 xclip -o -selection clipboard || fail "nothing on the clipboard"
+read_clipboard() {
+    CLIPBOARD=$(timeout -k 2 5 xclip -o -selection clipboard) || fail "nothing on the clipboard"
 }
 
 # Code, Yes, OK: the code must be shown in both boxes and end up on the clipboard.
@@ -239,51 +291,81 @@ expect_code() {
     expect_box "Coloured Name Code" \
         "Your name in Config form is $1. Would you like this copied to the Clipboard for you?" Return
     expect_box "Coloured Name Code" "The name $1 was copied successfully to the clipboard." Return
-    local copied
-    copied=$(clipboard)
-    [ "$copied" = "$1" ] || fail "clipboard holds \"$copied\", expected \"$1\""
+    read_clipboard
+    [ "$CLIPBOARD" = "$1" ] || fail "clipboard holds \"$CLIPBOARD\", expected \"$1\""
     focus "$MAIN"
 }
 
-# The open drop-down menu of the program: a window of its own right under the menu bar.
-open_popup_x() {
-    local id X Y WIDTH HEIGHT SCREEN WINDOW
-    for id in $(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null); do
+# Sets POPUP_X to the left edge, relative to the main window, of the open drop-down menu: a window of
+# the program right under the menu bar. Fails (returns 1) while none is open.
+find_popup() {
+    local id
+    for id in $(timeout -k 1 5 xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null); do
         [ "$id" != "$MAIN" ] || continue
-        eval "$(xdotool getwindowgeometry --shell "$id")"
-        if [ "$Y" -eq $((MAIN_Y + MENU_HEIGHT)) ]; then
-            echo $((X - MAIN_X))
+        window_geometry "$id"
+        if [ "$WIN_Y" -eq $((MAIN_Y + MENU_HEIGHT)) ]; then
+            POPUP_X=$((WIN_X - MAIN_X))
             return 0
         fi
     done
     return 1
 }
 
-# open_menu File|Favorites|Help. "&File" and "&Favorites" share Alt+F, which Qt hands to them in
-# turn, so Alt+F is pressed again until the wanted one drops down (File starts at the bar's left end).
-open_menu() {
-    local tries=0 x
-    if [ "$1" = Help ]; then
-        xdotool key alt+h
-    else
-        xdotool key alt+f
-    fi
-    while :; do
-        if x=$(open_popup_x); then
-            case "$1" in
-            File) [ "$x" -lt 20 ] && return 0 ;;
-            Favorites) [ "$x" -ge 20 ] && return 0 ;;
-            Help) return 0 ;;
-            esac
-            xdotool key alt+f
-            sleep 0.3
-        fi
-        [ "$tries" -lt $((WAIT_SECONDS * 10)) ] || fail "the $1 menu did not open"
+# wait_popup [NOT_AT]: waits for a drop-down menu (other than one at NOT_AT) and sets POPUP_X.
+wait_popup() {
+    local tries=0
+    until find_popup && [ "$POPUP_X" != "${1:-}" ]; do
+        [ "$tries" -lt $((WAIT_SECONDS * 10)) ] || fail "no menu dropped down within ${WAIT_SECONDS}s"
         sleep 0.1
         tries=$((tries + 1))
     done
 }
 
-screenshot_main() {
-    scrot -o -a "$MAIN_X,$MAIN_Y,$MAIN_WIDTH,$MAIN_HEIGHT" "$1" || fail "could not take a screenshot"
+# open_menu File|Favorites|Help. "&File" and "&Favorites" share Alt+F, which Qt gives to them in
+# turn, so Alt+F is pressed again while the other one is open; File drops down at the bar's left end.
+open_menu() {
+    if [ "$1" = Help ]; then
+        xdotool key alt+h
+        wait_popup
+        return 0
+    fi
+    xdotool key alt+f
+    wait_popup
+    local presses=1
+    until { [ "$1" = File ] && [ "$POPUP_X" -lt 20 ]; } || { [ "$1" = Favorites ] && [ "$POPUP_X" -ge 20 ]; }; do
+        [ "$presses" -lt 3 ] || fail "Alt+F did not reach the $1 menu"
+        xdotool key alt+f
+        wait_popup "$POPUP_X"
+        presses=$((presses + 1))
+    done
+}
+
+# screenshot_window WINDOW FILE: the window alone.
+screenshot_window() {
+    window_geometry "$1"
+    scrot -o -a "$WIN_X,$WIN_Y,$WIN_WIDTH,$WIN_HEIGHT" "$2" || fail "could not take a screenshot of window $1"
+}
+
+# wait_settings LINE...: waits until the settings file holds each of these lines (the program writes
+# it after the window that asked has closed).
+wait_settings() {
+    local line tries=0
+    for line in "$@"; do
+        until grep -qFx -- "$line" "$SETTINGS" 2>/dev/null; do
+            [ "$tries" -lt $((WAIT_SECONDS * 10)) ] ||
+                fail "the settings file lacks the line \"$line\": $(cat "$SETTINGS" 2>&1)"
+            sleep 0.1
+            tries=$((tries + 1))
+        done
+    done
+}
+
+# wait_file FILE: waits until the file exists and is not empty.
+wait_file() {
+    local tries=0
+    until [ -s "$1" ]; do
+        [ "$tries" -lt $((WAIT_SECONDS * 10)) ] || fail "$1 did not appear within ${WAIT_SECONDS}s"
+        sleep 0.1
+        tries=$((tries + 1))
+    done
 }

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# The game engine itself reads the config that Apply wrote: its "name" variable must be exactly the code
+# that the Code box shows. Runs ioquake3 headless, in standalone mode (no game data needed), on a copy
+# of the config, since the engine rewrites its config when it quits.
+# Usage: engine_name.sh PROGRAM SCREENSHOT_DIR
+# shellcheck source=e2e_lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/e2e_lib.sh"
+
+ENGINE=${IOQUAKE3:-/usr/lib/ioquake3/ioquake3}
+SKIP=77
+if [ ! -x "$ENGINE" ]; then
+    echo "SKIP: the game engine ioquake3 is not installed (no $ENGINE); install Debian's ioquake3" >&2
+    exit "$SKIP"
+fi
+e2e_setup "$1" "$2"
+
+# An earlier name on a last line without a line end: the engine takes the appended name only if the
+# line feed before it ends that line.
+config="$HOME/.q3a/baseq3/q3config.cfg"
+mkdir -p "$(dirname "$config")"
+printf 'unbindall\r\nseta name "UnnamedPlayer"' >"$config"
+
+# A space typed between two characters, an uncoloured character, and an empty coloured cell after a
+# gap: the engine has to keep every space of the code.
+start_program
+type_text "Q3 x"
+drop_on_cell "$YELLOW" 1
+drop_on_cell "$PURPLE" 4
+drop_on_cell "$BLACK" 6
+code="^3Q3 ^6x^8 "
+expect_code "$code"
+
+click_apply
+expect_box "Written to file" \
+    "Name code was $code. This was written successfully to file $HOME/.q3a/baseq3/q3config.cfg" Return
+quit_program
+
+# The engine looks in fs_homepath for baseq3 (which it executes q3config.cfg from) and for the folder
+# named by com_basegame, whose default.cfg must exist and must not be empty.
+game="$WORK/game"
+mkdir -p "$game/home/baseq3" "$game/home/standalone" "$game/base"
+cp "$config" "$game/home/baseq3/q3config.cfg"
+echo "// standalone start without game data" >"$game/home/standalone/default.cfg"
+rc=0
+SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout -k 5 20 "$ENGINE" \
+    +set fs_basepath "$game/base" +set fs_homepath "$game/home" +set com_basegame standalone \
+    +set fs_game baseq3 +set dedicated 1 +set net_enabled 0 +set s_initsound 0 +set cl_renderer opengl1 \
+    +cvarlist name +quit >"$WORK/engine.log" 2>&1 || rc=$?
+[ "$rc" -eq 0 ] || fail "the engine ended with status $rc: $(cat "$WORK/engine.log")"
+
+# cvarlist prints a cvar as its flag letters, its name as the config first spelled it, and its value
+# in quotes.
+line=$(grep -aiE '^[ A-Z?]* name "' "$WORK/engine.log") || fail "the engine listed no name: $(cat "$WORK/engine.log")"
+[ "$(printf '%s\n' "$line" | wc -l)" -eq 1 ] || fail "the engine listed more than one name: $line"
+value=${line#*\"}
+value=${value%\"}
+[ "$value" = "$code" ] || fail "the engine's name is \"$value\", the Code box showed \"$code\""
+echo "PASS: engine reads the name"
