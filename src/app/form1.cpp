@@ -8,7 +8,7 @@
 #include "name/composer.h"
 #include "output/codedisplay.h"
 #include "output/configwriter.h"
-#include "platform/twips.h"
+#include "platform/layout.h"
 #include "settings/gameroot.h"
 #include "settings/settingsstore.h"
 
@@ -59,14 +59,6 @@ QLabel* addLabel(QWidget* parent, const char* name, const QString& caption, QRec
     return label;
 }
 
-void shrinkToWidth(QLabel* label, int width)
-{
-    QFont font = label->font();
-    while (font.pointSizeF() > 6 && QFontMetrics(font).horizontalAdvance(label->text()) > width)
-        font.setPointSizeF(font.pointSizeF() - 0.25);
-    label->setFont(font);
-}
-
 QAction* addMenuItem(QMenu* menu, const char* name, const QString& caption)
 {
     QAction* action = menu->addAction(caption);
@@ -91,10 +83,7 @@ Form1::Form1(Form1Services services, QWidget* parent)
 
     auto* central = new QWidget(this);
     central->setFixedSize(twipsSize(7275, 2580));
-    // The layout was made for an 8.25 point dialog font; the desktop's larger default would clip labels.
-    QFont dialogFont = central->font();
-    dialogFont.setPointSizeF(8.25);
-    central->setFont(dialogFont);
+    useLayoutFont(central);
     setCentralWidget(central);
 
     buildNameFrame(central);

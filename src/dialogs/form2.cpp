@@ -1,8 +1,8 @@
 #include "dialogs/form2.h"
 
 #include "dialogs/projectinfo.h"
+#include "platform/layout.h"
 #include "platform/processes.h"
-#include "platform/twips.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -57,6 +57,7 @@ Form2::Form2(ProcessStarter& starter, QWidget* parent)
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("About Quake 3 Glintwork Creator..."));
     setFixedSize(twipsSize(4740, 1770));
+    useLayoutFont(this);
 
     auto* Command1 = new QPushButton(QStringLiteral("OK"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
@@ -82,9 +83,10 @@ Form2::Form2(ProcessStarter& starter, QWidget* parent)
     Picture1->move(twips(3480), twips(360));
     Picture1->adjustSize();
 
-    auto* Label6 = new QLabel(QStringLiteral("Problems, Comments suggestions? Email:"), this);
+    auto* Label6 = new QLabel(ContactPrompt, this);
     Label6->setObjectName(QStringLiteral("Label6"));
     Label6->setGeometry(twipsRect(270, 990, 2685, 405));
+    fitContactPrompt(Label6);
 
     auto* Label4 = new QLabel(ProjectInfo::EmailAddress, this);
     Label4->setObjectName(QStringLiteral("Label4"));

@@ -2,7 +2,7 @@
 
 #include "dialogs/helptopics.h"
 #include "dialogs/projectinfo.h"
-#include "platform/twips.h"
+#include "platform/layout.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -17,6 +17,7 @@ Form3::Form3(QWidget* parent)
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("So, are you stupid or something?"));
     setFixedSize(twipsSize(5445, 4380));
+    useLayoutFont(this);
 
     auto* Command1 = new QPushButton(QStringLiteral("Done"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
@@ -49,12 +50,16 @@ Form3::Form3(QWidget* parent)
         {"Command4", "Finding Name Code", 1320, HelpTopics::findingNameCode},
     }};
     for (const Topic& topic : topics) {
-        auto* button = new QPushButton(QString::fromLatin1(topic.caption), this);
+        auto* button = new QPushButton(this);
         button->setObjectName(QString::fromLatin1(topic.name));
         button->setGeometry(twipsRect(240, topic.top, 1575, 495));
+        setWrappedCaption(button, QString::fromLatin1(topic.caption));
         button->setAutoDefault(false);
-        connect(button, &QPushButton::clicked, this,
-                [this, text = topic.text] { Helpdisplay->setText(text()); });
+        connect(button, &QPushButton::clicked, this, [this, text = topic.text] {
+            Helpdisplay->setText(text());
+            // The longest topic was written for a narrower font than most desktops have.
+            shrinkToHeight(Helpdisplay);
+        });
     }
 
     auto* Picture1 = new QLabel(this);
@@ -63,9 +68,10 @@ Form3::Form3(QWidget* parent)
     Picture1->move(twips(480), twips(1980));
     Picture1->adjustSize();
 
-    auto* Label2 = new QLabel(QStringLiteral("Problems, Comments suggestions? Email:"), this);
+    auto* Label2 = new QLabel(ContactPrompt, this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setGeometry(twipsRect(1905, 3855, 2685, 405));
+    fitContactPrompt(Label2);
 
     auto* Label3 = new QLabel(ProjectInfo::EmailAddress, this);
     Label3->setObjectName(QStringLiteral("Label3"));

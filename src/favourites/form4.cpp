@@ -1,8 +1,8 @@
 #include "favourites/form4.h"
 
 #include "favourites/slots.h"
+#include "platform/layout.h"
 #include "platform/messages.h"
-#include "platform/twips.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -15,6 +15,7 @@ Form4::Form4(SettingsStore& store, MessageBoxes& messages, QWidget* parent)
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("Organise Favourites..."));
     setFixedSize(twipsSize(2640, 1755));
+    useLayoutFont(this);
 
     List1->setObjectName(QStringLiteral("List1"));
     List1->setGeometry(twipsRect(120, 105, 2325, 1035));

@@ -163,6 +163,7 @@ void TestForm1::layout()
     QCOMPARE(button("Btn_apply")->text(), QStringLiteral("Apply"));
     QCOMPARE(text1(), QStringLiteral("[ location will be placed here on startup ]"));
     QVERIFY(!(window_->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QCOMPARE(clippedTexts(window_.get()), QStringList());
 
     showWindow();
     QCOMPARE(window_->size(), window_->minimumSize());

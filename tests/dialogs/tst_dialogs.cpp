@@ -56,6 +56,7 @@ private Q_SLOTS:
     void helpOpensWithTheInitialTextAndDoneFocused();
     void enterClosesBoth();
     void aboutTexts();
+    void textsFitTheirBoxes();
     void creditLineTakesTheTitlesWidth();
     void linkStartsTheOpenerOrFallsBack_data();
     void linkStartsTheOpenerOrFallsBack();
@@ -81,7 +82,8 @@ void TestDialogs::helpTopics()
     QFETCH(QString, text);
     Form3 help;
     auto* topic = help.findChild<QPushButton*>(button);
-    QCOMPARE(topic->text(), caption);
+    QCOMPARE(topic->accessibleName(), caption);
+    QCOMPARE(topic->text().replace('\n', ' '), caption);
     topic->click();
     QCOMPARE(panelText(help), text);
     QVERIFY(!panelText(help).contains('\r'));
@@ -134,6 +136,19 @@ void TestDialogs::aboutTexts()
     QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 255));
     QVERIFY(link->font().underline() && link->font().bold());
     QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
+}
+
+void TestDialogs::textsFitTheirBoxes()
+{
+    FakeProcessStarter starter;
+    Form2 about(starter);
+    Form3 help;
+    QCOMPARE(clippedTexts(&about).join(' '), QString());
+    QCOMPARE(clippedTexts(&help).join(' '), QString());
+    for (const char* topic : {"Command2", "Command3", "Command4"}) {
+        help.findChild<QPushButton*>(topic)->click();
+        QCOMPARE(clippedTexts(&help).join(' '), QString());
+    }
 }
 
 void TestDialogs::creditLineTakesTheTitlesWidth()

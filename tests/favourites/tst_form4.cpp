@@ -59,6 +59,11 @@ void TestForm4::layout()
     QCOMPARE(list()->geometry(), QRect(8, 7, 155, 69));
     QCOMPARE(deleteButton()->text(), QStringLiteral("D&elete"));
     QCOMPARE(dialog_->findChild<QPushButton*>("Done")->text(), QStringLiteral("&Done"));
+    QCOMPARE(clippedTexts(dialog_.get()), QStringList());
+    // All five slots show without scrolling.
+    dialog_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog_.get()));
+    QVERIFY(list()->viewport()->rect().contains(list()->visualItemRect(list()->item(4))));
 }
 
 void TestForm4::emptyStoreListsEmptyCaptionsAndRefusesToDelete()

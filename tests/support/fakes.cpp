@@ -1,5 +1,7 @@
 #include "support/fakes.h"
 
+#include <QAbstractButton>
+#include <QLabel>
 #include <QUrl>
 
 MessageAnswer FakeMessageBoxes::show(const Message& message)
@@ -44,4 +46,23 @@ void PlainCells::setText(int index, const QString& text)
         return;
     texts[index] = text;
     textChanges.append(index);
+}
+
+QStringList clippedTexts(const QWidget* window)
+{
+    QStringList clipped;
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->text().isEmpty())
+            continue;
+        const bool fits = label->wordWrap() ? label->heightForWidth(label->width()) <= label->height()
+                                            : label->sizeHint().width() <= label->width();
+        if (!fits)
+            clipped.append(label->objectName());
+    }
+    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        const QSize text = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
+        if (text.width() > button->width() - 4 || text.height() > button->height() - 4)
+            clipped.append(button->objectName());
+    }
+    return clipped;
 }

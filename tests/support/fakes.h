@@ -83,3 +83,8 @@ public:
     std::array<Colour, Count> colours;
     QList<int> textChanges;
 };
+
+class QWidget;
+
+// The names of the labels and buttons in a window whose text does not fit their box.
+[[nodiscard]] QStringList clippedTexts(const QWidget* window);

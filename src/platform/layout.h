@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QRect>
+#include <QSize>
+
+// Layouts are given in twips; 15 twips are one logical pixel, which Qt scales on high-DPI screens.
+[[nodiscard]] constexpr int twips(int value)
+{
+    return value / 15;
+}
+
+[[nodiscard]] constexpr QRect twipsRect(int left, int top, int width, int height)
+{
+    return QRect(twips(left), twips(top), twips(width), twips(height));
+}
+
+[[nodiscard]] constexpr QSize twipsSize(int width, int height)
+{
+    return QSize(twips(width), twips(height));
+}
+
+class QLabel;
+class QPushButton;
+class QString;
+class QWidget;
+
+// The windows were laid out for an 8.25 point dialog font; the desktop's own default is larger.
+void useLayoutFont(QWidget* window);
+
+// Shrinks a label's font until the given text (by default its own) fits the width.
+void shrinkToWidth(QLabel* label, int width);
+void shrinkToWidth(QLabel* label, const QString& text, int width);
+
+// Shrinks a word-wrapped label's font, starting from its window's, until its text fits its height.
+void shrinkToHeight(QLabel* label);
+
+// Breaks a button's caption at spaces so that each line fits the button, as the layout expects.
+void setWrappedCaption(QPushButton* button, const QString& caption);
