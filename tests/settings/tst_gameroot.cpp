@@ -90,6 +90,7 @@ void TestGameRoot::browse_data()
     QTest::newRow("bad then good") << QStringList{"nothere", "quake3"} << "quake3/" << 1;
     QTest::newRow("bad then cancel") << QStringList{"afile", "dotsonly/", ""} << "-" << 2;
     QTest::newRow("already ends in /") << QStringList{"quake3/"} << "quake3/" << 0;
+    QTest::newRow("the stored folder again") << QStringList{"empty"} << "empty/" << 0;
 }
 
 void TestGameRoot::browse()
@@ -101,7 +102,8 @@ void TestGameRoot::browse()
     const QString base = dir_->path() + '/';
     QTemporaryDir settingsDir;
     SettingsStore store(settingsDir.path());
-    store.WriteSetting(AppName, LocationsSection, Q3RootKey, "/earlier/");
+    const QString earlier = base + "empty/";
+    store.WriteSetting(AppName, LocationsSection, Q3RootKey, earlier);
     FakeMessageBoxes messages;
     auto log = std::make_shared<ScriptedPicker::Log>();
     for (const QString& answer : answers)
@@ -111,7 +113,7 @@ void TestGameRoot::browse()
     browseForGameRoot(scriptedPickerFactory(log), nullptr, store, messages,
                       [&](const QString& root) { shownRoots.append(root); });
 
-    const QString expected = stored == "-" ? QStringLiteral("/earlier/") : base + stored;
+    const QString expected = stored == "-" ? earlier : base + stored;
     QCOMPARE(store.ReadSetting(AppName, LocationsSection, Q3RootKey, "none"), expected);
     QCOMPARE(shownRoots, stored == "-" ? QStringList{} : QStringList{expected});
     QCOMPARE(log->shown, answers.size());
