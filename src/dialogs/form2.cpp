@@ -6,7 +6,6 @@
 
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPixmap>
 #include <QPushButton>
 #include <QUrl>
 
@@ -77,23 +76,8 @@ Form2::Form2(ProcessStarter& starter, QWidget* parent)
     Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label3->setGeometry(twipsRect(135, 510, 3330, 195));
 
-    auto* Picture1 = new QLabel(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setPixmap(QPixmap(QStringLiteral(":/glintwork/logo.png")));
-    Picture1->move(twips(3480), twips(360));
-    Picture1->adjustSize();
-
-    auto* Label6 = new QLabel(ContactPrompt, this);
-    Label6->setObjectName(QStringLiteral("Label6"));
-    Label6->setGeometry(twipsRect(270, 990, 2685, 405));
-    fitContactPrompt(Label6);
-
-    auto* Label4 = new QLabel(ProjectInfo::EmailAddress, this);
-    Label4->setObjectName(QStringLiteral("Label4"));
-    Label4->setFont(sansFont(font(), 8.25));
-    Label4->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    Label4->move(twips(825), twips(1185));
-    Label4->adjustSize();
+    addLogo(this, "Picture1", QPoint(twips(3480), twips(360)));
+    addContact(this, "Label6", twipsRect(270, 990, 2685, 405), "Label4", QPoint(twips(825), twips(1185)));
 
     auto* Label2 = new LinkLabel(ProjectInfo::HomePage, this,
                                  [&starter] { openWebPage(ProjectInfo::HomePage, starter); });

@@ -6,7 +6,6 @@
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QPixmap>
 #include <QPushButton>
 
 #include <array>
@@ -62,23 +61,8 @@ Form3::Form3(QWidget* parent)
         });
     }
 
-    auto* Picture1 = new QLabel(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setPixmap(QPixmap(QStringLiteral(":/glintwork/logo.png")));
-    Picture1->move(twips(480), twips(1980));
-    Picture1->adjustSize();
-
-    auto* Label2 = new QLabel(ContactPrompt, this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setGeometry(twipsRect(1905, 3855, 2685, 405));
-    fitContactPrompt(Label2);
-
-    auto* Label3 = new QLabel(ProjectInfo::EmailAddress, this);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setFont(bold);
-    Label3->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    Label3->move(twips(2460), twips(4050));
-    Label3->adjustSize();
+    addLogo(this, "Picture1", QPoint(twips(480), twips(1980)));
+    addContact(this, "Label2", twipsRect(1905, 3855, 2685, 405), "Label3", QPoint(twips(2460), twips(4050)));
 
     Command1->setFocus();
 }

@@ -3,10 +3,34 @@
 #include "platform/layout.h"
 
 #include <QLabel>
+#include <QPixmap>
 
-void fitContactPrompt(QLabel* label)
+QLabel* addLogo(QWidget* parent, const char* name, QPoint at)
 {
+    auto* logo = new QLabel(parent);
+    logo->setObjectName(QString::fromLatin1(name));
+    logo->setPixmap(QPixmap(QStringLiteral(":/glintwork/logo.png")));
+    logo->move(at);
+    logo->adjustSize();
+    return logo;
+}
+
+void addContact(QWidget* parent, const char* promptName, QRect prompt, const char* addressName,
+                QPoint address)
+{
+    auto* label = new QLabel(ContactPrompt, parent);
+    label->setObjectName(QString::fromLatin1(promptName));
+    label->setGeometry(prompt);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     shrinkToWidth(label, ContactPrompt.section(u' ', 0, -2), label->width());
+
+    auto* email = new QLabel(ProjectInfo::EmailAddress, parent);
+    email->setObjectName(QString::fromLatin1(addressName));
+    QFont bold = email->font();
+    bold.setBold(true);
+    email->setFont(bold);
+    email->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    email->move(address);
+    email->adjustSize();
 }

@@ -11,8 +11,15 @@ inline const QString CreditLine = QStringLiteral("Made by the Hueweave project")
 } // namespace ProjectInfo
 
 class QLabel;
+class QPoint;
+class QRect;
+class QWidget;
 
 inline const QString ContactPrompt = QStringLiteral("Problems, Comments suggestions? Email:");
 
-// The prompt takes two lines, "Email:" on the second, where the address stands beside it.
-void fitContactPrompt(QLabel* label);
+// The program's logo, sized to its picture.
+QLabel* addLogo(QWidget* parent, const char* name, QPoint at);
+
+// The contact prompt over two lines, with the e-mail address in bold beside "Email:" on the second.
+void addContact(QWidget* parent, const char* promptName, QRect prompt, const char* addressName,
+                QPoint address);
