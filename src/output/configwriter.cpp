@@ -4,11 +4,15 @@
 #include "platform/messages.h"
 #include "settings/gameroot.h"
 
-std::optional<QChar> characterRefusedByGame(const QString& code)
+std::optional<QString> characterRefusedByGame(const QString& code)
 {
-    for (const QChar c : code) {
-        if (c == u'"' || c == u';' || c == u'\\' || c.unicode() > 0xFF)
-            return c;
+    for (qsizetype i = 0; i < code.size(); ++i) {
+        const QChar c = code[i];
+        if (c == u'"' || c == u';' || c == u'\\' || c.unicode() > 0xFF) {
+            // A character beyond the 16-bit range is named whole, not by half of its pair.
+            const bool pair = c.isHighSurrogate() && i + 1 < code.size() && code[i + 1].isLowSurrogate();
+            return code.mid(i, pair ? 2 : 1);
+        }
     }
     return std::nullopt;
 }

@@ -10,7 +10,7 @@ class MessageBoxes;
 // The first character of the code that the game's config cannot hold: the three that the game's
 // command syntax reads ("), or that it will not send in a name (; and \), and any character outside
 // Latin-1, since the config is one byte a character.
-[[nodiscard]] std::optional<QChar> characterRefusedByGame(const QString& code);
+[[nodiscard]] std::optional<QString> characterRefusedByGame(const QString& code);
 
 // The bytes that one Apply appends: LF, seta Name "code", CR LF.
 [[nodiscard]] QByteArray nameLine(const QString& code);

@@ -136,6 +136,8 @@ void TestConfigWriter::refusesCharactersTheGameCannotTake_data()
                                << "\\";
     QTest::newRow("outside Latin-1") << "a\u20acb"
                                      << "\u20ac";
+    QTest::newRow("beyond 16 bits, named whole")
+        << QString::fromUtf8("a\xF0\x9F\x98\x80") << QString::fromUtf8("\xF0\x9F\x98\x80");
 }
 
 void TestConfigWriter::refusesCharactersTheGameCannotTake()
