@@ -34,14 +34,6 @@ constexpr std::array<int, NameCells::Count> MarkerLefts{1380, 1620, 1860, 2100, 
 // Only these cells also take text dropped from other programs.
 constexpr std::array<int, 2> TextDropCells{0, 4};
 
-QFont boldFont(const QFont& base)
-{
-    QFont font = base;
-    font.setPointSizeF(8.25);
-    font.setBold(true);
-    return font;
-}
-
 QPushButton* addButton(QWidget* parent, const char* name, const QString& caption, QRect geometry)
 {
     auto* button = new QPushButton(caption, parent);
@@ -152,7 +144,7 @@ void Form1::buildDirectoryFrame(QWidget* central)
 
 void Form1::buildButtonColumn(QWidget* central)
 {
-    picture_vantrilogo = new DropLogo(central);
+    auto* picture_vantrilogo = new DropLogo(central);
     picture_vantrilogo->setObjectName(QStringLiteral("picture_vantrilogo"));
     picture_vantrilogo->setPixmap(QPixmap(QStringLiteral(":/glintwork/logo.png")));
     picture_vantrilogo->move(twips(6000), twips(360));

@@ -10,7 +10,6 @@
 #include <array>
 
 class Clipboard;
-class DropLogo;
 class MessageBoxes;
 class NameCell;
 class ProcessStarter;
@@ -85,7 +84,6 @@ private:
     SlotCaptions favCaptions_;
     QLineEdit* Text1 = nullptr;
     QPushButton* Btn_browse = nullptr;
-    DropLogo* picture_vantrilogo = nullptr;
     QString NameCode;
     bool shownBefore_ = false;
 };

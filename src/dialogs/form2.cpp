@@ -18,15 +18,6 @@ void openWebPage(const QString& address, ProcessStarter& starter)
 namespace
 {
 
-QFont sansFont(const QFont& base, qreal points, bool underline = false)
-{
-    QFont font = base;
-    font.setPointSizeF(points);
-    font.setBold(true);
-    font.setUnderline(underline);
-    return font;
-}
-
 class LinkLabel final : public QLabel
 {
 public:
@@ -66,13 +57,13 @@ Form2::Form2(ProcessStarter& starter, QWidget* parent)
 
     Label1 = new QLabel(QStringLiteral("Quake 3 Glintwork Creator"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(sansFont(font(), 12));
+    Label1->setFont(boldFont(font(), 12));
     Label1->move(twips(105), twips(105));
     Label1->adjustSize();
 
     Label3 = new QLabel(ProjectInfo::CreditLine, this);
     Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setFont(sansFont(font(), 8.25));
+    Label3->setFont(boldFont(font()));
     Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label3->setGeometry(twipsRect(135, 510, 3330, 195));
 
@@ -82,7 +73,9 @@ Form2::Form2(ProcessStarter& starter, QWidget* parent)
     auto* Label2 = new LinkLabel(ProjectInfo::HomePage, this,
                                  [&starter] { openWebPage(ProjectInfo::HomePage, starter); });
     Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setFont(sansFont(font(), 8.25, true));
+    QFont underlined = boldFont(font());
+    underlined.setUnderline(true);
+    Label2->setFont(underlined);
     QPalette blue = Label2->palette();
     blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
     Label2->setPalette(blue);

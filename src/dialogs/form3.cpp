@@ -21,9 +21,7 @@ Form3::Form3(QWidget* parent)
     auto* Command1 = new QPushButton(QStringLiteral("Done"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(twipsRect(195, 3780, 1575, 495));
-    QFont bold = Command1->font();
-    bold.setBold(true);
-    Command1->setFont(bold);
+    Command1->setFont(boldFont(Command1->font()));
     Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
 

@@ -27,9 +27,7 @@ void addContact(QWidget* parent, const char* promptName, QRect prompt, const cha
 
     auto* email = new QLabel(ProjectInfo::EmailAddress, parent);
     email->setObjectName(QString::fromLatin1(addressName));
-    QFont bold = email->font();
-    bold.setBold(true);
-    email->setFont(bold);
+    email->setFont(boldFont(email->font()));
     email->setTextInteractionFlags(Qt::TextSelectableByMouse);
     email->move(address);
     email->adjustSize();

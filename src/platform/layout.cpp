@@ -12,6 +12,14 @@ void useLayoutFont(QWidget* window)
     window->setFont(font);
 }
 
+QFont boldFont(const QFont& base, qreal points)
+{
+    QFont font = base;
+    font.setPointSizeF(points);
+    font.setBold(true);
+    return font;
+}
+
 void shrinkToWidth(QLabel* label, int width)
 {
     shrinkToWidth(label, label->text(), width);

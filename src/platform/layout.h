@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QRect>
 #include <QSize>
 
@@ -26,6 +27,9 @@ class QWidget;
 
 // The windows were laid out for an 8.25 point dialog font; the desktop's own default is larger.
 void useLayoutFont(QWidget* window);
+
+// The base font, bold, at the given size (8.25 points, the layout's own, unless told).
+[[nodiscard]] QFont boldFont(const QFont& base, qreal points = 8.25);
 
 // Shrinks a label's font until the given text (by default its own) fits the width.
 void shrinkToWidth(QLabel* label, int width);
