@@ -5,6 +5,7 @@
 #include "dialogs/form3.h"
 #include "favourites/form4.h"
 #include "favourites/recall.h"
+#include "name/characters.h"
 #include "name/composer.h"
 #include "output/codedisplay.h"
 #include "output/configwriter.h"
@@ -211,7 +212,8 @@ Colour Form1::colour(int index) const
 
 void Form1::setText(int index, const QString& text)
 {
-    cells_[index]->setText(text);
+    // What the program puts in a cell follows the typing rule too; nothing it cannot hold is kept.
+    cells_[index]->setText(firstCellCharacter(text));
 }
 
 void Form1::setColour(int index, Colour colour)
@@ -229,7 +231,7 @@ SwatchColours Form1::swatchColours() const
 
 void Form1::cellTextChanged(int index)
 {
-    const qsizetype length = cells_[index]->text().size();
+    const qsizetype length = characterCount(cells_[index]->text());
     if (length == 1) {
         QWidget* next = index + 1 < NameCells::Count ? static_cast<QWidget*>(cells_[index + 1]) : Btn_browse;
         next->setFocus();
@@ -247,7 +249,7 @@ void Form1::colourCell(int index, int paletteNumber)
 void Form1::colourFilledCells(int paletteNumber)
 {
     for (int i = 0; i < NameCells::Count; ++i) {
-        if (text(i).size() == 1)
+        if (characterCount(text(i)) == 1)
             colourCell(i, paletteNumber);
     }
 }

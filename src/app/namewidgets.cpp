@@ -1,5 +1,7 @@
 #include "app/namewidgets.h"
 
+#include "name/characters.h"
+
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QMimeData>
@@ -71,6 +73,18 @@ void Swatch::mousePressEvent(QMouseEvent* event)
     drag->exec(Qt::CopyAction);
 }
 
+CellValidator::CellValidator(QLineEdit* cell) : QValidator(cell), committed_(cell->text())
+{
+    connect(cell, &QLineEdit::textChanged, this, [this](const QString& text) { committed_ = text; });
+}
+
+QValidator::State CellValidator::validate(QString& input, int& position) const
+{
+    input = cellTextAfterEdit(committed_, input);
+    position = int(input.size());
+    return Acceptable;
+}
+
 QPalette NameCell::startPalette(QPalette base)
 {
     base.setColor(QPalette::Base, Qt::black);
@@ -81,7 +95,9 @@ QPalette NameCell::startPalette(QPalette base)
 NameCell::NameCell(bool acceptsText, const QPalette& palette, QWidget* parent)
     : QLineEdit(parent), acceptsText_(acceptsText)
 {
-    setMaxLength(1);
+    // No maximum length: it counts UTF-16 units and would keep half of a pair, and a full cell would
+    // drop the key that should replace its character. The validator keeps one character instead.
+    setValidator(new CellValidator(this));
     setAlignment(Qt::AlignCenter);
     setTextMargins(0, 0, 0, 0);
     setAcceptDrops(true);
@@ -100,24 +116,44 @@ void NameCell::setColour(Colour colour)
     setPalette(palette);
 }
 
+namespace
+{
+
+// Text from another program is copied, never moved: the other program must keep what was dragged.
+void copyForeignText(QWidget* cell, QDropEvent* event)
+{
+    if (event->isAccepted() && event->source() != cell && (event->possibleActions() & Qt::CopyAction)) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+    }
+}
+
+} // namespace
+
 void NameCell::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (!takeSwatchDrop(event) && acceptsText_)
-        QLineEdit::dragEnterEvent(event);
+    if (takeSwatchDrop(event) || !acceptsText_)
+        return;
+    QLineEdit::dragEnterEvent(event);
+    copyForeignText(this, event);
 }
 
 void NameCell::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (!takeSwatchDrop(event) && acceptsText_)
-        QLineEdit::dragMoveEvent(event);
+    if (takeSwatchDrop(event) || !acceptsText_)
+        return;
+    QLineEdit::dragMoveEvent(event);
+    copyForeignText(this, event);
 }
 
 void NameCell::dropEvent(QDropEvent* event)
 {
-    if (takeSwatchDrop(event))
+    if (takeSwatchDrop(event)) {
         Q_EMIT swatchDropped(swatchNumber(event->mimeData()));
-    else if (acceptsText_)
+    } else if (acceptsText_) {
         QLineEdit::dropEvent(event);
+        copyForeignText(this, event);
+    }
 }
 
 DropLogo::DropLogo(QWidget* parent) : QLabel(parent)

@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QValidator>
 
 class QMimeData;
 
@@ -26,6 +27,20 @@ protected:
 
 private:
     int paletteNumber_;
+};
+
+// Every way text reaches a cell (typing, input methods, paste, drops, the program's own setText) passes
+// this validator, so one rule decides what a cell holds: one whole character, never a control character.
+class CellValidator final : public QValidator
+{
+    Q_OBJECT
+
+public:
+    explicit CellValidator(QLineEdit* cell);
+    State validate(QString& input, int& position) const override;
+
+private:
+    QString committed_; // the cell's text before the edit being validated
 };
 
 // A one-character name cell. Swatch drops colour it; plain text from other programs is taken only

@@ -58,7 +58,8 @@ void Form4::deleteSelected()
         MessageAnswer::Yes)
         return;
     delete List1->takeItem(position);
-    List1->insertItem(position, emptySlotCaption(slot));
-    emptySlot(slot, store_);
+    const bool saved = emptySlot(slot, store_, messages_);
+    // The list shows what is really stored: an emptying that could not be saved did not happen.
+    List1->insertItem(position, saved ? emptySlotCaption(slot) : readSlotCaptions(store_)[position]);
     List1->clearSelection();
 }

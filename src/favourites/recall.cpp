@@ -1,17 +1,22 @@
 #include "favourites/recall.h"
 
+#include "name/characters.h"
+
 StoredPieces cutStoredCode(const QString& code)
 {
     StoredPieces pieces;
-    QStringView rest(code);
+    // Counted in whole characters, so a character beyond the 16-bit range comes back whole.
+    const QStringList characters = splitCharacters(code, 3 * NameCells::Count);
+    qsizetype next = 0;
+    const auto rest = [&] { return characters.size() - next; };
     for (StoredPiece& piece : pieces) {
         // A prefix is taken only while a character can still follow it.
-        if (rest.size() > 2) {
-            piece.prefix = rest.left(2).toString();
-            rest = rest.mid(2);
+        if (rest() > 2) {
+            piece.prefix = characters[next] + characters[next + 1];
+            next += 2;
         }
-        piece.character = rest.left(1).toString();
-        rest = rest.mid(rest.isEmpty() ? 0 : 1);
+        if (rest() > 0)
+            piece.character = characters[next++];
     }
     return pieces;
 }

@@ -1,5 +1,6 @@
 #include "favourites/slots.h"
 
+#include "name/characters.h"
 #include "platform/messages.h"
 #include "settings/settingsstore.h"
 
@@ -77,18 +78,28 @@ std::optional<int> addFavourite(const QString& plain, const QString& code, const
         slot = askWhichSlotToOverwrite(captions, messages);
     if (!slot)
         return std::nullopt;
-    store.WriteSetting(AppName, FavouritesSection, captionKey(*slot), plain);
-    store.WriteSetting(AppName, FavouritesSection, codeKey(*slot), code);
+    const SettingsWrite write =
+        store.WriteSettings(AppName, FavouritesSection, {{captionKey(*slot), plain}, {codeKey(*slot), code}});
+    if (!reportSettingsWrite(write, QStringLiteral("the favourite \"") + plain + u'"', store.fileOf(AppName),
+                             messages))
+        return std::nullopt;
     return slot;
 }
 
-void emptySlot(int slot, SettingsStore& store)
+bool emptySlot(int slot, SettingsStore& store, MessageBoxes& messages)
 {
-    store.WriteSetting(AppName, FavouritesSection, captionKey(slot), emptySlotCaption(slot));
-    store.WriteSetting(AppName, FavouritesSection, codeKey(slot), QString());
+    const SettingsWrite write = store.WriteSettings(
+        AppName, FavouritesSection, {{captionKey(slot), emptySlotCaption(slot)}, {codeKey(slot), QString()}});
+    return reportSettingsWrite(write, QStringLiteral("the deletion of favourite ") + QString::number(slot),
+                               store.fileOf(AppName), messages);
 }
 
 QString menuText(const QString& caption)
 {
-    return QString(caption).replace(u'&', QStringLiteral("&&"));
+    // Only an edited store holds a longer caption; shown whole, a huge one would stall the menu.
+    const QStringList characters = splitCharacters(caption, MenuCaptionCharacters + 1);
+    QString shown = characters.size() > MenuCaptionCharacters
+                        ? characters.mid(0, MenuCaptionCharacters).join(QString()) + QChar(0x2026)
+                        : caption;
+    return shown.replace(u'&', QStringLiteral("&&"));
 }

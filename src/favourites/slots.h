@@ -29,12 +29,17 @@ using SlotCaptions = std::array<QString, SlotCount>;
 [[nodiscard]] std::optional<int> firstFreeSlot(const SlotCaptions& captions);
 
 // Stores a favourite in the first free slot, or in the first slot that the player agrees to overwrite.
-// Returns the slot used, or nothing when the player declined every slot.
+// Returns the slot used, or nothing when the player declined every slot or it could not be saved (the
+// player has been told).
 std::optional<int> addFavourite(const QString& plain, const QString& code, const SlotCaptions& captions,
                                 MessageBoxes& messages, SettingsStore& store);
 
-// Puts a slot back into its empty state.
-void emptySlot(int slot, SettingsStore& store);
+// Puts a slot back into its empty state; false when that could not be saved (the player has been told).
+bool emptySlot(int slot, SettingsStore& store, MessageBoxes& messages);
 
-// The menu shows a caption literally: an "&" from the player's name is no access key.
+// No name is longer than the sixteen cells.
+constexpr int MenuCaptionCharacters = 16;
+
+// The menu shows a caption literally: an "&" from the player's name is no access key. A caption longer
+// than a name can be is shortened with an ellipsis.
 [[nodiscard]] QString menuText(const QString& caption);

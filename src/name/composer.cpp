@@ -1,5 +1,6 @@
 #include "name/composer.h"
 
+#include "name/characters.h"
 #include "name/namecells.h"
 
 QString composeNameCode(NameCells& cells, const QString& SpaceChar, const SwatchColours& swatches)
@@ -11,7 +12,7 @@ QString composeNameCode(NameCells& cells, const QString& SpaceChar, const Swatch
         const QString text = cells.text(i);
         if (const auto caret = caretCodeForColour(cells.colour(i), swatches))
             code += *caret + text;
-        else if (text.size() == 1)
+        else if (characterCount(text) == 1)
             code += SpaceChar + text;
     }
     return code;

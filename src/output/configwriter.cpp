@@ -1,18 +1,17 @@
 #include "output/configwriter.h"
 
+#include "name/characters.h"
 #include "platform/files.h"
 #include "platform/messages.h"
 #include "settings/gameroot.h"
 
 std::optional<QString> characterRefusedByGame(const QString& code)
 {
-    for (qsizetype i = 0; i < code.size(); ++i) {
-        const QChar c = code[i];
-        if (c == u'"' || c == u';' || c == u'\\' || c.unicode() > 0xFF) {
-            // A character beyond the 16-bit range is named whole, not by half of its pair.
-            const bool pair = c.isHighSurrogate() && i + 1 < code.size() && code[i + 1].isLowSurrogate();
-            return code.mid(i, pair ? 2 : 1);
-        }
+    for (const QString& character : splitCharacters(code, code.size())) {
+        // A character beyond the 16-bit range is two units and so outside Latin-1 too.
+        const char16_t c = character.front().unicode();
+        if (c == u'"' || c == u';' || c == u'\\' || c > 0xFF || isControlCharacter(c))
+            return character;
     }
     return std::nullopt;
 }
@@ -29,17 +28,24 @@ void applyNameCode(const QString& code, const QString& root, MessageBoxes& messa
         return;
     }
     if (const auto refused = characterRefusedByGame(code)) {
-        messages.show(errorMessage(QStringLiteral("Quake 3 cannot use the character ") + *refused +
+        messages.show(errorMessage(QStringLiteral("Quake 3 cannot use ") + describeCharacter(*refused) +
                                    QStringLiteral(" in a name. Please remove it and try again.")));
         return;
     }
     const QString path = root + ConfigFileBelowRoot;
-    if (!appendToExistingFile(path, nameLine(code))) {
+    const AppendResult result = appendToExistingFile(path, nameLine(code));
+    if (result != AppendResult::Written) {
+        QString text =
+            QStringLiteral("There was a problem writing to the file! Please click the CODE button, and "
+                           "note down the result so that you can enter it in Quake3. In addition, "
+                           "please make sure that you have entered the correct path for QUAKE3.EXE!");
+        if (result == AppendResult::NotRestored)
+            text +=
+                QStringLiteral("\n\nThe file could not be put back as it was and may now end in a partial "
+                               "line: ") +
+                path;
         messages.show(
-            {QStringLiteral("There was a problem writing to the file! Please click the CODE button, and "
-                            "note down the result so that you can enter it in Quake3. In addition, "
-                            "please make sure that you have entered the correct path for QUAKE3.EXE!"),
-             QStringLiteral("Error"), MessageIcon::None, MessageButtons::Ok, MessageAnswer::Ok});
+            {text, QStringLiteral("Error"), MessageIcon::None, MessageButtons::Ok, MessageAnswer::Ok});
         return;
     }
     messages.show({QStringLiteral("Name code was ") + code +

@@ -7,8 +7,9 @@
 
 class MessageBoxes;
 
-// The first character of the code that the game's config cannot hold: the three that the game's
-// command syntax reads ("), or that it will not send in a name (; and \), and any character outside
+// The first character of the code that the game's config cannot hold, whole: the one that ends a quoted
+// value ("), those the game will not send in a name (; and \), any control character (the game ends a
+// command at a line break even inside quotes and stops reading at a NUL), and any character outside
 // Latin-1, since the config is one byte a character.
 [[nodiscard]] std::optional<QString> characterRefusedByGame(const QString& code);
 

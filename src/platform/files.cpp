@@ -1,37 +1,98 @@
 #include "platform/files.h"
 
 #include <QFile>
+#include <QThread>
 
-#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <csignal>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
-#endif
 
 namespace
 {
 
-bool syncToDisk(QFile& file)
+// A file size limit must fail the write with EFBIG like a full disk, not kill the program part way.
+void ignoreFileSizeSignal()
 {
-#ifdef Q_OS_UNIX
-    return ::fsync(file.handle()) == 0;
-#else
-    return file.flush();
-#endif
+    static const bool ignored = std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR;
+    Q_UNUSED(ignored);
+}
+
+// Another instance of this program may hold the lock for the moment of its own append; a lock held
+// longer than that belongs to something else, and the player is told rather than kept waiting.
+bool lockExclusively(int fd)
+{
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            return true;
+        if (errno != EWOULDBLOCK && errno != EINTR)
+            return false;
+        QThread::msleep(50);
+    }
+    return false;
+}
+
+off_t currentSize(int fd)
+{
+    struct stat status {
+    };
+    return ::fstat(fd, &status) == 0 ? status.st_size : -1;
+}
+
+bool writeAll(int fd, const QByteArray& bytes, const AppendCalls& calls, qint64& written)
+{
+    written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = calls.write(fd, bytes.constData() + written, size_t(bytes.size() - written));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        written += n;
+    }
+    return true;
 }
 
 } // namespace
 
-bool appendToExistingFile(const QString& path, const QByteArray& bytes)
+AppendCalls systemAppendCalls()
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::ExistingOnly |
-                   QIODevice::Unbuffered))
-        return false;
-    const qint64 oldSize = file.size();
-    const bool written = file.write(bytes) == bytes.size() && syncToDisk(file);
-    if (!written) {
-        file.resize(oldSize);
-        syncToDisk(file);
-    }
-    file.close();
-    return written && file.error() == QFileDevice::NoError;
+    return {[](int fd, const char* bytes, size_t size) { return ::write(fd, bytes, size); },
+            [](int fd) { return ::fsync(fd); }, [](int fd, off_t length) { return ::ftruncate(fd, length); }};
+}
+
+AppendResult appendToExistingFile(const QString& path, const QByteArray& bytes, const AppendCalls& calls)
+{
+    ignoreFileSizeSignal();
+    // Without O_NONBLOCK, opening a FIFO waits until some other program opens it for reading.
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return AppendResult::Failed;
+    const auto result = [&]() -> AppendResult {
+        struct stat status {
+        };
+        if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || !lockExclusively(fd))
+            return AppendResult::Failed;
+        const off_t start = currentSize(fd);
+        if (start < 0)
+            return AppendResult::Failed;
+        qint64 written = 0;
+        if (writeAll(fd, bytes, calls, written) && calls.sync(fd) == 0)
+            return AppendResult::Written;
+        if (written == 0)
+            return AppendResult::Failed;
+        // Cut back only what is certainly ours: if anything was appended after our bytes, leave it all.
+        if (currentSize(fd) == start + written && calls.truncate(fd, start) == 0) {
+            calls.sync(fd);
+            return AppendResult::Failed;
+        }
+        return AppendResult::NotRestored;
+    }();
+    // Once fsync has succeeded the line is on the disk, whatever close() says.
+    ::close(fd);
+    return result;
 }

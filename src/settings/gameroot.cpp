@@ -59,7 +59,9 @@ void browseForGameRoot(const FolderPickerFactory& makePicker, QWidget* owner, Se
             }
             if (!path.endsWith(u'/'))
                 path += u'/';
-            store.WriteSetting(AppName, LocationsSection, Q3RootKey, path);
+            reportSettingsWrite(store.WriteSetting(AppName, LocationsSection, Q3RootKey, path),
+                                QStringLiteral("the game folder ") + path, store.fileOf(AppName), messages);
+            // Read back: a folder that could not be saved is not shown as if it were.
             showRoot(readGameRoot(store));
             break;
         }

@@ -1,7 +1,53 @@
 #include "settings/settingsstore.h"
 
+#include "platform/messages.h"
+
+#include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
+
+#include <optional>
+
+namespace
+{
+
+// The first free name beside the file for a copy of it.
+QString copyName(const QString& file)
+{
+    QString name = file + QStringLiteral(".damaged");
+    for (int n = 2; QFile::exists(name); ++n)
+        name = file + QStringLiteral(".damaged-") + QString::number(n);
+    return name;
+}
+
+} // namespace
+
+bool storeLooksDamaged(const QByteArray& content)
+{
+    for (const QByteArray& raw : content.split('\n')) {
+        const QByteArray line = raw.trimmed();
+        if (line.isEmpty() || line.startsWith(';') || line.startsWith('#'))
+            continue;
+        if (line.startsWith('[')) {
+            if (!line.endsWith(']'))
+                return true;
+            continue;
+        }
+        const qsizetype equals = line.indexOf('=');
+        if (equals <= 0)
+            return true;
+        bool quoted = false;
+        for (qsizetype i = equals + 1; i < line.size(); ++i) {
+            if (line[i] == '\\')
+                ++i;
+            else if (line[i] == '"')
+                quoted = !quoted;
+        }
+        if (quoted)
+            return true;
+    }
+    return false;
+}
 
 SettingsStore::SettingsStore()
     : SettingsStore(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
@@ -22,10 +68,71 @@ QString SettingsStore::ReadSetting(const QString& application, const QString& se
     return settings.value(section + u'/' + key, defaultValue).toString();
 }
 
-void SettingsStore::WriteSetting(const QString& application, const QString& section, const QString& key,
-                                 const QString& value)
+SettingsWrite SettingsStore::WriteSetting(const QString& application, const QString& section,
+                                          const QString& key, const QString& value)
 {
-    QSettings settings(fileOf(application), QSettings::IniFormat);
-    settings.setValue(section + u'/' + key, value);
+    return WriteSettings(application, section, {{key, value}});
+}
+
+SettingsWrite SettingsStore::WriteSettings(const QString& application, const QString& section,
+                                           const Values& values)
+{
+    const QString file = fileOf(application);
+    SettingsWrite result;
+    QSettings settings(file, QSettings::IniFormat);
+    const QSettings::Status atOpen = settings.status();
+    // A store that cannot be read whole would lose what could not be read at this write: keep it first.
+    if (!checkedFiles_.contains(file)) {
+        checkedFiles_.insert(file);
+        QFile existing(file);
+        if (existing.open(QIODevice::ReadOnly) &&
+            (atOpen == QSettings::FormatError || storeLooksDamaged(existing.readAll()))) {
+            const QString copy = copyName(file);
+            if (QFile::copy(file, copy))
+                result.keptCopy = copy;
+        }
+    }
+
+    QList<std::optional<QVariant>> previous;
+    for (const auto& [key, value] : values) {
+        const QString path = section + u'/' + key;
+        previous.append(settings.contains(path) ? std::optional(settings.value(path)) : std::nullopt);
+        settings.setValue(path, value);
+    }
     settings.sync();
+    // A read error met on opening stays the status; only a new error means the write failed.
+    if (settings.status() == QSettings::NoError || settings.status() == atOpen)
+        return result;
+
+    result.saved = false;
+    // The settings library keeps unsaved values in a cache that every later read in this run would see;
+    // put back what the file holds, so that the window shows what is really stored.
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        const QString path = section + u'/' + values[i].first;
+        if (previous[i])
+            settings.setValue(path, *previous[i]);
+        else
+            settings.remove(path);
+    }
+    return result;
+}
+
+bool reportSettingsWrite(const SettingsWrite& write, const QString& what, const QString& file,
+                         MessageBoxes& messages)
+{
+    if (!write.keptCopy.isEmpty())
+        messages.show(
+            {QStringLiteral("The settings file ") + file +
+                 QStringLiteral(" could not be read completely. A copy of it as it was has been kept "
+                                "as ") +
+                 write.keptCopy + QStringLiteral(" before saving the new setting."),
+             QStringLiteral("Damaged settings"), MessageIcon::Warning, MessageButtons::Ok,
+             MessageAnswer::Ok});
+    if (!write.saved)
+        messages.show(
+            errorMessage(QStringLiteral("Could not save ") + what + QStringLiteral(" to ") + file +
+                         QStringLiteral(". It will be forgotten when the program ends. Please check "
+                                        "that the file and its folder can be written and that the "
+                                        "disk is not full.")));
+    return write.saved;
 }

@@ -1,8 +1,19 @@
 #pragma once
 
+#include <QList>
+#include <QSet>
 #include <QString>
 
+#include <utility>
+
 inline const QString AppName = QStringLiteral("Hueweave");
+
+// How a write went: whether it reached the disk, and where a store that could not be read was copied
+// before this write replaced it ("" when there was no such copy).
+struct SettingsWrite {
+    bool saved = true;
+    QString keptCopy;
+};
 
 // Per-user string settings addressed by application, section and key. Each application keeps its own
 // file, <folder>/<application>/<application>.conf, which is where QSettings puts a program's native
@@ -10,17 +21,35 @@ inline const QString AppName = QStringLiteral("Hueweave");
 class SettingsStore
 {
 public:
+    using Values = QList<std::pair<QString, QString>>; // key, value
+
     // The user's own configuration folder.
     SettingsStore();
     explicit SettingsStore(QString folder);
 
     [[nodiscard]] QString ReadSetting(const QString& application, const QString& section, const QString& key,
                                       const QString& defaultValue) const;
-    void WriteSetting(const QString& application, const QString& section, const QString& key,
-                      const QString& value);
+    SettingsWrite WriteSetting(const QString& application, const QString& section, const QString& key,
+                               const QString& value);
+    // Several values of one section in one write, so that none of them lands without the others.
+    SettingsWrite WriteSettings(const QString& application, const QString& section, const Values& values);
 
     [[nodiscard]] QString fileOf(const QString& application) const;
 
 private:
     QString folder_;
+    QSet<QString> checkedFiles_; // files already looked at for damage in this run
 };
+
+// Whether the text of a store looks damaged in a way the settings library reads past without a word:
+// a line that is no section, comment or key=value, or a value whose quotes do not close on its line
+// (which swallows every line after it).
+[[nodiscard]] bool storeLooksDamaged(const QByteArray& content);
+
+class MessageBoxes;
+
+// Tells the player about a damaged store that was kept as a copy, and about a write that did not reach
+// the disk, naming what was not saved (such as "the game folder /games/q3/") and the file. Returns
+// whether the write was saved.
+bool reportSettingsWrite(const SettingsWrite& write, const QString& what, const QString& file,
+                         MessageBoxes& messages);

@@ -178,7 +178,6 @@ void TestForm1::nameControlsKeepTheirNames()
                                         0x00FFFF00, 0x00FF00FF, 0x00FFFFFF, 0x00000000};
     for (int i = 0; i < 16; ++i) {
         QVERIFY2(cell(i + 1), qPrintable(QString::number(i + 1)));
-        QCOMPARE(cell(i + 1)->maxLength(), 1);
         QVERIFY2(marker(i), MarkerNames[i]);
         QCOMPARE(marker(i)->text(), QStringLiteral("*"));
         QVERIFY(marker(i)->isHidden());

@@ -72,7 +72,9 @@ void TestFavourites::schema()
 
     store_->WriteSetting(AppName, "Favourites", "Fav2col", "Lazer");
     store_->WriteSetting(AppName, "Favourites", "Fav2str", "^1L");
-    emptySlot(2, *store_);
+    FakeMessageBoxes messages;
+    QVERIFY(emptySlot(2, *store_, messages));
+    QVERIFY(messages.shown.isEmpty());
     QCOMPARE(store_->ReadSetting(AppName, "Favourites", "Fav2col", "x"), QStringLiteral("Favourite 2"));
     QCOMPARE(store_->ReadSetting(AppName, "Favourites", "Fav2str", "x"), QString(""));
 }
