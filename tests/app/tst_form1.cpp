@@ -6,10 +6,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QFile>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -29,16 +31,21 @@ constexpr Colour Red = 0x000000FF;
 constexpr Colour Green = 0x0000FF00;
 constexpr Colour White = 0x00FFFFFF;
 
-void drop(QWidget* target, QMimeData* mime)
+// Returns the action the drop was answered with; an ignored drop answers IgnoreAction.
+Qt::DropAction drop(QWidget* target, QMimeData* mime, Qt::DropActions offered = Qt::CopyAction,
+                    Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     const QPoint centre = target->rect().center();
-    QDragEnterEvent enter(centre, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QDragEnterEvent enter(centre, offered, mime, Qt::LeftButton, modifiers);
     QApplication::sendEvent(target, &enter);
     if (!enter.isAccepted())
-        return;
-    QDropEvent dropped(centre, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+        return Qt::IgnoreAction;
+    QDropEvent dropped(centre, offered, mime, Qt::LeftButton, modifiers);
     QApplication::sendEvent(target, &dropped);
+    return dropped.isAccepted() ? dropped.dropAction() : Qt::IgnoreAction;
 }
+
+const QString Grin = QString::fromUtf8("\xF0\x9F\x98\x80"); // beyond 16 bits: a surrogate pair
 
 void dropSwatch(QWidget* target, int paletteNumber)
 {
@@ -68,6 +75,10 @@ private Q_SLOTS:
     void logoDropColoursOnlyFilledCells();
     void dropsElsewhereDoNothing();
     void textDropsOnlyOnCharOneAndFive();
+    void hostileInputNeverReachesACell_data();
+    void hostileInputNeverReachesACell();
+    void textFromAnotherProgramIsCopiedNotMoved();
+    void characterBeyondSixteenBitsSurvivesCodeFavouriteAndRestart();
     void clearResetsEverythingFromButtonMenuAndF2();
     void composerGivesAColouredEmptyCellItsSpace();
 
@@ -325,6 +336,126 @@ void TestForm1::textDropsOnlyOnCharOneAndFive()
     QCOMPARE(cell(2)->text(), QString());
     QCOMPARE(cell(16)->text(), QString());
     QVERIFY(marker(0)->isVisible() && marker(4)->isVisible());
+}
+
+void TestForm1::hostileInputNeverReachesACell_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("kept");
+
+    const QList<std::pair<const char*, QString>> invisible{
+        {"line feed", "\n"},  {"carriage return", "\r"}, {"tab", "\t"},        {"NUL", QString(QChar(0))},
+        {"U+0001", "\u0001"}, {"DEL", "\u007f"},         {"U+0085", "\u0085"}, {"U+2028", "\u2028"}};
+    const QStringList ways{"key", "input method", "paste", "drop"};
+    for (const QString& way : ways) {
+        for (const auto& [name, character] : invisible) {
+            QTest::addRow("%s %s into an empty cell", qPrintable(way), name) << way << "" << character << "";
+            QTest::addRow("%s %s into a filled cell", qPrintable(way), name)
+                << way << "x" << character << "x";
+        }
+        QTest::addRow("%s emoji", qPrintable(way)) << way << "" << Grin << Grin;
+        QTest::addRow("%s emoji over a character", qPrintable(way)) << way << "x" << Grin << Grin;
+    }
+    for (const QString way : {"input method", "paste", "drop"}) {
+        QTest::addRow("%s line break before a command", qPrintable(way)) << way << ""
+                                                                         << "\necho INJECTED"
+                                                                         << "e";
+        QTest::addRow("%s text on a filled cell", qPrintable(way)) << way << "x"
+                                                                   << "hello"
+                                                                   << "h";
+    }
+    for (const auto& [name, character] : invisible)
+        QTest::addRow("recall %s", name) << "recall"
+                                         << "" << character << "";
+    QTest::newRow("recall emoji") << "recall"
+                                  << "" << Grin << Grin;
+}
+
+void TestForm1::hostileInputNeverReachesACell()
+{
+    QFETCH(QString, way);
+    QFETCH(QString, before);
+    QFETCH(QString, input);
+    QFETCH(QString, kept);
+    showWindow();
+    cell(1)->setText(before);
+    cell(1)->setFocus();
+
+    if (way == "key") {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, input);
+        QApplication::sendEvent(cell(1), &press);
+    } else if (way == "input method") {
+        QInputMethodEvent commit;
+        commit.setCommitString(input);
+        QApplication::sendEvent(cell(1), &commit);
+    } else if (way == "paste") {
+        QGuiApplication::clipboard()->setText(input);
+        QTest::keyClick(cell(1), Qt::Key_V, Qt::ControlModifier);
+    } else if (way == "drop") {
+        QMimeData text;
+        text.setText(input);
+        drop(cell(1), &text);
+    } else {
+        // A stored code with the character between two red pieces, as an edited store could hold it.
+        store_->WriteSetting(AppName, "Favourites", "Fav1str", "^1a^1" + input + "^1b");
+        action("Fav1")->trigger();
+        QCOMPARE(cell(3)->text(), QStringLiteral("b"));
+        QCOMPARE(cell(2)->text(), kept);
+        return;
+    }
+    QCOMPARE(cell(1)->text(), kept);
+    QCOMPARE(marker(0)->isVisible(), !kept.isEmpty());
+    // The name code carries the character whole.
+    dropSwatch(cell(1), 1);
+    window_->DetermineCode(QString());
+    QCOMPARE(window_->nameCode(), "^1" + (kept.isEmpty() ? QStringLiteral(" ") : kept));
+}
+
+void TestForm1::textFromAnotherProgramIsCopiedNotMoved()
+{
+    showWindow();
+    type("x");
+    QMimeData text;
+    text.setText("hello");
+    // An editor offers copy and move and proposes move (as Shift does here); the cell must answer copy,
+    // or the editor deletes the text it lent.
+    QCOMPARE(drop(cell(1), &text, Qt::CopyAction | Qt::MoveAction, Qt::ShiftModifier), Qt::CopyAction);
+    QCOMPARE(cell(1)->text(), QStringLiteral("h"));
+}
+
+void TestForm1::characterBeyondSixteenBitsSurvivesCodeFavouriteAndRestart()
+{
+    showWindow();
+    type("A");
+    QInputMethodEvent commit;
+    commit.setCommitString(Grin);
+    QApplication::sendEvent(QApplication::focusWidget(), &commit);
+    type("B");
+    QCOMPARE(QApplication::focusWidget(), cell(4));
+    dropSwatch(cell(2), 1);
+
+    messages_.answers = {MessageAnswer::Yes};
+    button("Btn_code")->click();
+    QCOMPARE(clipboard_.texts, QStringList{"A^1" + Grin + "B"});
+
+    Q_EMIT window_->findChild<QMenu*>("fave")->aboutToShow();
+    action("add")->trigger();
+    QCOMPARE(action("Fav1")->text(), "A" + Grin + "B");
+
+    // A later run: a new store over the same folder and a new window.
+    window_.reset();
+    store_ = std::make_unique<SettingsStore>(dir_->path());
+    window_ = std::make_unique<Form1>(
+        Form1Services{*store_, messages_, clipboard_, processes_, scriptedPickerFactory(picker_)});
+    showWindow();
+    Q_EMIT window_->findChild<QMenu*>("fave")->aboutToShow();
+    QCOMPARE(action("Fav1")->text(), "A" + Grin + "B");
+    action("Fav1")->trigger();
+    QCOMPARE(cell(2)->text(), Grin);
+    QCOMPARE(window_->colour(1), Red);
+    QCOMPARE(cell(3)->text(), QStringLiteral("B"));
 }
 
 void TestForm1::clearResetsEverythingFromButtonMenuAndF2()
