@@ -21,7 +21,7 @@ QByteArray nameLine(const QString& code)
     return QByteArrayLiteral("\nseta Name \"") + code.toLatin1() + QByteArrayLiteral("\"\r\n");
 }
 
-void applyNameCode(const QString& code, const QString& root, MessageBoxes& messages)
+void applyNameCode(const QString& code, const QString& root, MessageBoxes& messages, const AppendCalls& calls)
 {
     if (code.isEmpty()) {
         messages.show(errorMessage(QStringLiteral("Please Enter and add colour to your name!")));
@@ -33,7 +33,7 @@ void applyNameCode(const QString& code, const QString& root, MessageBoxes& messa
         return;
     }
     const QString path = root + ConfigFileBelowRoot;
-    const AppendResult result = appendToExistingFile(path, nameLine(code));
+    const AppendResult result = appendToExistingFile(path, nameLine(code), calls);
     if (result != AppendResult::Written) {
         QString text =
             QStringLiteral("There was a problem writing to the file! Please click the CODE button, and "

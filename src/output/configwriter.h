@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/files.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -17,4 +19,5 @@ class MessageBoxes;
 [[nodiscard]] QByteArray nameLine(const QString& code);
 
 // Appends the name line to <root>baseq3/q3config.cfg and tells the player how it went.
-void applyNameCode(const QString& code, const QString& root, MessageBoxes& messages);
+void applyNameCode(const QString& code, const QString& root, MessageBoxes& messages,
+                   const AppendCalls& calls = systemAppendCalls());

@@ -79,19 +79,24 @@ SettingsWrite SettingsStore::WriteSettings(const QString& application, const QSt
 {
     const QString file = fileOf(application);
     SettingsWrite result;
+    // A store that cannot be read whole would lose what could not be read at this write: keep it first.
+    // Looked at before the settings object exists, since making one may already write to the file.
+    const bool firstLook = !checkedFiles_.contains(file);
+    checkedFiles_.insert(file);
+    const auto keepCopy = [&] {
+        const QString copy = copyName(file);
+        if (QFile::copy(file, copy))
+            result.keptCopy = copy;
+    };
+    if (firstLook) {
+        QFile existing(file);
+        if (existing.open(QIODevice::ReadOnly) && storeLooksDamaged(existing.readAll()))
+            keepCopy();
+    }
     QSettings settings(file, QSettings::IniFormat);
     const QSettings::Status atOpen = settings.status();
-    // A store that cannot be read whole would lose what could not be read at this write: keep it first.
-    if (!checkedFiles_.contains(file)) {
-        checkedFiles_.insert(file);
-        QFile existing(file);
-        if (existing.open(QIODevice::ReadOnly) &&
-            (atOpen == QSettings::FormatError || storeLooksDamaged(existing.readAll()))) {
-            const QString copy = copyName(file);
-            if (QFile::copy(file, copy))
-                result.keptCopy = copy;
-        }
-    }
+    if (firstLook && atOpen == QSettings::FormatError && result.keptCopy.isEmpty())
+        keepCopy();
 
     QList<std::optional<QVariant>> previous;
     for (const auto& [key, value] : values) {

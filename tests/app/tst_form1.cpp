@@ -87,6 +87,7 @@ private Q_SLOTS:
     void browseShowsTheChosenFolder();
 
     void favouritesMenuShowsStoredCaptionsLiterally();
+    void settingsThatCouldNotBeSavedAreReportedAndNotShown();
     void addClearRecallRoundTrip();
     void recallingAnEmptySlotEmptiesEveryCell();
     void closingAWindowPutsTheFocusBackInCharOne_data();
@@ -554,6 +555,37 @@ void TestForm1::favouritesMenuShowsStoredCaptionsLiterally()
     QVERIFY(messages_.shown.isEmpty());
     QCOMPARE(store_->ReadSetting(AppName, "Favourites", "Fav1col", ""), QStringLiteral("x"));
     QCOMPARE(action("Fav1")->text(), QStringLiteral("x"));
+}
+
+void TestForm1::settingsThatCouldNotBeSavedAreReportedAndNotShown()
+{
+    // A file where the store's folder should be: nothing can be saved.
+    QFile blocker(dir_->path() + "/Hueweave");
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString file = store_->fileOf(AppName);
+    const QString advice =
+        ". It will be forgotten when the program ends. Please check that the file and its folder "
+        "can be written and that the disk is not full.";
+    showWindow();
+    const QString shownRoot = text1();
+
+    picker_->answers = {dir_->path()};
+    button("Btn_browse")->click();
+    QCOMPARE(messages_.shown, (QList<Message>{errorMessage("Could not save the game folder " + dir_->path() +
+                                                           "/ to " + file + advice)}));
+    QCOMPARE(text1(), shownRoot);
+
+    messages_.shown.clear();
+    type("Ab");
+    auto* menu = window_->findChild<QMenu*>("fave");
+    Q_EMIT menu->aboutToShow();
+    action("add")->trigger();
+    QCOMPARE(messages_.shown,
+             (QList<Message>{errorMessage("Could not save the favourite \"Ab\" to " + file + advice)}));
+    QCOMPARE(action("Fav1")->text(), QStringLiteral("Favourite 1"));
+    Q_EMIT menu->aboutToShow();
+    QCOMPARE(action("Fav1")->text(), QStringLiteral("Favourite 1"));
 }
 
 void TestForm1::addClearRecallRoundTrip()

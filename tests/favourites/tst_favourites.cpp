@@ -108,6 +108,11 @@ void TestFavourites::menuTextShowsAmpersandsLiterally()
 {
     QCOMPARE(menuText("R&D&&"), QStringLiteral("R&&D&&&&"));
     QCOMPARE(menuText("Lazer"), QStringLiteral("Lazer"));
+    // Sixteen characters is the longest name; only an edited store holds more.
+    const QString grin = QString::fromUtf8("\xF0\x9F\x98\x80");
+    QCOMPARE(menuText(grin.repeated(16)), grin.repeated(16));
+    QCOMPARE(menuText("&" + grin.repeated(15) + "xyz"), "&&" + grin.repeated(15) + u'\u2026');
+    QCOMPARE(menuText(QString(50'000'000, u'x')), QString(16, u'x') + u'\u2026');
 }
 
 void TestFavourites::emptyNameIsRefused()

@@ -9,7 +9,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <QElapsedTimer>
+
+#include <cerrno>
+
+#include <sys/file.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace
 {
@@ -72,6 +79,12 @@ private Q_SLOTS:
     void failuresCreateNothing();
     void fileThatMayNotBeWrittenKeepsItsBytes();
     void diskFullMidWriteKeepsTheOldBytes();
+    void faultsLeaveTheBytesExactOrSaySo_data();
+    void faultsLeaveTheBytesExactOrSaySo();
+    void nonRegularFileIsRefusedWithoutWaiting_data();
+    void nonRegularFileIsRefusedWithoutWaiting();
+    void fileSizeLimitIsAnErrorNotASignal();
+    void fileLockedByAnotherWriterIsNotWrittenUnderIt();
 };
 
 void TestConfigWriter::appendsExactBytes_data()
@@ -129,15 +142,23 @@ void TestConfigWriter::refusesCharactersTheGameCannotTake_data()
     QTest::addColumn<QString>("named");
 
     QTest::newRow("double quote") << "^1a\";quit;\""
-                                  << "\"";
+                                  << "the character \"";
     QTest::newRow("semicolon") << "a;b"
-                               << ";";
+                               << "the character ;";
     QTest::newRow("backslash") << "^7a\\b"
-                               << "\\";
+                               << "the character \\";
     QTest::newRow("outside Latin-1") << "a\u20acb"
-                                     << "\u20ac";
+                                     << "the character \u20ac";
     QTest::newRow("beyond 16 bits, named whole")
-        << QString::fromUtf8("a\xF0\x9F\x98\x80") << QString::fromUtf8("\xF0\x9F\x98\x80");
+        << QString::fromUtf8("a\xF0\x9F\x98\x80") << "the character " + QString::fromUtf8("\xF0\x9F\x98\x80");
+    // From a favourite stored earlier or a hand-edited store: the writer is the last guard.
+    QTest::newRow("line feed") << "^1a\necho INJECTED"
+                               << "a line break (U+000A)";
+    QTest::newRow("carriage return") << "a\rb"
+                                     << "a carriage return (U+000D)";
+    QTest::newRow("NUL") << QString("a") + QChar(0) << "a null character (U+0000)";
+    QTest::newRow("C1 control") << "a\u0085"
+                                << "an invisible control character (U+0085)";
 }
 
 void TestConfigWriter::refusesCharactersTheGameCannotTake()
@@ -147,13 +168,13 @@ void TestConfigWriter::refusesCharactersTheGameCannotTake()
     GameFolder game("keep\r\n");
     FakeMessageBoxes messages;
     applyNameCode(code, game.root, messages);
-    QCOMPARE(messages.shown, (QList<Message>{errorMessage("Quake 3 cannot use the character " + named +
+    QCOMPARE(messages.shown, (QList<Message>{errorMessage("Quake 3 cannot use " + named +
                                                           " in a name. Please remove it and try again.")}));
     QCOMPARE(readAll(game.config()), QByteArray("keep\r\n"));
     // Nothing is even opened: a missing root gives the same refusal, not the failure box.
     messages.shown.clear();
     applyNameCode(code, "/nonexistent-root/", messages);
-    QCOMPARE(messages.shown.first().text.left(33), QStringLiteral("Quake 3 cannot use the character "));
+    QCOMPARE(messages.shown.first().text.left(19), QStringLiteral("Quake 3 cannot use "));
 }
 
 void TestConfigWriter::failuresCreateNothing_data()
@@ -218,6 +239,133 @@ void TestConfigWriter::diskFullMidWriteKeepsTheOldBytes()
     applyNameCode("^1abcdefghijklmnop", game.root, messages);
     QCOMPARE(messages.shown, (QList<Message>{FailureBox}));
     QCOMPARE(readAll(game.config()), content);
+}
+
+void TestConfigWriter::faultsLeaveTheBytesExactOrSaySo_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QByteArray>("others"); // what a second writer appends after our bytes
+    QTest::addColumn<bool>("restored");
+
+    QTest::newRow("write fails part way") << "short write" << QByteArray() << true;
+    QTest::newRow("disk full part way") << "ENOSPC" << QByteArray() << true;
+    QTest::newRow("file too large") << "EFBIG" << QByteArray() << true;
+    QTest::newRow("fsync fails") << "fsync" << QByteArray() << true;
+    // The rollback must not cut away a line that another writer appended after ours.
+    QTest::newRow("second writer between write and rollback")
+        << "fsync" << QByteArray("seta other 1\n") << false;
+    QTest::newRow("cut fails") << "fsync and truncate" << QByteArray() << false;
+}
+
+void TestConfigWriter::faultsLeaveTheBytesExactOrSaySo()
+{
+    QFETCH(QString, fault);
+    QFETCH(QByteArray, others);
+    QFETCH(bool, restored);
+    const QByteArray old("seta cl_maxpackets 30\r\n");
+    GameFolder game(old);
+    const QByteArray line = nameLine("^1abc");
+
+    AppendCalls calls = systemAppendCalls();
+    const AppendCalls real = systemAppendCalls();
+    calls.write = [&](int fd, const char* bytes, size_t size) -> ssize_t {
+        if (fault == "short write" || fault == "ENOSPC" || fault == "EFBIG") {
+            const size_t part = std::min<size_t>(size, 5);
+            if (size == size_t(line.size()))
+                return real.write(fd, bytes, part);
+            errno = fault == "EFBIG" ? EFBIG : ENOSPC;
+            return -1;
+        }
+        const ssize_t n = real.write(fd, bytes, size);
+        if (!others.isEmpty()) {
+            QFile second(game.config());
+            second.open(QIODevice::Append);
+            second.write(others);
+        }
+        return n;
+    };
+    calls.sync = [&](int fd) {
+        if (fault.startsWith("fsync")) {
+            errno = EIO;
+            return -1;
+        }
+        return real.sync(fd);
+    };
+    calls.truncate = [&](int fd, off_t length) {
+        if (fault.endsWith("truncate")) {
+            errno = EIO;
+            return -1;
+        }
+        return real.truncate(fd, length);
+    };
+
+    const AppendResult result = appendToExistingFile(game.config(), line, calls);
+    QCOMPARE(result, restored ? AppendResult::Failed : AppendResult::NotRestored);
+    if (restored)
+        QCOMPARE(readAll(game.config()), old);
+    else
+        QVERIFY(readAll(game.config()).startsWith(old + line.left(5)) ||
+                readAll(game.config()).startsWith(old));
+    if (!others.isEmpty())
+        QCOMPARE(readAll(game.config()), old + line + others);
+}
+
+void TestConfigWriter::nonRegularFileIsRefusedWithoutWaiting_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("character device") << "device";
+}
+
+void TestConfigWriter::nonRegularFileIsRefusedWithoutWaiting()
+{
+    QFETCH(QString, kind);
+    GameFolder game("");
+    QFile::remove(game.config());
+    if (kind == "fifo")
+        QCOMPARE(::mkfifo(QFile::encodeName(game.config()).constData(), 0600), 0);
+    else
+        QVERIFY(QFile::link("/dev/null", game.config()));
+    // With no reader on the FIFO, a blocking open would never return; a timeout ends a hung test.
+    QElapsedTimer timer;
+    timer.start();
+    FakeMessageBoxes messages;
+    applyNameCode("^1a", game.root, messages);
+    QVERIFY(timer.elapsed() < 5000);
+    QCOMPARE(messages.shown, (QList<Message>{FailureBox}));
+}
+
+void TestConfigWriter::fileSizeLimitIsAnErrorNotASignal()
+{
+    const QByteArray old(100, 'x');
+    GameFolder game(old);
+    rlimit saved{};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit tight = saved;
+    tight.rlim_cur = old.size() + 4; // the line fits only partly
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &tight), 0);
+    FakeMessageBoxes messages;
+    applyNameCode("^1abcdef", game.root, messages);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    // Still running: the signal that would have ended the program is ignored, and the write failed.
+    QCOMPARE(messages.shown, (QList<Message>{FailureBox}));
+    QCOMPARE(readAll(game.config()), old);
+}
+
+void TestConfigWriter::fileLockedByAnotherWriterIsNotWrittenUnderIt()
+{
+    GameFolder game("keep\n");
+    QFile other(game.config());
+    QVERIFY(other.open(QIODevice::ReadOnly));
+    QCOMPARE(::flock(other.handle(), LOCK_EX), 0);
+    FakeMessageBoxes messages;
+    applyNameCode("^1a", game.root, messages);
+    QCOMPARE(messages.shown, (QList<Message>{FailureBox}));
+    QCOMPARE(readAll(game.config()), QByteArray("keep\n"));
+    ::flock(other.handle(), LOCK_UN);
+    messages.shown.clear();
+    applyNameCode("^1a", game.root, messages);
+    QCOMPARE(messages.shown.first().title, QStringLiteral("Written to file"));
 }
 
 QTEST_GUILESS_MAIN(TestConfigWriter)

@@ -1,6 +1,11 @@
 #include "settings/settingsstore.h"
 
+#include "support/fakes.h"
+
+#include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -18,6 +23,11 @@ private Q_SLOTS:
     void keysKeepTheirCase();
     void writeReachesDiskAtOnce();
     void livesInTheApplicationsOwnFile();
+    void unsavedWriteIsReportedAndNotReadBack_data();
+    void unsavedWriteIsReportedAndNotReadBack();
+    void damagedStoreIsKeptBeforeTheFirstWriteAndToldOnce();
+    void recognisesDamage_data();
+    void recognisesDamage();
 
 private:
     QTemporaryDir dir_;
@@ -75,6 +85,103 @@ void TestSettingsStore::writeReachesDiskAtOnce()
 void TestSettingsStore::livesInTheApplicationsOwnFile()
 {
     QCOMPARE(SettingsStore(dir_.path()).fileOf(AppName), dir_.path() + "/Hueweave/Hueweave.conf");
+}
+
+void TestSettingsStore::unsavedWriteIsReportedAndNotReadBack_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("a file where the folder should be") << "file for folder";
+    QTest::newRow("immutable store file") << "immutable";
+}
+
+void TestSettingsStore::unsavedWriteIsReportedAndNotReadBack()
+{
+    QFETCH(QString, how);
+    SettingsStore store(dir_.path());
+    const QString file = store.fileOf(AppName);
+    if (how == "file for folder") {
+        QDir(dir_.path() + "/Hueweave").removeRecursively();
+        QFile blocker(dir_.path() + "/Hueweave");
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    } else {
+        store.WriteSetting(AppName, "Locations", "Q3Root", "/old/");
+        // Root ignores file modes, so make the file immutable instead.
+        if (QProcess::execute("chattr", {"+i", file}) != 0)
+            QSKIP("chattr +i is not possible here (needs root on a file system that supports it)");
+    }
+    const auto undo = qScopeGuard([&] {
+        if (how == "immutable")
+            QProcess::execute("chattr", {"-i", file});
+        QFile::remove(dir_.path() + "/Hueweave");
+    });
+
+    const SettingsWrite write =
+        store.WriteSettings(AppName, "Locations", {{"Q3Root", "/new/"}, {"Other", "x"}});
+    QVERIFY(!write.saved);
+    // Not even this run's reads see the value that never reached the disk.
+    const QString stored = how == "immutable" ? "/old/" : "default";
+    QCOMPARE(store.ReadSetting(AppName, "Locations", "Q3Root", "default"), stored);
+    QCOMPARE(SettingsStore(dir_.path()).ReadSetting(AppName, "Locations", "Other", "default"),
+             QStringLiteral("default"));
+
+    FakeMessageBoxes messages;
+    QVERIFY(!reportSettingsWrite(write, "the game folder /new/", file, messages));
+    QCOMPARE(
+        messages.shown,
+        (QList<Message>{errorMessage("Could not save the game folder /new/ to " + file +
+                                     ". It will be forgotten when the program ends. Please check that the "
+                                     "file and its folder can be written and that the disk is not full.")}));
+}
+
+void TestSettingsStore::damagedStoreIsKeptBeforeTheFirstWriteAndToldOnce()
+{
+    SettingsStore store(dir_.path());
+    const QString file = store.fileOf(AppName);
+    QVERIFY(QDir().mkpath(dir_.path() + "/Hueweave"));
+    const QByteArray damaged("[Favourites]\nFav1col=\"oops\nFav1str=^1a\n\n[Locations]\nQ3Root=/games/\n");
+    {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(damaged);
+    }
+    const auto cleanup = qScopeGuard([&] { QFile::remove(file + ".damaged"); });
+
+    const SettingsWrite first = store.WriteSetting(AppName, "Favourites", "Fav2col", "Zap");
+    QVERIFY(first.saved);
+    QCOMPARE(first.keptCopy, file + ".damaged");
+    QFile copy(first.keptCopy);
+    QVERIFY(copy.open(QIODevice::ReadOnly));
+    QCOMPARE(copy.readAll(), damaged);
+    QCOMPARE(store.WriteSetting(AppName, "Favourites", "Fav3col", "Zip").keptCopy, QString());
+
+    FakeMessageBoxes messages;
+    QVERIFY(reportSettingsWrite(first, "the favourite \"Zap\"", file, messages));
+    QCOMPARE(
+        messages.shown,
+        (QList<Message>{{"The settings file " + file +
+                             " could not be read completely. A copy of it as it was has been "
+                             "kept as " +
+                             file + ".damaged before saving the new setting.",
+                         "Damaged settings", MessageIcon::Warning, MessageButtons::Ok, MessageAnswer::Ok}}));
+}
+
+void TestSettingsStore::recognisesDamage_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("damaged");
+    QTest::newRow("as written") << QByteArray("[Favourites]\nFav1col=Ab\nFav1str=\"^1A  b\"\n") << false;
+    QTest::newRow("escaped quote") << QByteArray("[A]\nk=\"a\\\"b\"\n") << false;
+    QTest::newRow("comment and blank lines") << QByteArray("; note\n\n[A]\nk=1\n") << false;
+    QTest::newRow("unterminated quote") << QByteArray("[A]\nk=\"oops\nj=1\n") << true;
+    QTest::newRow("unterminated section") << QByteArray("[A\nk=1\n") << true;
+    QTest::newRow("line without a key") << QByteArray("[A]\ngarbage\n") << true;
+}
+
+void TestSettingsStore::recognisesDamage()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, damaged);
+    QCOMPARE(storeLooksDamaged(content), damaged);
 }
 
 QTEST_GUILESS_MAIN(TestSettingsStore)
