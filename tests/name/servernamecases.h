@@ -51,6 +51,19 @@ inline QList<ServerNameCase> serverNameCases()
          QStringLiteral("^1A^2b^3c^4d^5e^6f^7g^1h^2i^3j^4k^5"),
          48,
          {QStringLiteral("cut after 11 characters")}},
+        {"four runs of colour",
+         everyCharacterCoded(QStringLiteral("^1"), QStringLiteral("Abcd")) +
+             everyCharacterCoded(QStringLiteral("^2"), QStringLiteral("efgh")) +
+             everyCharacterCoded(QStringLiteral("^3"), QStringLiteral("ijkl")) +
+             everyCharacterCoded(QStringLiteral("^4"), QStringLiteral("mnop")),
+         QStringLiteral("^1A^1b^1c^1d^2e^2f^2g^2h^3i^3j^3k^3"),
+         48,
+         {QStringLiteral("cut after 11 characters")}},
+        {"four runs of colour, shortest",
+         QStringLiteral("^1Abcd^2efgh^3ijkl^4mnop"),
+         QStringLiteral("^1Abcd^2efgh^3ijkl^4mnop"),
+         24,
+         {}},
         {"exactly 35 bytes", thirtyFive, thirtyFive, 35, {}},
         {"36 bytes", thirtyFive + u'h', thirtyFive, 36, {QStringLiteral("cut after 33 characters")}},
         {"cut leaves a lone caret",
