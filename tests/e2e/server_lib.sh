@@ -1,0 +1,79 @@
+# shellcheck shell=bash
+# Sourced by tests that ask the real game what a server makes of a name: Debian's ioquake3 client runs
+# headless as a listen server with ioquake3's baseq3 game module, its own client connects with the name
+# from a config file, and the game module logs the name it kept. Needs nothing of the program.
+#
+#   server_require              exits with 77 (skipped) when the engine, its modules or the map are missing
+#   server_name CONFIG_FILE     prints the name the server kept for the config's "seta name" line
+
+SERVER_ENGINE=${IOQUAKE3:-/usr/lib/ioquake3/ioquake3}
+SERVER_MODULES=${IOQUAKE3_MODULES:-/usr/lib/ioquake3/baseq3}
+SERVER_MAP_PAK=${OPENARENA_MAPS:-/usr/share/games/openarena/baseoa/pak1-maps.pk3}
+SERVER_SKIP=77
+
+# Prints what is missing to run the server, one item a line; nothing when all is there.
+server_missing() {
+    [ -x "$SERVER_ENGINE" ] || echo "the game engine $SERVER_ENGINE (Debian's ioquake3)"
+    local module
+    for module in qagamex86_64.so cgamex86_64.so uix86_64.so; do
+        [ -f "$SERVER_MODULES/$module" ] ||
+            echo "the game module $SERVER_MODULES/$module (Debian's ioquake3 and ioquake3-server)"
+    done
+    [ -f "$SERVER_MAP_PAK" ] || echo "the map pack $SERVER_MAP_PAK (Debian's openarena-081-maps)"
+    command -v timeout >/dev/null || echo "timeout (coreutils)"
+}
+
+server_require() {
+    local missing
+    missing=$(server_missing)
+    if [ -n "$missing" ]; then
+        echo "SKIP: the real game server cannot run; missing: ${missing//$'\n'/; }" >&2
+        exit "$SERVER_SKIP"
+    fi
+}
+
+# server_name CONFIG_FILE: the engine starts from a copy of the config (it rewrites its config), loads
+# a map as a listen server and quits shortly after its own client has joined. The temporary game
+# folder goes under SERVER_WORK when set (a test's own folder, which its cleanup removes).
+server_name() {
+    local config=$1 missing game rc=0 name=
+    if [ ! -f "$config" ]; then
+        echo "server_name: no config file $config" >&2
+        return 1
+    fi
+    missing=$(server_missing)
+    if [ -n "$missing" ]; then
+        echo "server_name: missing ${missing//$'\n'/; }" >&2
+        return "$SERVER_SKIP"
+    fi
+    game=$(mktemp -d "${SERVER_WORK:-${TMPDIR:-/tmp}}/glintwork-server.XXXXXX") || return 1
+
+    # The standalone base folder (com_basegame) needs a default.cfg that is not empty; the game module,
+    # the client modules and the map are taken from there.
+    mkdir -p "$game/home/baseq3" "$game/home/standalone" "$game/base"
+    cp "$config" "$game/home/baseq3/q3config.cfg"
+    echo "// standalone start without game data" >"$game/home/standalone/default.cfg"
+    ln -s "$SERVER_MODULES/qagamex86_64.so" "$SERVER_MODULES/cgamex86_64.so" "$SERVER_MODULES/uix86_64.so" \
+        "$SERVER_MAP_PAK" "$game/home/standalone/"
+
+    SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout -k 5 30 "$SERVER_ENGINE" \
+        +set fs_basepath "$game/base" +set fs_homepath "$game/home" +set com_basegame standalone \
+        +set fs_game baseq3 +set dedicated 0 +set net_enabled 0 +set s_initsound 0 +set cl_renderer opengl1 \
+        +set vm_game 0 +set vm_cgame 0 +set vm_ui 0 +set sv_pure 0 +set g_log games.log \
+        +devmap oa_dm1 +wait 30 +quit </dev/null >"$game/engine.log" 2>&1 || rc=$?
+
+    # The game module logs each name it keeps as: ClientUserinfoChanged: 0 n\<name>\t\...
+    # A name cannot hold a backslash, so the first one after it ends the name.
+    if [ -f "$game/home/baseq3/games.log" ]; then
+        name=$(LC_ALL=C sed -n 's/^.*ClientUserinfoChanged: 0 n\\\([^\\]*\)\\t\\.*$/\1/p' \
+            "$game/home/baseq3/games.log" | tail -n 1)
+    fi
+    if [ "$rc" -ne 0 ] || [ -z "$name" ]; then
+        echo "server_name: the engine ended with status $rc and logged no name; its last output:" >&2
+        grep -av '^GL_EXTENSIONS' "$game/engine.log" | tail -n 20 >&2
+        rm -rf "$game"
+        return 1
+    fi
+    rm -rf "$game"
+    printf '%s\n' "$name"
+}

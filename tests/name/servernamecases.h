@@ -1,0 +1,124 @@
+#pragma once
+
+// What a baseq3 server makes of a name: the rows that tst_gamerules checks and that the real server is
+// asked about through gamerules_probe.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+struct ServerNameCase {
+    const char* name;
+    QString code;
+    QString serverCode;
+    int sentBytes;
+    QStringList reasons;
+};
+
+// A name of the given length (the first letter, then b, c, ...), every character coloured, the colours
+// going round ^1..^7 as a player drags the swatches in turn.
+inline QString rainbowName(int characters, char16_t firstLetter = u'A')
+{
+    QString code;
+    for (int i = 0; i < characters; ++i) {
+        const char16_t letter = i == 0 ? firstLetter : char16_t(u'b' + i - 1);
+        code += QLatin1Char('^') + QChar(u'1' + i % 7) + QChar(letter);
+    }
+    return code;
+}
+
+// Each character with the same code in front of it.
+inline QString everyCharacterCoded(const QString& colourCode, const QString& characters)
+{
+    QString code;
+    for (const QChar c : characters)
+        code += colourCode + c;
+    return code;
+}
+
+inline QList<ServerNameCase> serverNameCases()
+{
+    const QString black = QStringLiteral("black shows as the colour before it");
+    const QString leading = QStringLiteral("leading spaces dropped");
+    const QString spaces = QStringLiteral("more than three spaces in a row dropped");
+    const QString unnamed = QStringLiteral("shows as UnnamedPlayer");
+    const QString fullyColoured = rainbowName(16);
+    const QString thirtyFive = QStringLiteral("^1ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefg");
+    return {
+        {"short name", QStringLiteral("^1Bob"), QStringLiteral("^1Bob"), 5, {}},
+        {"fully coloured sixteen characters",
+         fullyColoured,
+         QStringLiteral("^1A^2b^3c^4d^5e^6f^7g^1h^2i^3j^4k^5"),
+         48,
+         {QStringLiteral("cut after 11 characters")}},
+        {"four runs of colour",
+         everyCharacterCoded(QStringLiteral("^1"), QStringLiteral("Abcd")) +
+             everyCharacterCoded(QStringLiteral("^2"), QStringLiteral("efgh")) +
+             everyCharacterCoded(QStringLiteral("^3"), QStringLiteral("ijkl")) +
+             everyCharacterCoded(QStringLiteral("^4"), QStringLiteral("mnop")),
+         QStringLiteral("^1A^1b^1c^1d^2e^2f^2g^2h^3i^3j^3k^3"),
+         48,
+         {QStringLiteral("cut after 11 characters")}},
+        {"four runs of colour, shortest",
+         QStringLiteral("^1Abcd^2efgh^3ijkl^4mnop"),
+         QStringLiteral("^1Abcd^2efgh^3ijkl^4mnop"),
+         24,
+         {}},
+        {"exactly 35 bytes", thirtyFive, thirtyFive, 35, {}},
+        {"36 bytes", thirtyFive + u'h', thirtyFive, 36, {QStringLiteral("cut after 33 characters")}},
+        {"cut leaves a lone caret",
+         QLatin1Char('X') + rainbowName(12, u'a'),
+         QStringLiteral("X^1a^2b^3c^4d^5e^6f^7g^1h^2i^3j^4k^"),
+         37,
+         {QStringLiteral("cut after 12 characters")}},
+        {"cut after one character",
+         QStringLiteral("^1^2^3^4^5^6^7^1^2^3^4^5^6^7^1^2^3AB"),
+         QStringLiteral("^1^2^3^4^5^6^7^1^2^3^4^5^6^7^1^2^3A"),
+         36,
+         {QStringLiteral("cut after 1 character")}},
+        {"leading spaces", QStringLiteral("   ^1A"), QStringLiteral("^1A"), 6, {leading}},
+        {"spaces after a colour code", QStringLiteral("^1   A"), QStringLiteral("^1   A"), 6, {}},
+        {"black", QStringLiteral("^1A^8b"), QStringLiteral("^1Ab"), 6, {black}},
+        {"every code of black",
+         QStringLiteral("^0a^8b^Hc^Pd^Xe^hf^pg^xh^9i"),
+         QStringLiteral("abcdefgh^9i"),
+         27,
+         {black}},
+        {"black makes room",
+         everyCharacterCoded(QStringLiteral("^8"), QStringLiteral("Abcdefghijklmnop")),
+         QStringLiteral("Abcdefghijklmnop"),
+         48,
+         {black}},
+        {"black after a caret", QStringLiteral("^^8xy"), QStringLiteral("y"), 5, {black}},
+        {"leading spaces and black", QStringLiteral("  ^8A"), QStringLiteral("A"), 5, {black, leading}},
+        {"accented letter",
+         QStringLiteral("Andr\u00e9"),
+         QStringLiteral("Andr."),
+         5,
+         {QStringLiteral("\u00e9 shows as .")}},
+        {"percent", QStringLiteral("^2100%"), QStringLiteral("^2100."), 6, {QStringLiteral("% shows as .")}},
+        {"several characters as dots",
+         QStringLiteral("\u00e9%\u00fc\u00e9\u00df"),
+         QStringLiteral("....."),
+         5,
+         {QStringLiteral("\u00e9, %, \u00fc and \u00df show as .")}},
+        {"beyond Latin-1",
+         QStringLiteral("\u03a9\U0001F600"),
+         QStringLiteral(".."),
+         2,
+         {QStringLiteral("\u03a9 and \U0001F600 show as .")}},
+        {"four spaces", QStringLiteral("A    B"), QStringLiteral("A   B"), 6, {spaces}},
+        {"a colour code starts a new run of spaces",
+         QStringLiteral("A   ^1   B"),
+         QStringLiteral("A   ^1   B"),
+         10,
+         {}},
+        {"so does a black one", QStringLiteral("A   ^8   B"), QStringLiteral("A      B"), 10, {black}},
+        {"caret before other characters", QStringLiteral("^!A^ ^"), QStringLiteral("^!A^ ^"), 6, {}},
+        {"two carets", QStringLiteral("^^1A"), QStringLiteral("^^1A"), 4, {}},
+        {"only coloured spaces", QStringLiteral("^1 ^2 "), QStringLiteral("UnnamedPlayer"), 6, {unnamed}},
+        {"only black spaces", QStringLiteral("^8 ^8 ^8 "), QStringLiteral("UnnamedPlayer"), 9, {unnamed}},
+        {"only spaces", QStringLiteral("    "), QStringLiteral("UnnamedPlayer"), 4, {unnamed}},
+        {"empty", QString(), QStringLiteral("UnnamedPlayer"), 0, {unnamed}},
+    };
+}
