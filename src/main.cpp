@@ -22,7 +22,9 @@ int main(int argc, char* argv[])
     QtMessageBoxes messages;
     SystemClipboard clipboard;
     SystemProcessStarter processes;
-    Form1 window({store, messages, clipboard, processes, [] { return std::make_unique<CBrowseDlg>(); }});
+    SystemProcessList runningPrograms;
+    Form1 window({store, messages, clipboard, processes, [] { return std::make_unique<CBrowseDlg>(); },
+                  runningPrograms});
     window.showCentred();
     return QApplication::exec();
 }

@@ -1,5 +1,6 @@
 #include "app/form1.h"
 
+#include "app/gameview.h"
 #include "app/namewidgets.h"
 #include "dialogs/form2.h"
 #include "dialogs/form3.h"
@@ -7,6 +8,7 @@
 #include "favourites/recall.h"
 #include "name/characters.h"
 #include "name/composer.h"
+#include "name/gamerules.h"
 #include "output/codedisplay.h"
 #include "output/configwriter.h"
 #include "platform/layout.h"
@@ -20,6 +22,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -74,10 +77,20 @@ Form1::Form1(Form1Services services, QWidget* parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Quake 3 Glintwork"));
 
-    auto* central = new QWidget(this);
+    // The form keeps its own fixed area; the game view sits below it.
+    auto* container = new QWidget(this);
+    auto* column = new QVBoxLayout(container);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* central = new QWidget(container);
+    central->setObjectName(QStringLiteral("FormArea"));
     central->setFixedSize(twipsSize(7275, 2580));
     useLayoutFont(central);
-    setCentralWidget(central);
+    column->addWidget(central);
+    gameView_ = new GameView(container);
+    gameView_->setFixedWidth(central->width());
+    column->addWidget(gameView_);
+    setCentralWidget(container);
 
     buildNameFrame(central);
     buildDirectoryFrame(central);
@@ -219,6 +232,12 @@ void Form1::setText(int index, const QString& text)
 void Form1::setColour(int index, Colour colour)
 {
     cells_[index]->setColour(colour);
+    refreshGameView();
+}
+
+void Form1::refreshGameView()
+{
+    gameView_->showName(previewNameCode(*this, swatchColours()));
 }
 
 SwatchColours Form1::swatchColours() const
@@ -239,6 +258,7 @@ void Form1::cellTextChanged(int index)
     } else if (length == 0) {
         markers_[index]->hide();
     }
+    refreshGameView();
 }
 
 void Form1::colourCell(int index, int paletteNumber)
@@ -304,13 +324,14 @@ void Form1::showEvent(QShowEvent* event)
 void Form1::codeClicked()
 {
     DetermineCode(PlainFlavour);
-    showNameCode(NameCode, services_.messages, services_.clipboard);
+    showNameCode(gameCode(NameCode), services_.messages, services_.clipboard);
 }
 
 void Form1::applyClicked()
 {
     DetermineCode(PlainFlavour);
-    applyNameCode(NameCode, Text1->text(), services_.messages);
+    applyNameCode(gameCode(NameCode), Text1->text(), services_.messages,
+                  {&services_.runningPrograms, &services_.clipboard});
 }
 
 void Form1::browseClicked()

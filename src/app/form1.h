@@ -10,8 +10,10 @@
 #include <array>
 
 class Clipboard;
+class GameView;
 class MessageBoxes;
 class NameCell;
+class ProcessList;
 class ProcessStarter;
 class QAction;
 class QLabel;
@@ -27,6 +29,7 @@ struct Form1Services {
     Clipboard& clipboard;
     ProcessStarter& processes;
     FolderPickerFactory makePicker;
+    const ProcessList& runningPrograms;
 };
 
 // The main window. Its sixteen cells are the only model of the name; setting a cell's text runs the
@@ -64,6 +67,7 @@ private:
     void buildMenus();
 
     void cellTextChanged(int index);
+    void refreshGameView();
     void colourCell(int index, int paletteNumber);
     void colourFilledCells(int paletteNumber);
     void codeClicked();
@@ -84,6 +88,7 @@ private:
     SlotCaptions favCaptions_;
     QLineEdit* Text1 = nullptr;
     QPushButton* Btn_browse = nullptr;
+    GameView* gameView_ = nullptr;
     QString NameCode;
     bool shownBefore_ = false;
 };

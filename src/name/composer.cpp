@@ -18,6 +18,38 @@ QString composeNameCode(NameCells& cells, const QString& SpaceChar, const Swatch
     return code;
 }
 
+namespace
+{
+
+// A copy of the cells, so that composing leaves the real ones as they are.
+class CellCopy final : public NameCells
+{
+public:
+    explicit CellCopy(const NameCells& cells)
+    {
+        for (int i = 0; i < Count; ++i) {
+            texts_[i] = cells.text(i);
+            colours_[i] = cells.colour(i);
+        }
+    }
+    [[nodiscard]] QString text(int index) const override { return texts_[index]; }
+    [[nodiscard]] Colour colour(int index) const override { return colours_[index]; }
+    void setText(int index, const QString& text) override { texts_[index] = text; }
+    void setColour(int index, Colour colour) override { colours_[index] = colour; }
+
+private:
+    std::array<QString, Count> texts_;
+    std::array<Colour, Count> colours_{};
+};
+
+} // namespace
+
+QString previewNameCode(const NameCells& cells, const SwatchColours& swatches)
+{
+    CellCopy copy(cells);
+    return composeNameCode(copy, PlainFlavour, swatches);
+}
+
 QString plainName(const NameCells& cells)
 {
     QString name;

@@ -18,3 +18,7 @@ inline const QString FixedWidthFlavour = QStringLiteral("  ");
 
 // The cells' texts joined in name order.
 [[nodiscard]] QString plainName(const NameCells& cells);
+
+// The plain code the cells stand for, without giving empty coloured cells their space: what a live
+// view shows while the player edits.
+[[nodiscard]] QString previewNameCode(const NameCells& cells, const SwatchColours& swatches);

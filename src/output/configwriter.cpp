@@ -1,9 +1,14 @@
 #include "output/configwriter.h"
 
 #include "name/characters.h"
+#include "name/gamerules.h"
+#include "platform/clipboard.h"
 #include "platform/files.h"
 #include "platform/messages.h"
+#include "platform/processes.h"
 #include "settings/gameroot.h"
+
+#include <algorithm>
 
 std::optional<QString> characterRefusedByGame(const QString& code)
 {
@@ -21,7 +26,60 @@ QByteArray nameLine(const QString& code)
     return QByteArrayLiteral("\nseta Name \"") + code.toLatin1() + QByteArrayLiteral("\"\r\n");
 }
 
-void applyNameCode(const QString& code, const QString& root, MessageBoxes& messages, const AppendCalls& calls)
+bool isGameClient(const QString& processName)
+{
+    static const QStringList clients{QStringLiteral("ioquake3"), QStringLiteral("ioquake3.x86_64"),
+                                     QStringLiteral("quake3e"), QStringLiteral("quake3e.x64"),
+                                     QStringLiteral("quake3.exe")};
+    return clients.contains(processName);
+}
+
+namespace
+{
+
+// Yes when the player still wants the name that servers will change.
+bool acceptsServersChange(const QString& code, MessageBoxes& messages)
+{
+    const ServerName server = serverName(code);
+    if (server.reasons.isEmpty())
+        return true;
+    return messages.show(question(
+               QStringLiteral("Servers will show this name as ") + server.code + QStringLiteral(" (") +
+                   server.reasons.join(QStringLiteral(", ")) + QStringLiteral("). Write it anyway?"),
+               QStringLiteral("Servers change this name"), MessageAnswer::No)) == MessageAnswer::Yes;
+}
+
+// True when Apply should go on and write.
+bool writeDespiteRunningGame(const QString& code, const RunningGameCheck& running, MessageBoxes& messages)
+{
+    if (!running.processes || !running.clipboard)
+        return true;
+    const QStringList names = running.processes->runningProgramNames();
+    if (std::none_of(names.begin(), names.end(), isGameClient))
+        return true;
+    const QString command = QStringLiteral("/name \"") + code + u'"';
+    const MessageAnswer answer = messages.show(
+        {QStringLiteral("Quake 3 is running. It does not read q3config.cfg again while it runs, and it will "
+                        "write the file anew, erasing the name line. You can copy the console command ") +
+             command + QStringLiteral(" to the clipboard instead and enter it in the game's console."),
+         QStringLiteral("Quake 3 is running"), MessageIcon::Question, MessageButtons::CopyWriteCancel,
+         MessageAnswer::Copy});
+    if (answer == MessageAnswer::Copy) {
+        running.clipboard->setText(command);
+        messages.show(
+            {QStringLiteral("The command ") + command +
+                 QStringLiteral(" was copied to the clipboard. Open the game's console and paste it "
+                                "there."),
+             QStringLiteral("Coloured Name Code"), MessageIcon::Information, MessageButtons::Ok,
+             MessageAnswer::Ok});
+    }
+    return answer == MessageAnswer::Write;
+}
+
+} // namespace
+
+void applyNameCode(const QString& code, const QString& root, MessageBoxes& messages,
+                   const RunningGameCheck& running, const AppendCalls& calls)
 {
     if (code.isEmpty()) {
         messages.show(errorMessage(QStringLiteral("Please Enter and add colour to your name!")));
@@ -32,6 +90,8 @@ void applyNameCode(const QString& code, const QString& root, MessageBoxes& messa
                                    QStringLiteral(" in a name. Please remove it and try again.")));
         return;
     }
+    if (!acceptsServersChange(code, messages) || !writeDespiteRunningGame(code, running, messages))
+        return;
     const QString path = root + ConfigFileBelowRoot;
     const AppendResult result = appendToExistingFile(path, nameLine(code), calls);
     if (result != AppendResult::Written) {

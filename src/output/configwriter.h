@@ -7,7 +7,19 @@
 
 #include <optional>
 
+class Clipboard;
 class MessageBoxes;
+class ProcessList;
+
+// Whether a process name (as the system keeps it) is a game client that rewrites q3config.cfg while it
+// runs. A dedicated server keeps its own config and does not count.
+[[nodiscard]] bool isGameClient(const QString& processName);
+
+// Where Apply looks for a running game, and where it puts the console command instead of writing.
+struct RunningGameCheck {
+    const ProcessList* processes = nullptr;
+    Clipboard* clipboard = nullptr;
+};
 
 // The first character of the code that the game's config cannot hold, whole: the one that ends a quoted
 // value ("), those the game will not send in a name (; and \), any control character (the game ends a
@@ -18,6 +30,7 @@ class MessageBoxes;
 // The bytes that one Apply appends: LF, seta Name "code", CR LF.
 [[nodiscard]] QByteArray nameLine(const QString& code);
 
-// Appends the name line to <root>baseq3/q3config.cfg and tells the player how it went.
+// Appends the name line to <root>baseq3/q3config.cfg and tells the player how it went. Asks first when
+// servers would show another name, and when a running game would erase the line.
 void applyNameCode(const QString& code, const QString& root, MessageBoxes& messages,
-                   const AppendCalls& calls = systemAppendCalls());
+                   const RunningGameCheck& running = {}, const AppendCalls& calls = systemAppendCalls());

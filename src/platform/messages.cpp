@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
+
+#include <array>
 
 namespace
 {
@@ -31,6 +34,9 @@ QMessageBox::StandardButton qtButton(MessageAnswer answer)
     case MessageAnswer::No:
         return QMessageBox::No;
     case MessageAnswer::Ok:
+    case MessageAnswer::Copy:
+    case MessageAnswer::Write:
+    case MessageAnswer::Cancel:
         break;
     }
     return QMessageBox::Ok;
@@ -47,6 +53,24 @@ MessageAnswer QtMessageBoxes::show(const Message& message)
     box.setDefaultButton(qtButton(message.defaultButton));
     // The player's own name is part of some texts; it must never be read as markup.
     box.setTextFormat(Qt::PlainText);
+    if (message.buttons == MessageButtons::CopyWriteCancel) {
+        box.setStandardButtons(QMessageBox::NoButton);
+        QPushButton* copy = box.addButton(QStringLiteral("&Copy Command"), QMessageBox::AcceptRole);
+        QPushButton* write = box.addButton(QStringLiteral("&Write Anyway"), QMessageBox::DestructiveRole);
+        QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+        const std::array<std::pair<QPushButton*, MessageAnswer>, 3> answers{
+            {{copy, MessageAnswer::Copy}, {write, MessageAnswer::Write}, {cancel, MessageAnswer::Cancel}}};
+        for (const auto& [button, answer] : answers) {
+            if (answer == message.defaultButton)
+                box.setDefaultButton(button);
+        }
+        box.exec();
+        for (const auto& [button, answer] : answers) {
+            if (box.clickedButton() == button)
+                return answer;
+        }
+        return MessageAnswer::Cancel;
+    }
     switch (box.exec()) {
     case QMessageBox::Yes:
         return MessageAnswer::Yes;

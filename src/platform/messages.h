@@ -3,8 +3,8 @@
 #include <QString>
 
 enum class MessageIcon { None, Error, Warning, Question, Information };
-enum class MessageButtons { Ok, YesNo };
-enum class MessageAnswer { Ok, Yes, No };
+enum class MessageButtons { Ok, YesNo, CopyWriteCancel };
+enum class MessageAnswer { Ok, Yes, No, Copy, Write, Cancel };
 
 // A modal message box, told by what the player sees and which button is the default.
 struct Message {

@@ -22,3 +22,18 @@ public:
     bool startDetached(const QString& program, const QStringList& arguments) override;
     bool openUrl(const QUrl& url) override;
 };
+
+// The programs that this user runs now, by the name the system keeps for each process (on Linux
+// /proc/<pid>/comm: at most 15 characters of the program file's name).
+class ProcessList
+{
+public:
+    virtual ~ProcessList() = default;
+    [[nodiscard]] virtual QStringList runningProgramNames() const = 0;
+};
+
+class SystemProcessList final : public ProcessList
+{
+public:
+    [[nodiscard]] QStringList runningProgramNames() const override;
+};

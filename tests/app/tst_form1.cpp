@@ -113,6 +113,7 @@ private:
     FakeMessageBoxes messages_;
     FakeClipboard clipboard_;
     FakeProcessStarter processes_;
+    FakeProcessList running_;
     std::shared_ptr<ScriptedPicker::Log> picker_;
     std::unique_ptr<Form1> window_;
 };
@@ -134,7 +135,7 @@ void TestForm1::init()
     clipboard_ = FakeClipboard();
     picker_ = std::make_shared<ScriptedPicker::Log>();
     window_ = std::make_unique<Form1>(
-        Form1Services{*store_, messages_, clipboard_, processes_, scriptedPickerFactory(picker_)});
+        Form1Services{*store_, messages_, clipboard_, processes_, scriptedPickerFactory(picker_), running_});
 }
 
 void TestForm1::cleanup()
@@ -158,7 +159,7 @@ void TestForm1::type(const QString& characters)
 void TestForm1::layout()
 {
     QCOMPARE(window_->windowTitle(), QStringLiteral("Quake 3 Glintwork"));
-    QCOMPARE(window_->centralWidget()->size(), QSize(485, 172));
+    QCOMPARE(window_->findChild<QWidget*>("FormArea")->size(), QSize(485, 172));
     QCOMPARE(window_->findChild<QWidget*>("Frame_Choose")->geometry(), QRect(14, 13, 366, 97));
     QCOMPARE(window_->findChild<QWidget*>("Frame_directory")->geometry(), QRect(16, 120, 367, 41));
     QCOMPARE(cell(1)->geometry(), QRect(88, 24, 17, 19));
@@ -318,7 +319,7 @@ void TestForm1::dropsElsewhereDoNothing()
     type("ab");
     for (const char* name : {"Char1i", "Frame_Choose", "Btn_code", "Char1green", "Text1"})
         dropSwatch(window_->findChild<QWidget*>(name), 1);
-    dropSwatch(window_->centralWidget(), 1);
+    dropSwatch(window_->findChild<QWidget*>("FormArea"), 1);
     for (int i = 0; i < 16; ++i)
         QCOMPARE(window_->colour(i), UncolouredGrey);
     QCOMPARE(window_->findChild<QLineEdit*>("Text1")->text(), defaultGameRoot());
@@ -449,7 +450,7 @@ void TestForm1::characterBeyondSixteenBitsSurvivesCodeFavouriteAndRestart()
     window_.reset();
     store_ = std::make_unique<SettingsStore>(dir_->path());
     window_ = std::make_unique<Form1>(
-        Form1Services{*store_, messages_, clipboard_, processes_, scriptedPickerFactory(picker_)});
+        Form1Services{*store_, messages_, clipboard_, processes_, scriptedPickerFactory(picker_), running_});
     showWindow();
     Q_EMIT window_->findChild<QMenu*>("fave")->aboutToShow();
     QCOMPARE(action("Fav1")->text(), "A" + Grin + "B");

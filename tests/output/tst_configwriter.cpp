@@ -1,6 +1,7 @@
 #include "output/configwriter.h"
 
 #include "platform/files.h"
+#include "platform/processes.h"
 #include "support/fakes.h"
 
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <QTest>
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 
 #include <cerrno>
 
@@ -79,6 +81,11 @@ private Q_SLOTS:
     void failuresCreateNothing();
     void fileThatMayNotBeWrittenKeepsItsBytes();
     void diskFullMidWriteKeepsTheOldBytes();
+    void asksBeforeWritingANameServersChange_data();
+    void asksBeforeWritingANameServersChange();
+    void asksBeforeWritingWhileTheGameRuns_data();
+    void asksBeforeWritingWhileTheGameRuns();
+    void findsAGameRunningAsThisUser();
     void faultsLeaveTheBytesExactOrSaySo_data();
     void faultsLeaveTheBytesExactOrSaySo();
     void nonRegularFileIsRefusedWithoutWaiting_data();
@@ -109,9 +116,10 @@ void TestConfigWriter::appendsExactBytes()
     QFETCH(QByteArray, after);
     GameFolder game(before);
     FakeMessageBoxes messages;
+    messages.answers = {MessageAnswer::Yes}; // write it although a server shows é as "."
     applyNameCode(code, game.root, messages);
     QCOMPARE(readAll(game.config()), after);
-    QCOMPARE(messages.shown,
+    QCOMPARE(messages.shown.mid(messages.shown.size() - 1),
              (QList<Message>{{"Name code was " + code + ". This was written successfully to file " +
                                   game.root + "baseq3/q3config.cfg",
                               "Written to file", MessageIcon::Information, MessageButtons::Ok,
@@ -239,6 +247,118 @@ void TestConfigWriter::diskFullMidWriteKeepsTheOldBytes()
     applyNameCode("^1abcdefghijklmnop", game.root, messages);
     QCOMPARE(messages.shown, (QList<Message>{FailureBox}));
     QCOMPARE(readAll(game.config()), content);
+}
+
+void TestConfigWriter::asksBeforeWritingANameServersChange_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("question"); // "" when none is asked
+    QTest::addColumn<MessageAnswer>("answer");
+    QTest::addColumn<bool>("written");
+
+    const QString rainbow = "^1A^2b^3c^4d^5e^6f^7g^1h^2i^3j^4k^5l^6m^7n^1o^2p";
+    const QString cut = "Servers will show this name as ^1A^2b^3c^4d^5e^6f^7g^1h^2i^3j^4k^5 (cut after 11 "
+                        "characters). Write it anyway?";
+    QTest::newRow("fits") << "^1Lazer^4Bolt"
+                          << "" << MessageAnswer::No << true;
+    QTest::newRow("rainbow, No") << rainbow << cut << MessageAnswer::No << false;
+    QTest::newRow("rainbow, Yes") << rainbow << cut << MessageAnswer::Yes << true;
+    QTest::newRow("black")
+        << "^1A^8B"
+        << "Servers will show this name as ^1AB (black shows as the colour before it). Write it anyway?"
+        << MessageAnswer::No << false;
+    QTest::newRow("leading spaces")
+        << "  ^1A"
+        << "Servers will show this name as ^1A (leading spaces dropped). Write it anyway?"
+        << MessageAnswer::No << false;
+}
+
+void TestConfigWriter::asksBeforeWritingANameServersChange()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, question);
+    QFETCH(MessageAnswer, answer);
+    QFETCH(bool, written);
+    GameFolder game("keep\n");
+    FakeMessageBoxes messages;
+    messages.answers = {answer};
+    applyNameCode(code, game.root, messages);
+    if (!question.isEmpty())
+        QCOMPARE(messages.shown.first(), ::question(question, "Servers change this name", MessageAnswer::No));
+    QCOMPARE(messages.shown.last().title == "Written to file", written);
+    QCOMPARE(readAll(game.config()), written ? "keep\n" + nameLine(code) : QByteArray("keep\n"));
+}
+
+void TestConfigWriter::asksBeforeWritingWhileTheGameRuns_data()
+{
+    QTest::addColumn<QString>("process");
+    QTest::addColumn<MessageAnswer>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("written");
+    QTest::addColumn<QStringList>("clipboard");
+
+    const QStringList command{"/name \"^1A\""};
+    QTest::newRow("Copy, the default") << "ioquake3" << MessageAnswer::Copy << true << false << command;
+    QTest::newRow("Write anyway") << "ioquake3" << MessageAnswer::Write << true << true << QStringList();
+    QTest::newRow("Cancel") << "ioquake3" << MessageAnswer::Cancel << true << false << QStringList();
+    for (const char* client : {"ioquake3.x86_64", "quake3e", "quake3e.x64", "quake3.exe"})
+        QTest::addRow("%s", client) << client << MessageAnswer::Cancel << true << false << QStringList();
+    QTest::newRow("dedicated server") << "ioq3ded" << MessageAnswer::Cancel << false << true << QStringList();
+    QTest::newRow("no game") << "bash" << MessageAnswer::Cancel << false << true << QStringList();
+}
+
+void TestConfigWriter::asksBeforeWritingWhileTheGameRuns()
+{
+    QFETCH(QString, process);
+    QFETCH(MessageAnswer, answer);
+    QFETCH(bool, asked);
+    QFETCH(bool, written);
+    QFETCH(QStringList, clipboard);
+    GameFolder game("keep\n");
+    FakeProcessList running;
+    running.names = {"systemd", process};
+    FakeClipboard copied;
+    FakeMessageBoxes messages;
+    messages.answers = {answer};
+    applyNameCode("^1A", game.root, messages, {&running, &copied});
+
+    const Message asking{
+        "Quake 3 is running. It does not read q3config.cfg again while it runs, and it will write "
+        "the file anew, erasing the name line. You can copy the console command /name \"^1A\" to "
+        "the clipboard instead and enter it in the game's console.",
+        "Quake 3 is running", MessageIcon::Question, MessageButtons::CopyWriteCancel, MessageAnswer::Copy};
+    QCOMPARE(messages.shown.first() == asking, asked);
+    QCOMPARE(readAll(game.config()), written ? "keep\n" + nameLine("^1A") : QByteArray("keep\n"));
+    QCOMPARE(copied.texts, clipboard);
+    if (!clipboard.isEmpty())
+        QCOMPARE(
+            messages.shown.last(),
+            (Message{"The command /name \"^1A\" was copied to the clipboard. Open the game's console and "
+                     "paste it there.",
+                     "Coloured Name Code", MessageIcon::Information, MessageButtons::Ok, MessageAnswer::Ok}));
+}
+
+void TestConfigWriter::findsAGameRunningAsThisUser()
+{
+    // A stand-in whose process name is the game's: any program, started under the game's file name.
+    QTemporaryDir dir;
+    const QString standIn = dir.path() + "/ioquake3";
+    QVERIFY(QFile::copy("/bin/sleep", standIn));
+    QProcess game;
+    game.start(standIn, {"30"});
+    QVERIFY(game.waitForStarted());
+    const auto stop = qScopeGuard([&] {
+        game.kill();
+        game.waitForFinished();
+    });
+    QTRY_VERIFY(SystemProcessList().runningProgramNames().contains("ioquake3"));
+
+    GameFolder config("keep\n");
+    SystemProcessList processes;
+    FakeClipboard copied;
+    FakeMessageBoxes messages;
+    applyNameCode("^1A", config.root, messages, {&processes, &copied});
+    QCOMPARE(messages.shown.first().title, QStringLiteral("Quake 3 is running"));
 }
 
 void TestConfigWriter::faultsLeaveTheBytesExactOrSaySo_data()

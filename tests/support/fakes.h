@@ -42,6 +42,14 @@ public:
     QStringList opened;
 };
 
+class FakeProcessList final : public ProcessList
+{
+public:
+    [[nodiscard]] QStringList runningProgramNames() const override { return names; }
+
+    QStringList names;
+};
+
 // Hands out the queued answers in turn; an empty queue answers as a cancel.
 class ScriptedPicker final : public FolderPicker
 {

@@ -1,0 +1,75 @@
+#include "app/gameview.h"
+
+#include "platform/layout.h"
+
+#include <QPainter>
+
+namespace
+{
+
+constexpr int Height = 38;
+constexpr int Margin = 6;
+
+QColor toQColor(Colour colour)
+{
+    return QColor(int(colour & 0xFF), int(colour >> 8 & 0xFF), int(colour >> 16 & 0xFF));
+}
+
+} // namespace
+
+GameView::GameView(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("GameView"));
+    setFixedHeight(Height);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    showName(QString());
+}
+
+void GameView::showName(const QString& plainCode)
+{
+    server_ = serverName(gameCode(plainCode));
+    drawn_ = drawnCharacters(server_.code);
+    const QString description =
+        QStringLiteral("On a server: ") + shownText() + QStringLiteral(". ") + statusText();
+    setAccessibleName(description);
+    setToolTip(description);
+    update();
+}
+
+QString GameView::shownText() const
+{
+    QString text;
+    for (const DrawnCharacter& c : drawn_)
+        text += c.character;
+    return text;
+}
+
+QString GameView::statusText() const
+{
+    QString status = QString::number(server_.sentBytes) + u'/' + QString::number(ServerNameBytes);
+    if (!server_.reasons.isEmpty())
+        status += QStringLiteral(": ") + server_.reasons.join(QStringLiteral(", "));
+    return status;
+}
+
+void GameView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::black);
+    QFont nameFont = boldFont(font(), 11);
+    painter.setFont(nameFont);
+    const QFontMetrics metrics(nameFont);
+    int x = Margin;
+    const int baseline = Margin + metrics.ascent();
+    for (const DrawnCharacter& c : drawn_) {
+        painter.setPen(toQColor(gameColour(c.colourIndex)));
+        painter.drawText(x, baseline, c.character);
+        x += metrics.horizontalAdvance(c.character);
+    }
+    QFont statusFont = font();
+    statusFont.setPointSizeF(7.5);
+    painter.setFont(statusFont);
+    painter.setPen(QColor(0xC0, 0xC0, 0xC0));
+    painter.drawText(rect().adjusted(Margin, 0, -Margin, -2), Qt::AlignLeft | Qt::AlignBottom,
+                     QStringLiteral("On a server: ") + statusText());
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "name/gamerules.h"
+
+#include <QWidget>
+
+// The name as a server will show it, drawn in the game's colours on black, with the bytes it takes and
+// why a server changes it. It only paints what the game's rules return.
+class GameView final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit GameView(QWidget* parent);
+
+    // The plain code the cells stand for; the view shows the code that Code and Apply would use.
+    void showName(const QString& plainCode);
+    [[nodiscard]] QString statusText() const;
+    [[nodiscard]] QString shownText() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    ServerName server_;
+    QList<DrawnCharacter> drawn_;
+};
