@@ -19,10 +19,11 @@ file(REMOVE_RECURSE ${WORK_DIR})
 message("${control}${contents}")
 
 set(problems "")
-foreach(field "Package: glintwork" "Version: ${VERSION}" "Section: games" "Maintainer: [^\n]+@"
+foreach(field "Package: glintwork" "Version: ${VERSION}" "Section: utils" "Maintainer: [^\n]+@"
               "Description: [^\n]+\n [^\n]+"
               # From dpkg-shlibdeps: without these the package would install but not start.
-              "Depends: [^\n]*libqt6widgets6" "Depends: [^\n]*libc6" "Depends: [^\n]*qt6-qpa-plugins")
+              "Depends: [^\n]*libqt6widgets6" "Depends: [^\n]*libc6" "Depends: [^\n]*qt6-qpa-plugins"
+              "Recommends: [^\n]*qt6-wayland")
     if(NOT control MATCHES "(^|\n)${field}")
         string(REPLACE "\n" "\\n" shown "${field}")
         string(APPEND problems "\n  control does not match '${shown}'")

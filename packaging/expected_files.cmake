@@ -9,4 +9,6 @@ set(expectedFiles
     share/icons/hicolor/64x64/apps/${APP_ID}.png
     share/icons/hicolor/128x128/apps/${APP_ID}.png
     share/doc/glintwork/copyright
+    share/doc/glintwork/changelog.gz
+    share/man/man1/glintwork.1.gz
 )

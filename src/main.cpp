@@ -1,3 +1,4 @@
+#include "app/commandline.h"
 #include "app/form1.h"
 #include "picker/CBrowseDlg.h"
 #include "platform/clipboard.h"
@@ -8,8 +9,21 @@
 #include <QApplication>
 #include <QIcon>
 
+#include <cstdio>
+
 int main(int argc, char* argv[])
 {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const CommandLineOutcome outcome =
+        parseCommandLine(arguments, {QStringLiteral("glintwork"), QStringLiteral(GLINTWORK_VERSION),
+                                     QStringLiteral(GLINTWORK_DESCRIPTION)});
+    std::fputs(outcome.standardOutput.toLocal8Bit().constData(), stdout);
+    std::fputs(outcome.standardError.toLocal8Bit().constData(), stderr);
+    if (!outcome.startWindow)
+        return outcome.exitCode;
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("glintwork"));
     QApplication::setApplicationVersion(QStringLiteral(GLINTWORK_VERSION));
@@ -23,8 +37,7 @@ int main(int argc, char* argv[])
     SystemClipboard clipboard;
     SystemProcessStarter processes;
     SystemProcessList runningPrograms;
-    Form1 window({store, messages, clipboard, processes, [] { return std::make_unique<CBrowseDlg>(); },
-                  runningPrograms});
+    Form1 window({store, messages, clipboard, processes, desktopFolderPicker(), runningPrograms});
     window.showCentred();
     return QApplication::exec();
 }

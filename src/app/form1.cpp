@@ -336,7 +336,7 @@ void Form1::applyClicked()
 
 void Form1::browseClicked()
 {
-    browseForGameRoot(services_.makePicker, this, services_.store, services_.messages,
+    browseForGameRoot(services_.makePicker, this, Text1->text(), services_.store, services_.messages,
                       [this](const QString& root) { Text1->setText(root); });
 }
 

@@ -14,6 +14,8 @@ public:
     virtual ~FolderPicker() = default;
     virtual void Prompt(const QString& prompt) = 0;
     virtual void ParentHWnd(QWidget* parent) = 0;
+    // Where the picker opens; a folder that does not exist opens at its nearest existing parent.
+    virtual void setStartFolder(const QString& folder) = 0;
     [[nodiscard]] virtual QString ShowBrowseDlg() = 0;
 };
 

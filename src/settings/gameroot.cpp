@@ -35,8 +35,9 @@ bool folderExists(const QString& path)
     return !QDir(path).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).isEmpty();
 }
 
-void browseForGameRoot(const FolderPickerFactory& makePicker, QWidget* owner, SettingsStore& store,
-                       MessageBoxes& messages, const std::function<void(const QString&)>& showRoot)
+void browseForGameRoot(const FolderPickerFactory& makePicker, QWidget* owner, const QString& startFolder,
+                       SettingsStore& store, MessageBoxes& messages,
+                       const std::function<void(const QString&)>& showRoot)
 {
     const auto refocusOwner = [owner] {
         if (owner)
@@ -46,6 +47,7 @@ void browseForGameRoot(const FolderPickerFactory& makePicker, QWidget* owner, Se
         const std::unique_ptr<FolderPicker> picker = makePicker();
         picker->ParentHWnd(owner);
         picker->Prompt(QStringLiteral("Please select your Quake 3 Root Folder."));
+        picker->setStartFolder(startFolder);
         for (;;) {
             QString path = picker->ShowBrowseDlg();
             refocusOwner();

@@ -23,7 +23,8 @@ inline const QString ConfigFileBelowRoot = QStringLiteral("baseq3/q3config.cfg")
 // it holds an entry whose name does not start with a dot.
 [[nodiscard]] bool folderExists(const QString& path);
 
-// Lets the player pick the game root folder until it passes the check or the player cancels; stores
-// it with a trailing "/" and hands the value read back from the store to showRoot.
-void browseForGameRoot(const FolderPickerFactory& makePicker, QWidget* owner, SettingsStore& store,
-                       MessageBoxes& messages, const std::function<void(const QString&)>& showRoot);
+// Lets the player pick the game root folder, starting at startFolder, until it passes the check or the
+// player cancels; stores it with a trailing "/" and hands the value read back from the store to showRoot.
+void browseForGameRoot(const FolderPickerFactory& makePicker, QWidget* owner, const QString& startFolder,
+                       SettingsStore& store, MessageBoxes& messages,
+                       const std::function<void(const QString&)>& showRoot);

@@ -534,9 +534,11 @@ void TestForm1::browseShowsTheChosenFolder()
 {
     showWindow();
     picker_->answers = {dir_->path()};
+    const QString shownBefore = text1();
     button("Btn_browse")->click();
     QCOMPARE(text1(), dir_->path() + '/');
     QCOMPARE(picker_->parents, QList<QWidget*>{window_.get()});
+    QCOMPARE(picker_->startFolders, QStringList{shownBefore});
     QCOMPARE(picker_->released, 1);
 }
 

@@ -7,6 +7,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/e2e_lib.sh"
 e2e_setup "$1" "$2"
 
 start_program
+# The desktop entry's StartupWMClass must name the window's X11 class.
+xdotool search --class '^glintwork$' | grep -qx "$MAIN" || fail "the main window's WM_CLASS class is not glintwork"
 type_text "Q"
 sleep 0.3
 screenshot_window "$MAIN" "$SHOTS/main-window.png"

@@ -110,7 +110,7 @@ void TestGameRoot::browse()
         log->answers.append(answer.isEmpty() ? QString() : base + answer);
     QStringList shownRoots;
 
-    browseForGameRoot(scriptedPickerFactory(log), nullptr, store, messages,
+    browseForGameRoot(scriptedPickerFactory(log), nullptr, earlier, store, messages,
                       [&](const QString& root) { shownRoots.append(root); });
 
     const QString expected = stored == "-" ? earlier : base + stored;
@@ -118,6 +118,7 @@ void TestGameRoot::browse()
     QCOMPARE(shownRoots, stored == "-" ? QStringList{} : QStringList{expected});
     QCOMPARE(log->shown, answers.size());
     QCOMPARE(log->prompts, QStringList{"Please select your Quake 3 Root Folder."});
+    QCOMPARE(log->startFolders, QStringList{earlier});
     QCOMPARE(log->released, 1);
     QCOMPARE(messages.shown.size(), warnings);
     for (const Message& warning : messages.shown) {

@@ -57,6 +57,7 @@ public:
     struct Log {
         QStringList prompts;
         QList<QWidget*> parents;
+        QStringList startFolders;
         int shown = 0;
         int released = 0;
         QStringList answers;
@@ -67,6 +68,7 @@ public:
 
     void Prompt(const QString& prompt) override { log_->prompts.append(prompt); }
     void ParentHWnd(QWidget* parent) override { log_->parents.append(parent); }
+    void setStartFolder(const QString& folder) override { log_->startFolders.append(folder); }
     QString ShowBrowseDlg() override;
 
 private:

@@ -1,0 +1,90 @@
+#include "app/commandline.h"
+
+#include "dialogs/projectinfo.h"
+
+#include <QCommandLineParser>
+
+namespace
+{
+
+// The options QGuiApplication and QApplication take themselves, with and without a value.
+constexpr const char* QtValueOptions[] = {"platform",      "platformpluginpath",
+                                          "platformtheme", "plugin",
+                                          "qmljsdebugger", "qwindowgeometry",
+                                          "geometry",      "qwindowtitle",
+                                          "title",         "qwindowicon",
+                                          "icon",          "session",
+                                          "display",       "name",
+                                          "style",         "stylesheet"};
+constexpr const char* QtFlagOptions[] = {"reverse", "widgetcount", "testability", "nograb", "dograb", "sync"};
+
+QString usageLine(const ProgramIdentity& program)
+{
+    return QStringLiteral("Usage: %1 [OPTION]\n").arg(program.name);
+}
+
+QString helpText(const ProgramIdentity& program)
+{
+    return usageLine(program) + program.description +
+           QStringLiteral(".\n"
+                          "Without an option it opens the Quake 3 Glintwork window.\n"
+                          "\n"
+                          "  -h, --help     display this help and exit\n"
+                          "      --version  output version information and exit\n"
+                          "\n"
+                          "Report bugs to: %1\n"
+                          "Quake 3 Glintwork home page: <%2>\n")
+               .arg(ProjectInfo::EmailAddress, ProjectInfo::HomePage);
+}
+
+QString versionText(const ProgramIdentity& program)
+{
+    return QStringLiteral("%1 %2\n"
+                          "Copyright (C) 2026 The Hueweave project\n"
+                          "License MIT: <https://opensource.org/licenses/MIT>.\n"
+                          "This is free software: you are free to change and redistribute it.\n"
+                          "There is NO WARRANTY, to the extent permitted by law.\n")
+        .arg(program.name, program.version);
+}
+
+CommandLineOutcome usageError(const ProgramIdentity& program, const QString& problem)
+{
+    return {false, 2, QString(),
+            QStringLiteral("%1: %2\n").arg(program.name, problem) + usageLine(program) +
+                QStringLiteral("Try '%1 --help' for more information.\n").arg(program.name)};
+}
+
+} // namespace
+
+CommandLineOutcome parseCommandLine(const QStringList& arguments, const ProgramIdentity& program)
+{
+    QCommandLineParser parser;
+    // Qt's own options are single-dash words such as -platform.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringLiteral("version"));
+    parser.addOption(help);
+    parser.addOption(version);
+    for (const char* name : QtValueOptions)
+        parser.addOption(QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
+    for (const char* name : QtFlagOptions)
+        parser.addOption(QCommandLineOption(QString::fromLatin1(name)));
+
+    if (!parser.parse(arguments)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        if (unknown.isEmpty())
+            return usageError(program, parser.errorText());
+        const QString& name = unknown.first();
+        return usageError(program,
+                          QStringLiteral("unrecognized option '%1%2'")
+                              .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name));
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return usageError(program,
+                          QStringLiteral("extra operand '%1'").arg(parser.positionalArguments().first()));
+    if (parser.isSet(help))
+        return {false, 0, helpText(program), QString()};
+    if (parser.isSet(version))
+        return {false, 0, versionText(program), QString()};
+    return {};
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Who the program is, as --help and --version tell it.
+struct ProgramIdentity {
+    QString name;
+    QString version;
+    QString description;
+};
+
+// What the command line asks for. It is decided before the GUI application exists, so that --help and
+// --version work without a display.
+struct CommandLineOutcome {
+    bool startWindow = true;
+    int exitCode = 0;
+    QString standardOutput;
+    QString standardError;
+};
+
+// arguments as the program got them, its own name first. Qt's generic options (-platform, -style, ...)
+// pass, for QApplication reads them afterwards.
+[[nodiscard]] CommandLineOutcome parseCommandLine(const QStringList& arguments,
+                                                  const ProgramIdentity& program);

@@ -1,0 +1,34 @@
+# Runs the real program with --version, --help and an unknown option, and checks what each prints and
+# returns. Meant to run without a display, which none of them may need.
+# Run as: cmake -DPROGRAM=... -DVERSION=... -P check_commandline.cmake
+set(problems "")
+foreach(variable DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM)
+    if(DEFINED ENV{${variable}})
+        string(APPEND problems "\n  ${variable} is set; this check runs without a display")
+    endif()
+endforeach()
+
+function(check arguments expectedExit outPattern errPattern)
+    execute_process(COMMAND ${PROGRAM} ${arguments} RESULT_VARIABLE exitCode
+                    OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 20)
+    message("glintwork ${arguments}: exit ${exitCode}\n--- stdout\n${out}--- stderr\n${err}")
+    if(NOT exitCode STREQUAL expectedExit)
+        string(APPEND problems "\n  '${arguments}' exited with ${exitCode}, not ${expectedExit}")
+    endif()
+    if(NOT out MATCHES "${outPattern}")
+        string(APPEND problems "\n  '${arguments}' printed on stdout what does not match '${outPattern}'")
+    endif()
+    if(NOT err MATCHES "${errPattern}")
+        string(APPEND problems "\n  '${arguments}' printed on stderr what does not match '${errPattern}'")
+    endif()
+    set(problems "${problems}" PARENT_SCOPE)
+endfunction()
+
+string(REPLACE "." "\\." version "${VERSION}")
+check(--version 0 "^glintwork ${version}\n" "^$")
+check(--help 0 "^Usage: glintwork \\[OPTION\\]\n.*--version" "^$")
+check(--no-such-option 2 "^$" "^glintwork: unrecognized option '--no-such-option'\nUsage: glintwork ")
+
+if(problems)
+    message(FATAL_ERROR "The command line is wrong:${problems}")
+endif()

@@ -1,0 +1,86 @@
+#include "app/commandline.h"
+
+#include <QTest>
+
+namespace
+{
+
+const ProgramIdentity Program{"glintwork", "1.01.0019",
+                              "An easy to use program for making coloured names in Quake 3 Arena"};
+
+const QString Help = "Usage: glintwork [OPTION]\n"
+                     "An easy to use program for making coloured names in Quake 3 Arena.\n"
+                     "Without an option it opens the Quake 3 Glintwork window.\n"
+                     "\n"
+                     "  -h, --help     display this help and exit\n"
+                     "      --version  output version information and exit\n"
+                     "\n"
+                     "Report bugs to: glintwork@hueweave.org\n"
+                     "Quake 3 Glintwork home page: <https://hueweave.org/glintwork/>\n";
+
+const QString Version = "glintwork 1.01.0019\n"
+                        "Copyright (C) 2026 The Hueweave project\n"
+                        "License MIT: <https://opensource.org/licenses/MIT>.\n"
+                        "This is free software: you are free to change and redistribute it.\n"
+                        "There is NO WARRANTY, to the extent permitted by law.\n";
+
+QString usageError(const QString& problem)
+{
+    return "glintwork: " + problem +
+           "\nUsage: glintwork [OPTION]\nTry 'glintwork --help' for more information.\n";
+}
+
+} // namespace
+
+class TestCommandLine : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void outcome_data();
+    void outcome();
+};
+
+void TestCommandLine::outcome_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // after the program's name
+    QTest::addColumn<bool>("startWindow");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("standardOutput");
+    QTest::addColumn<QString>("standardError");
+
+    QTest::newRow("none") << QStringList{} << true << 0 << ""
+                          << "";
+    QTest::newRow("--help") << QStringList{"--help"} << false << 0 << Help << "";
+    QTest::newRow("-h") << QStringList{"-h"} << false << 0 << Help << "";
+    QTest::newRow("--version") << QStringList{"--version"} << false << 0 << Version << "";
+    QTest::newRow("unknown long") << QStringList{"--colour"} << false << 2 << ""
+                                  << usageError("unrecognized option '--colour'");
+    QTest::newRow("unknown short") << QStringList{"-x"} << false << 2 << ""
+                                   << usageError("unrecognized option '-x'");
+    QTest::newRow("unknown beats help") << QStringList{"--help", "--colour"} << false << 2 << ""
+                                        << usageError("unrecognized option '--colour'");
+    QTest::newRow("operand") << QStringList{"name"} << false << 2 << "" << usageError("extra operand 'name'");
+    QTest::newRow("Qt's -platform") << QStringList{"-platform", "offscreen"} << true << 0 << ""
+                                    << "";
+    QTest::newRow("Qt's --style=") << QStringList{"--style=Fusion", "-reverse"} << true << 0 << ""
+                                   << "";
+}
+
+void TestCommandLine::outcome()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, startWindow);
+    QFETCH(int, exitCode);
+    QFETCH(QString, standardOutput);
+    QFETCH(QString, standardError);
+
+    const CommandLineOutcome outcome = parseCommandLine(QStringList{"glintwork"} + arguments, Program);
+    QCOMPARE(outcome.standardOutput, standardOutput);
+    QCOMPARE(outcome.standardError, standardError);
+    QCOMPARE(outcome.startWindow, startWindow);
+    QCOMPARE(outcome.exitCode, exitCode);
+}
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "tst_commandline.moc"
