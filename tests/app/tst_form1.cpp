@@ -160,7 +160,7 @@ void TestForm1::layout()
     QCOMPARE(button("Btn_code")->text(), QStringLiteral("C&ode"));
     QCOMPARE(button("Btn_clear")->text(), QStringLiteral("&Clear"));
     QCOMPARE(button("Btn_browse")->text(), QStringLiteral("Bro&wse..."));
-    QCOMPARE(button("Btn_apply")->text(), QStringLiteral("Apply"));
+    QCOMPARE(button("Btn_apply")->text(), QStringLiteral("App&ly"));
     QCOMPARE(text1(), QStringLiteral("[ location will be placed here on startup ]"));
     QVERIFY(!(window_->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     QCOMPARE(clippedTexts(window_.get()), QStringList());
@@ -256,7 +256,6 @@ void TestForm1::deletingHidesOnlyThatMarkerAndKeepsFocus()
     showWindow();
     type("abc");
     cell(2)->setFocus();
-    QTest::keyClick(cell(2), Qt::Key_End);
     QTest::keyClick(cell(2), Qt::Key_Backspace);
     QCOMPARE(cell(2)->text(), QString());
     QVERIFY(marker(0)->isVisible() && marker(1)->isHidden() && marker(2)->isVisible());

@@ -17,9 +17,11 @@ class FakeMessageBoxes final : public MessageBoxes
 {
 public:
     MessageAnswer show(const Message& message) override;
+    void setMainWindow(QWidget* window) override { mainWindow = window; }
 
     QList<Message> shown;
     QList<MessageAnswer> answers; // taken from the front
+    QWidget* mainWindow = nullptr;
 };
 
 class FakeClipboard final : public Clipboard
