@@ -9,8 +9,8 @@
 #include "name/composer.h"
 #include "output/codedisplay.h"
 #include "output/configwriter.h"
-#include "platform/messages.h"
 #include "platform/layout.h"
+#include "platform/messages.h"
 #include "settings/gameroot.h"
 #include "settings/settingsstore.h"
 
@@ -94,7 +94,9 @@ Form1::Form1(Form1Services services, QWidget* parent)
 
 void Form1::buildNameFrame(QWidget* central)
 {
-    auto* frame = new QGroupBox(QStringLiteral("Name and Colour Selection"), central);
+    // Titled only once its markers are in: the title's accessibility event fixes the frame's accessible
+    // interface, which must be the one that leaves the markers out.
+    auto* frame = new QGroupBox(central);
     frame->setObjectName(QStringLiteral("Frame_Choose"));
     frame->setGeometry(twipsRect(210, 195, 5496, 1455));
     // The cells and swatches start before these labels end; the labels were laid out for a narrower font
@@ -124,7 +126,7 @@ void Form1::buildNameFrame(QWidget* central)
         connect(cell, &NameCell::backspacePressedWhenEmpty, this, [this, i] { backspaceFromCell(i); });
         cells_[i] = cell;
 
-        auto* marker = new CellMarker(QStringLiteral("*"), frame);
+        auto* marker = new CellMarker(frame);
         marker->setObjectName(QString::fromLatin1(MarkerNames[i]));
         marker->setGeometry(twipsRect(MarkerLefts[i], 660, 135, 255));
         marker->hide();
@@ -141,6 +143,7 @@ void Form1::buildNameFrame(QWidget* central)
     }
     for (int i = 0; i < NameCells::Count; ++i)
         describeCell(i);
+    frame->setTitle(QStringLiteral("Name and Colour Selection"));
 }
 
 void Form1::buildDirectoryFrame(QWidget* central)

@@ -259,6 +259,13 @@ void NameCell::paintEvent(QPaintEvent* event)
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
+CellMarker::CellMarker(QWidget* parent) : QLabel(parent)
+{
+    // Set here, not by QLabel's constructor: the text's accessibility event fixes the accessible
+    // interface, and only now is this a CellMarker.
+    setText(QStringLiteral("*"));
+}
+
 DropLogo::DropLogo(QWidget* parent) : LogoPicture(parent)
 {
     setAcceptDrops(true);

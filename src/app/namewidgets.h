@@ -71,7 +71,7 @@ class CellMarker final : public QLabel
     Q_OBJECT
 
 public:
-    using QLabel::QLabel;
+    explicit CellMarker(QWidget* parent);
 };
 
 // Keeps the markers out of the tree that assistive technology reads. Installed once; harmless to repeat.

@@ -90,3 +90,7 @@ class QWidget;
 
 // The names of the labels and buttons in a window whose text does not fit their box.
 [[nodiscard]] QStringList clippedTexts(const QWidget* window);
+
+// How much a widget painted at device pixel ratio 2 differs from its painting at ratio 1 scaled up:
+// the mean difference per pixel and channel (0..255). A bitmap scaled up gains nothing.
+[[nodiscard]] double detailGainedAtScaleTwo(QWidget* widget);
