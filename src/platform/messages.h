@@ -29,7 +29,6 @@ struct Message {
     return {text, title, MessageIcon::Question, MessageButtons::YesNo, defaultButton};
 }
 
-
 class MessageBoxes
 {
 public:
