@@ -20,7 +20,7 @@ ensure_packages() {
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-build_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev)
+build_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev)
 
 configure_and_build() {
     cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${GLINTWORK_BUILD_TYPE:-RelWithDebInfo}" "$@"

@@ -1,5 +1,6 @@
 #include "app/commandline.h"
 #include "app/form1.h"
+#include "dialogs/artwork.h"
 #include "picker/CBrowseDlg.h"
 #include "platform/clipboard.h"
 #include "platform/messages.h"
@@ -30,7 +31,7 @@ int main(int argc, char* argv[])
     QApplication::setOrganizationName(QStringLiteral("Hueweave"));
     app.setProperty("description", QStringLiteral(GLINTWORK_DESCRIPTION));
     QApplication::setDesktopFileName(QStringLiteral(GLINTWORK_APP_ID));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/glintwork/icon.png")));
+    QApplication::setWindowIcon(programIcon());
 
     SettingsStore store;
     QtMessageBoxes messages;

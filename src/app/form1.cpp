@@ -7,15 +7,18 @@
 #include "favourites/form4.h"
 #include "favourites/recall.h"
 #include "name/characters.h"
+#include "name/colournames.h"
 #include "name/composer.h"
 #include "name/gamerules.h"
 #include "output/codedisplay.h"
 #include "output/configwriter.h"
 #include "platform/layout.h"
+#include "platform/messages.h"
 #include "settings/gameroot.h"
 #include "settings/settingsstore.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QGroupBox>
 #include <QLayout>
 #include <QMenu>
@@ -96,14 +99,18 @@ Form1::Form1(Form1Services services, QWidget* parent)
     buildDirectoryFrame(central);
     buildButtonColumn(central);
     buildMenus();
+    buildColourShortcuts();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    services_.messages.setMainWindow(this);
     for (int slot = 1; slot <= SlotCount; ++slot)
         favCaptions_[slot - 1] = emptySlotCaption(slot);
 }
 
 void Form1::buildNameFrame(QWidget* central)
 {
-    auto* frame = new QGroupBox(QStringLiteral("Name and Colour Selection"), central);
+    // Titled only once its markers are in: the title's accessibility event fixes the frame's accessible
+    // interface, which must be the one that leaves the markers out.
+    auto* frame = new QGroupBox(central);
     frame->setObjectName(QStringLiteral("Frame_Choose"));
     frame->setGeometry(twipsRect(210, 195, 5496, 1455));
     // The cells and swatches start before these labels end; the labels were laid out for a narrower font
@@ -115,6 +122,7 @@ void Form1::buildNameFrame(QWidget* central)
         addLabel(frame, "lbl_colour", QStringLiteral("Drag colour:"), twipsRect(360, 960, 945, 255)),
         roomLeftOfCells);
 
+    hideMarkersFromAssistiveTechnology();
     const QFont cellFont = boldFont(font());
     const QPalette cellPalette = NameCell::startPalette(palette());
     for (int i = 0; i < NameCells::Count; ++i) {
@@ -124,12 +132,17 @@ void Form1::buildNameFrame(QWidget* central)
         cell->setObjectName(QStringLiteral("Char") + QString::number(i + 1));
         cell->setGeometry(twipsRect(1320 + 240 * i, 360, 255, 285));
         cell->setFont(cellFont);
+        cell->setAccessibleName(cellAccessibleName(i));
         connect(cell, &QLineEdit::textChanged, this, [this, i] { cellTextChanged(i); });
         connect(cell, &NameCell::swatchDropped, this, [this, i](int number) { colourCell(i, number); });
+        connect(cell, &NameCell::colourChosen, this, [this, i](int number) { colourCell(i, number); });
+        connect(cell, &NameCell::moveRequested, this, [this, i](CellMove move) { moveFromCell(i, move); });
+        connect(cell, &NameCell::backspacePressedWhenEmpty, this, [this, i] { backspaceFromCell(i); });
         cells_[i] = cell;
 
-        QLabel* marker =
-            addLabel(frame, MarkerNames[i], QStringLiteral("*"), twipsRect(MarkerLefts[i], 660, 135, 255));
+        auto* marker = new CellMarker(frame);
+        marker->setObjectName(QString::fromLatin1(MarkerNames[i]));
+        marker->setGeometry(twipsRect(MarkerLefts[i], 660, 135, 255));
         marker->hide();
         markers_[i] = marker;
     }
@@ -137,8 +150,14 @@ void Form1::buildNameFrame(QWidget* central)
         auto* swatch = new Swatch(i + 1, Palette[i].value, frame);
         swatch->setObjectName(QString::fromLatin1(Palette[i].swatchName));
         swatch->setGeometry(twipsRect(1320 + 240 * i, 960, 255, 255));
+        swatch->setAccessibleName(swatchAccessibleName(i + 1));
+        swatch->setAccessibleDescription(swatchHint(i + 1));
+        swatch->setToolTip(swatchHint(i + 1));
         swatches_[i] = swatch;
     }
+    for (int i = 0; i < NameCells::Count; ++i)
+        describeCell(i);
+    frame->setTitle(QStringLiteral("Name and Colour Selection"));
 }
 
 void Form1::buildDirectoryFrame(QWidget* central)
@@ -160,9 +179,10 @@ void Form1::buildButtonColumn(QWidget* central)
 {
     auto* picture_vantrilogo = new DropLogo(central);
     picture_vantrilogo->setObjectName(QStringLiteral("picture_vantrilogo"));
-    picture_vantrilogo->setPixmap(QPixmap(QStringLiteral(":/glintwork/logo.png")));
     picture_vantrilogo->move(twips(6000), twips(360));
-    picture_vantrilogo->adjustSize();
+    picture_vantrilogo->setAccessibleName(LogoAccessibleName);
+    picture_vantrilogo->setAccessibleDescription(LogoHint);
+    picture_vantrilogo->setToolTip(LogoHint);
     connect(picture_vantrilogo, &DropLogo::swatchDropped, this, &Form1::colourFilledCells);
     connect(picture_vantrilogo, &DropLogo::clicked, this, &Form1::showAbout);
 
@@ -173,7 +193,7 @@ void Form1::buildButtonColumn(QWidget* central)
         addButton(central, "Btn_clear", QStringLiteral("&Clear"), twipsRect(6024, 1665, 1095, 345));
     connect(clear, &QPushButton::clicked, this, &Form1::ClearBoxes);
     QPushButton* apply =
-        addButton(central, "Btn_apply", QStringLiteral("Apply"), twipsRect(6030, 2055, 1095, 345));
+        addButton(central, "Btn_apply", QStringLiteral("App&ly"), twipsRect(6030, 2055, 1095, 345));
     apply->setFont(boldFont(apply->font()));
     connect(apply, &QPushButton::clicked, this, &Form1::applyClicked);
 }
@@ -213,6 +233,22 @@ void Form1::buildMenus()
             &Form1::showAbout);
 }
 
+void Form1::buildColourShortcuts()
+{
+    // Shortcuts of the window rather than keys of a cell, so that Qt matches them on any keyboard
+    // layout (with Shift, a US layout sends "!" for the key that carries "1").
+    for (int number = 1; number <= PaletteSize; ++number) {
+        const auto key = Qt::Key(Qt::Key_0 + number);
+        auto* one = new QAction(this);
+        one->setShortcut(QKeySequence(Qt::CTRL | key));
+        connect(one, &QAction::triggered, this, [this, number] { colourFocusedCell(number); });
+        auto* all = new QAction(this);
+        all->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | key));
+        connect(all, &QAction::triggered, this, [this, number] { colourFilledCells(number); });
+        addActions({one, all});
+    }
+}
+
 QString Form1::text(int index) const
 {
     return cells_[index]->text();
@@ -232,7 +268,13 @@ void Form1::setText(int index, const QString& text)
 void Form1::setColour(int index, Colour colour)
 {
     cells_[index]->setColour(colour);
+    describeCell(index);
     refreshGameView();
+}
+
+void Form1::describeCell(int index)
+{
+    cells_[index]->setAccessibleDescription(cellDescription(text(index), colour(index), swatchColours()));
 }
 
 void Form1::refreshGameView()
@@ -258,7 +300,43 @@ void Form1::cellTextChanged(int index)
     } else if (length == 0) {
         markers_[index]->hide();
     }
+    describeCell(index);
     refreshGameView();
+}
+
+void Form1::moveFromCell(int index, CellMove move)
+{
+    int target = index;
+    switch (move) {
+    case CellMove::Previous:
+        target = std::max(index - 1, 0);
+        break;
+    case CellMove::Next:
+        target = std::min(index + 1, NameCells::Count - 1);
+        break;
+    case CellMove::First:
+        target = 0;
+        break;
+    case CellMove::Last:
+        target = NameCells::Count - 1;
+        break;
+    }
+    cells_[target]->setFocus();
+}
+
+void Form1::backspaceFromCell(int index)
+{
+    if (index == 0)
+        return;
+    setText(index - 1, QString());
+    cells_[index - 1]->setFocus();
+}
+
+void Form1::colourFocusedCell(int paletteNumber)
+{
+    const auto focused = std::find(cells_.begin(), cells_.end(), QApplication::focusWidget());
+    if (focused != cells_.end())
+        colourCell(int(focused - cells_.begin()), paletteNumber);
 }
 
 void Form1::colourCell(int index, int paletteNumber)

@@ -9,6 +9,7 @@
 
 #include <array>
 
+class CellMarker;
 class Clipboard;
 class GameView;
 class MessageBoxes;
@@ -21,6 +22,7 @@ class QLineEdit;
 class QPushButton;
 class SettingsStore;
 class Swatch;
+enum class CellMove;
 
 // Everything outside the window that Form1 reaches: tests hand in their own.
 struct Form1Services {
@@ -65,9 +67,14 @@ private:
     void buildDirectoryFrame(QWidget* central);
     void buildButtonColumn(QWidget* central);
     void buildMenus();
+    void buildColourShortcuts();
 
     void cellTextChanged(int index);
     void refreshGameView();
+    void describeCell(int index);
+    void moveFromCell(int index, CellMove move);
+    void backspaceFromCell(int index);
+    void colourFocusedCell(int paletteNumber);
     void colourCell(int index, int paletteNumber);
     void colourFilledCells(int paletteNumber);
     void codeClicked();
@@ -82,7 +89,7 @@ private:
 
     Form1Services services_;
     std::array<NameCell*, NameCells::Count> cells_{};
-    std::array<QLabel*, NameCells::Count> markers_{};
+    std::array<CellMarker*, NameCells::Count> markers_{};
     std::array<Swatch*, PaletteSize> swatches_{};
     std::array<QAction*, SlotCount> favActions_{};
     SlotCaptions favCaptions_;

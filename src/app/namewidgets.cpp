@@ -1,10 +1,17 @@
 #include "app/namewidgets.h"
 
 #include "name/characters.h"
+#include "name/colournames.h"
+#include "platform/layout.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QDrag>
 #include <QDragEnterEvent>
+#include <QGroupBox>
+#include <QMenu>
 #include <QMimeData>
+#include <QPainter>
 
 namespace
 {
@@ -29,7 +36,79 @@ bool takeSwatchDrop(QDropEvent* event)
     return true;
 }
 
+// A frame that holds markers lists its other children only.
+class FrameWithoutMarkers final : public QAccessibleWidget
+{
+public:
+    explicit FrameWithoutMarkers(QGroupBox* frame) : QAccessibleWidget(frame, QAccessible::Grouping) {}
+
+    [[nodiscard]] QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return static_cast<const QGroupBox*>(widget())->title();
+        return QAccessibleWidget::text(t);
+    }
+    [[nodiscard]] int childCount() const override { return int(children().size()); }
+    [[nodiscard]] QAccessibleInterface* child(int index) const override
+    {
+        const QList<QWidget*> list = children();
+        return index >= 0 && index < list.size() ? QAccessible::queryAccessibleInterface(list[index])
+                                                 : nullptr;
+    }
+    [[nodiscard]] int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child ? int(children().indexOf(qobject_cast<QWidget*>(child->object()))) : -1;
+    }
+
+private:
+    [[nodiscard]] QList<QWidget*> children() const
+    {
+        QList<QWidget*> list;
+        for (QObject* object : widget()->children()) {
+            auto* child = qobject_cast<QWidget*>(object);
+            if (child && !child->isWindow() && !qobject_cast<CellMarker*>(child))
+                list.append(child);
+        }
+        return list;
+    }
+};
+
+// Reached only through events that name a marker itself (shown, hidden): it says it is not there.
+class SilentMarker final : public QAccessibleWidget
+{
+public:
+    explicit SilentMarker(QWidget* marker) : QAccessibleWidget(marker, QAccessible::NoRole) {}
+
+    [[nodiscard]] QString text(QAccessible::Text) const override { return {}; }
+    [[nodiscard]] QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.invisible = true;
+        return state;
+    }
+};
+
+QAccessibleInterface* accessibleWithoutMarkers(const QString& className, QObject* object)
+{
+    if (auto* marker = qobject_cast<CellMarker*>(object))
+        return new SilentMarker(marker);
+    auto* frame = qobject_cast<QGroupBox*>(object);
+    if (className == QLatin1String("QGroupBox") && frame &&
+        frame->findChild<CellMarker*>(QString(), Qt::FindDirectChildrenOnly))
+        return new FrameWithoutMarkers(frame);
+    return nullptr;
+}
+
 } // namespace
+
+void hideMarkersFromAssistiveTechnology()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(accessibleWithoutMarkers);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
 
 QMimeData* swatchMimeData(int paletteNumber)
 {
@@ -156,7 +235,73 @@ void NameCell::dropEvent(QDropEvent* event)
     }
 }
 
-DropLogo::DropLogo(QWidget* parent) : QLabel(parent)
+void NameCell::keyPressEvent(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::ShiftModifier && event->key() == Qt::Key_F10) {
+        // The platforms turn the Menu key into a context menu event themselves, but not Shift+F10.
+        QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, rect().center(),
+                                    mapToGlobal(rect().center()));
+        contextMenuEvent(&menuEvent);
+        return;
+    }
+    if (modifiers != Qt::NoModifier)
+        return QLineEdit::keyPressEvent(event);
+    switch (event->key()) {
+    case Qt::Key_Left:
+        return Q_EMIT moveRequested(CellMove::Previous);
+    case Qt::Key_Right:
+        return Q_EMIT moveRequested(CellMove::Next);
+    case Qt::Key_Home:
+        return Q_EMIT moveRequested(CellMove::First);
+    case Qt::Key_End:
+        return Q_EMIT moveRequested(CellMove::Last);
+    case Qt::Key_Backspace:
+        if (text().isEmpty())
+            return Q_EMIT backspacePressedWhenEmpty();
+        // One character: wherever the cursor stands, Backspace takes it.
+        return clear();
+    case Qt::Key_Delete:
+        return clear();
+    default:
+        return QLineEdit::keyPressEvent(event);
+    }
+}
+
+void NameCell::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = createStandardContextMenu();
+    menu->setObjectName(QStringLiteral("CellMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction* firstEditAction = menu->actions().value(0);
+    for (int number = 1; number <= PaletteSize; ++number) {
+        auto* colour = new QAction(colourMenuText(number), menu);
+        connect(colour, &QAction::triggered, this, [this, number] { Q_EMIT colourChosen(number); });
+        menu->insertAction(firstEditAction, colour);
+    }
+    menu->insertSeparator(firstEditAction);
+    menu->popup(event->globalPos());
+}
+
+void NameCell::paintEvent(QPaintEvent* event)
+{
+    QLineEdit::paintEvent(event);
+    // The style's own frame nearly vanishes between a black cell and a dark window.
+    QPainter painter(this);
+    const QColor border = hasFocus() ? palette().color(QPalette::Highlight)
+                                     : outlineColour(palette(), palette().color(QPalette::Base));
+    painter.setPen(border);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+CellMarker::CellMarker(QWidget* parent) : QLabel(parent)
+{
+    // Set here, not by QLabel's constructor: the text's accessibility event fixes the accessible
+    // interface, and only now is this a CellMarker.
+    setText(QStringLiteral("*"));
+}
+
+DropLogo::DropLogo(QWidget* parent) : LogoPicture(parent)
 {
     setAcceptDrops(true);
 }

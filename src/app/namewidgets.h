@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogs/artwork.h"
 #include "name/colour.h"
 
 #include <QLabel>
@@ -43,8 +44,12 @@ private:
     QString committed_; // the cell's text before the edit being validated
 };
 
+// Where a key asks the focus to go among the sixteen cells.
+enum class CellMove { Previous, Next, First, Last };
+
 // A one-character name cell. Swatch drops colour it; plain text from other programs is taken only
-// where acceptsText is set.
+// where acceptsText is set. The sixteen cells edit like one text field: the keys that would move
+// within a line move between cells, and the owner does the moving.
 class NameCell final : public QLineEdit
 {
     Q_OBJECT
@@ -59,18 +64,36 @@ public:
 
 Q_SIGNALS:
     void swatchDropped(int paletteNumber);
+    void colourChosen(int paletteNumber);
+    void moveRequested(CellMove move);
+    void backspacePressedWhenEmpty();
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool acceptsText_;
 };
 
+// The "*" beside a filled cell. Assistive technology skips it: the cell itself says it is filled.
+class CellMarker final : public QLabel
+{
+    Q_OBJECT
+
+public:
+    explicit CellMarker(QWidget* parent);
+};
+
+// Keeps the markers out of the tree that assistive technology reads. Installed once; harmless to repeat.
+void hideMarkersFromAssistiveTechnology();
+
 // The logo: a swatch dropped on it colours the whole name, a click opens the about window.
-class DropLogo final : public QLabel
+class DropLogo final : public LogoPicture
 {
     Q_OBJECT
 

@@ -51,7 +51,6 @@ Form3::Form3(QWidget* parent)
         button->setObjectName(QString::fromLatin1(topic.name));
         button->setGeometry(twipsRect(240, topic.top, 1575, 495));
         setWrappedCaption(button, QString::fromLatin1(topic.caption));
-        button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, [this, text = topic.text] {
             Helpdisplay->setText(text());
             // The longest topic was written for a narrower font than most desktops have.

@@ -1,17 +1,15 @@
 #include "dialogs/projectinfo.h"
 
+#include "dialogs/artwork.h"
 #include "platform/layout.h"
 
 #include <QLabel>
-#include <QPixmap>
 
 QLabel* addLogo(QWidget* parent, const char* name, QPoint at)
 {
-    auto* logo = new QLabel(parent);
+    auto* logo = new LogoPicture(parent);
     logo->setObjectName(QString::fromLatin1(name));
-    logo->setPixmap(QPixmap(QStringLiteral(":/glintwork/logo.png")));
     logo->move(at);
-    logo->adjustSize();
     return logo;
 }
 

@@ -17,7 +17,7 @@ class QWidget;
 
 inline const QString ContactPrompt = QStringLiteral("Problems, Comments suggestions? Email:");
 
-// The program's logo, sized to its picture.
+// The program's logo at its own size.
 QLabel* addLogo(QWidget* parent, const char* name, QPoint at);
 
 // The contact prompt over two lines, with the e-mail address in bold beside "Email:" on the second.

@@ -26,12 +26,12 @@ Form4::Form4(SettingsStore& store, MessageBoxes& messages, QWidget* parent)
     Delbtn->setObjectName(QStringLiteral("Delbtn"));
     Delbtn->setGeometry(twipsRect(120, 1290, 1092, 372));
     Delbtn->setEnabled(false);
-    Delbtn->setAutoDefault(false);
 
     auto* Done = new QPushButton(QStringLiteral("&Done"), this);
     Done->setObjectName(QStringLiteral("Done"));
     Done->setGeometry(twipsRect(1290, 1290, 1212, 372));
-    Done->setAutoDefault(false);
+    // Enter presses the focused button; elsewhere (in the list) it closes the window.
+    Done->setDefault(true);
 
     connect(List1, &QListWidget::itemSelectionChanged, this,
             [this] { Delbtn->setEnabled(!List1->selectedItems().isEmpty()); });

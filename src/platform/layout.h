@@ -20,7 +20,9 @@
     return QSize(twips(width), twips(height));
 }
 
+class QColor;
 class QLabel;
+class QPalette;
 class QPushButton;
 class QString;
 class QWidget;
@@ -40,3 +42,10 @@ void shrinkToHeight(QLabel* label);
 
 // Breaks a button's caption at spaces so that each line fits the button, as the layout expects.
 void setWrappedCaption(QPushButton* button, const QString& caption);
+
+// The contrast ratio of two colours by the WCAG formula, from 1 (same) to 21 (black on white).
+[[nodiscard]] double contrastRatio(const QColor& first, const QColor& second);
+
+// A colour from the palette that stands out (3:1 where any colour can) against both the window and
+// what the outline surrounds; pushed towards white or black when no colour of the palette does.
+[[nodiscard]] QColor outlineColour(const QPalette& palette, const QColor& inside);

@@ -49,7 +49,9 @@ MessageAnswer QtMessageBoxes::show(const Message& message)
     const auto buttons = message.buttons == MessageButtons::YesNo
                              ? QMessageBox::Yes | QMessageBox::No
                              : QMessageBox::StandardButtons(QMessageBox::Ok);
-    QMessageBox box(qtIcon(message.icon), message.title, message.text, buttons, QApplication::activeWindow());
+    QWidget* modal = QApplication::activeModalWidget();
+    QMessageBox box(qtIcon(message.icon), message.title, message.text, buttons,
+                    modal ? modal : mainWindow_.data());
     box.setDefaultButton(qtButton(message.defaultButton));
     // The player's own name is part of some texts; it must never be read as markup.
     box.setTextFormat(Qt::PlainText);

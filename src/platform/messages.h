@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 
 enum class MessageIcon { None, Error, Warning, Question, Information };
 enum class MessageButtons { Ok, YesNo, CopyWriteCancel };
@@ -32,11 +34,18 @@ class MessageBoxes
 public:
     virtual ~MessageBoxes() = default;
     virtual MessageAnswer show(const Message& message) = 0;
+    // The window that boxes belong to when no dialog of the program is asking.
+    virtual void setMainWindow(QWidget* /*window*/) {}
 };
 
-// Shown over whichever of the program's windows is active.
+// Shown over the modal dialog that asks, else over the main window: never over whatever happens to be
+// active (after a drag on Wayland nothing is).
 class QtMessageBoxes final : public MessageBoxes
 {
 public:
     MessageAnswer show(const Message& message) override;
+    void setMainWindow(QWidget* window) override { mainWindow_ = window; }
+
+private:
+    QPointer<QWidget> mainWindow_;
 };

@@ -1,9 +1,11 @@
 #include "app/form1.h"
 
+#include "platform/layout.h"
 #include "settings/gameroot.h"
 #include "settings/settingsstore.h"
 #include "support/fakes.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -17,7 +19,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -51,6 +56,32 @@ void dropSwatch(QWidget* target, int paletteNumber)
 {
     std::unique_ptr<QMimeData> mime(swatchMimeData(paletteNumber));
     drop(target, mime.get());
+}
+
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+
+QString accessibleText(QObject* object, QAccessible::Text text)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object);
+    return accessible ? accessible->text(text) : QStringLiteral("<none>");
+}
+
+// Every object that assistive technology reaches from the window.
+void collectAccessible(QAccessibleInterface* node, QList<QObject*>& found)
+{
+    for (int i = 0; i < node->childCount(); ++i) {
+        QAccessibleInterface* child = node->child(i);
+        found.append(child->object());
+        collectAccessible(child, found);
+    }
+}
+
+QPalette darkPalette()
+{
+    return QPalette(QColor(53, 53, 53));
 }
 
 } // namespace
@@ -93,6 +124,24 @@ private Q_SLOTS:
     void closingAWindowPutsTheFocusBackInCharOne_data();
     void closingAWindowPutsTheFocusBackInCharOne();
 
+    void keysMoveBetweenCells_data();
+    void keysMoveBetweenCells();
+    void backspaceInAnEmptyCellEmptiesThePreviousOne();
+    void deleteEmptiesTheCellAndKeepsTheFocus();
+    void ctrlDigitColoursTheFocusedCellAndCtrlShiftDigitTheName();
+    void contextMenuOffersTheColours_data();
+    void contextMenuOffersTheColours();
+    void keyboardOnlyPlayerComposesAName();
+    void applyHasAnAccessKeyOfItsOwn();
+    void messageBoxesBelongToTheWindow();
+    void accessibleNames_data();
+    void accessibleNames();
+    void accessibleDescriptionsFollowTheCells();
+    void markersAreHiddenFromAssistiveTechnology();
+    void cellBorderStandsOut_data();
+    void cellBorderStandsOut();
+    void logoIsSharperAtScaleTwo();
+
 private:
     [[nodiscard]] QLineEdit* cell(int number) const
     {
@@ -107,6 +156,11 @@ private:
     [[nodiscard]] QString text1() const { return window_->findChild<QLineEdit*>("Text1")->text(); }
     void showWindow();
     void type(const QString& characters);
+    [[nodiscard]] std::unique_ptr<Form1> newWindow()
+    {
+        return std::make_unique<Form1>(Form1Services{*store_, messages_, clipboard_, processes_,
+                                                     scriptedPickerFactory(picker_), running_});
+    }
 
     std::unique_ptr<QTemporaryDir> dir_;
     std::unique_ptr<SettingsStore> store_;
@@ -134,8 +188,7 @@ void TestForm1::init()
     messages_ = FakeMessageBoxes();
     clipboard_ = FakeClipboard();
     picker_ = std::make_shared<ScriptedPicker::Log>();
-    window_ = std::make_unique<Form1>(
-        Form1Services{*store_, messages_, clipboard_, processes_, scriptedPickerFactory(picker_), running_});
+    window_ = newWindow();
 }
 
 void TestForm1::cleanup()
@@ -173,7 +226,7 @@ void TestForm1::layout()
     QCOMPARE(button("Btn_code")->text(), QStringLiteral("C&ode"));
     QCOMPARE(button("Btn_clear")->text(), QStringLiteral("&Clear"));
     QCOMPARE(button("Btn_browse")->text(), QStringLiteral("Bro&wse..."));
-    QCOMPARE(button("Btn_apply")->text(), QStringLiteral("Apply"));
+    QCOMPARE(button("Btn_apply")->text(), QStringLiteral("App&ly"));
     QCOMPARE(text1(), QStringLiteral("[ location will be placed here on startup ]"));
     QVERIFY(!(window_->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     QCOMPARE(clippedTexts(window_.get()), QStringList());
@@ -268,7 +321,6 @@ void TestForm1::deletingHidesOnlyThatMarkerAndKeepsFocus()
     showWindow();
     type("abc");
     cell(2)->setFocus();
-    QTest::keyClick(cell(2), Qt::Key_End);
     QTest::keyClick(cell(2), Qt::Key_Backspace);
     QCOMPARE(cell(2)->text(), QString());
     QVERIFY(marker(0)->isVisible() && marker(1)->isHidden() && marker(2)->isVisible());
@@ -449,8 +501,7 @@ void TestForm1::characterBeyondSixteenBitsSurvivesCodeFavouriteAndRestart()
     // A later run: a new store over the same folder and a new window.
     window_.reset();
     store_ = std::make_unique<SettingsStore>(dir_->path());
-    window_ = std::make_unique<Form1>(
-        Form1Services{*store_, messages_, clipboard_, processes_, scriptedPickerFactory(picker_), running_});
+    window_ = newWindow();
     showWindow();
     Q_EMIT window_->findChild<QMenu*>("fave")->aboutToShow();
     QCOMPARE(action("Fav1")->text(), "A" + Grin + "B");
@@ -672,6 +723,333 @@ void TestForm1::closingAWindowPutsTheFocusBackInCharOne()
     QCOMPARE(window_->focusWidget(), cell(1));
     QTRY_COMPARE(QApplication::focusWidget(), cell(1));
     QCOMPARE(text1(), QStringLiteral("/changed/"));
+}
+
+void TestForm1::keysMoveBetweenCells_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("to");
+    QTest::newRow("left") << 5 << int(Qt::Key_Left) << 4;
+    QTest::newRow("left in the first") << 1 << int(Qt::Key_Left) << 1;
+    QTest::newRow("right from a filled cell") << 2 << int(Qt::Key_Right) << 3;
+    QTest::newRow("right from an empty cell") << 9 << int(Qt::Key_Right) << 10;
+    QTest::newRow("right in the last") << 16 << int(Qt::Key_Right) << 16;
+    QTest::newRow("home") << 7 << int(Qt::Key_Home) << 1;
+    QTest::newRow("end") << 2 << int(Qt::Key_End) << 16;
+}
+
+void TestForm1::keysMoveBetweenCells()
+{
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(int, to);
+    showWindow();
+    type("abc");
+    cell(from)->setFocus();
+    press(Qt::Key(key));
+    QCOMPARE(QApplication::focusWidget(), cell(to));
+    for (int i = 0; i < 16; ++i)
+        QCOMPARE(cell(i + 1)->text(), i < 3 ? QString(QChar(u'a' + i)) : QString());
+}
+
+void TestForm1::backspaceInAnEmptyCellEmptiesThePreviousOne()
+{
+    showWindow();
+    type("abc");
+    dropSwatch(cell(3), 1);
+    QCOMPARE(QApplication::focusWidget(), cell(4));
+    press(Qt::Key_Backspace);
+    QCOMPARE(cell(3)->text(), QString());
+    QVERIFY(marker(2)->isHidden() && marker(1)->isVisible());
+    QCOMPARE(window_->colour(2), Red); // only the character goes
+    QCOMPARE(QApplication::focusWidget(), cell(3));
+    press(Qt::Key_Backspace);
+    press(Qt::Key_Backspace);
+    QCOMPARE(QApplication::focusWidget(), cell(1));
+    QCOMPARE(cell(1)->text(), QString());
+    press(Qt::Key_Backspace); // nothing before the first cell
+    QCOMPARE(QApplication::focusWidget(), cell(1));
+    QVERIFY(marker(0)->isHidden());
+}
+
+void TestForm1::deleteEmptiesTheCellAndKeepsTheFocus()
+{
+    showWindow();
+    type("abc");
+    press(Qt::Key_Home);
+    press(Qt::Key_Right);
+    press(Qt::Key_Delete);
+    QCOMPARE(cell(2)->text(), QString());
+    QVERIFY(marker(0)->isVisible() && marker(1)->isHidden() && marker(2)->isVisible());
+    QCOMPARE(QApplication::focusWidget(), cell(2));
+    press(Qt::Key_Delete); // already empty: nothing moves
+    QCOMPARE(QApplication::focusWidget(), cell(2));
+    QCOMPARE(cell(3)->text(), QStringLiteral("c"));
+}
+
+void TestForm1::ctrlDigitColoursTheFocusedCellAndCtrlShiftDigitTheName()
+{
+    showWindow();
+    type("ab");
+    press(Qt::Key_4, Qt::ControlModifier); // the empty third cell
+    QCOMPARE(window_->colour(2), Colour(0x00FF0000));
+    QCOMPARE(QApplication::focusWidget(), cell(3));
+    press(Qt::Key_Home);
+    press(Qt::Key_1, Qt::ControlModifier);
+    QCOMPARE(window_->colour(0), Red);
+    QCOMPARE(window_->colour(1), UncolouredGrey);
+    QCOMPARE(QApplication::focusWidget(), cell(1));
+    // Like a drop on the logo: every filled cell, and the empty one keeps its colour.
+    press(Qt::Key_2, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(window_->colour(0), Green);
+    QCOMPARE(window_->colour(1), Green);
+    QCOMPARE(window_->colour(2), Colour(0x00FF0000));
+    QCOMPARE(QApplication::focusWidget(), cell(1));
+    // The colour is the swatch's own, as with a drop.
+    auto* white = window_->findChild<QWidget*>("Char1white");
+    QPalette palette = white->palette();
+    palette.setColor(QPalette::Window, QColor(1, 2, 3));
+    white->setPalette(palette);
+    press(Qt::Key_7, Qt::ControlModifier);
+    QCOMPARE(window_->colour(0), Colour(0x00030201));
+    // Outside the cells Ctrl+digit colours nothing.
+    button("Btn_code")->setFocus();
+    press(Qt::Key_8, Qt::ControlModifier);
+    for (int i = 0; i < 16; ++i)
+        QVERIFY(window_->colour(i) != Colour(0));
+}
+
+void TestForm1::contextMenuOffersTheColours_data()
+{
+    QTest::addColumn<QString>("opener");
+    QTest::newRow("right click") << "mouse";
+    QTest::newRow("menu key") << "keyboard"; // the platform makes the Menu key a keyboard menu event
+    QTest::newRow("shift+f10") << "shift+f10";
+}
+
+void TestForm1::contextMenuOffersTheColours()
+{
+    QFETCH(QString, opener);
+    showWindow();
+    type("ab");
+    cell(2)->setFocus();
+    const QPoint centre = cell(2)->rect().center();
+    if (opener == "shift+f10") {
+        press(Qt::Key_F10, Qt::ShiftModifier);
+    } else {
+        QContextMenuEvent event(opener == "mouse" ? QContextMenuEvent::Mouse : QContextMenuEvent::Keyboard,
+                                centre, cell(2)->mapToGlobal(centre));
+        QApplication::sendEvent(cell(2), &event);
+    }
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QStringList texts;
+    for (QAction* action : menu->actions())
+        texts.append(action->text());
+    const QStringList colours{"Red (^&1)\tCtrl+1",       "Green (^&2)\tCtrl+2",      "Yellow (^&3)\tCtrl+3",
+                              "Dark blue (^&4)\tCtrl+4", "Light blue (^&5)\tCtrl+5", "Purple (^&6)\tCtrl+6",
+                              "White (^&7)\tCtrl+7",     "Black (^&8)\tCtrl+8"};
+    QCOMPARE(texts.mid(0, 8), colours);
+    QVERIFY(menu->actions().at(8)->isSeparator());
+    QVERIFY(texts.contains(QStringLiteral("&Paste")) || texts.size() > 12); // the usual edit actions stay
+    // The digit picks the colour, as in its code.
+    QTest::keyClick(menu, Qt::Key_6);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(window_->colour(1), Colour(0x00FF00FF));
+    QCOMPARE(window_->colour(0), UncolouredGrey);
+}
+
+void TestForm1::keyboardOnlyPlayerComposesAName()
+{
+    showWindow();
+    type("Glinz");
+    press(Qt::Key_Backspace);
+    type("t");
+    QCOMPARE(QApplication::focusWidget(), cell(6));
+    press(Qt::Key_3, Qt::ControlModifier | Qt::ShiftModifier);
+    press(Qt::Key_Home);
+    press(Qt::Key_1, Qt::ControlModifier);
+    press(Qt::Key_End);
+    press(Qt::Key_Left);
+    press(Qt::Key_Left);
+    QCOMPARE(QApplication::focusWidget(), cell(14));
+    // The menu's colour for an empty cell gives it a coloured space.
+    press(Qt::Key_F10, Qt::ShiftModifier);
+    QVERIFY(QApplication::activePopupWidget());
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_4);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    messages_.answers = {MessageAnswer::Yes};
+    press(Qt::Key_O, Qt::AltModifier);
+    // An access key presses its button the way a click would: after a short animation.
+    QTRY_COMPARE(clipboard_.texts, QStringList{"^1G^3l^3i^3n^3t^4 "});
+}
+
+void TestForm1::applyHasAnAccessKeyOfItsOwn()
+{
+    const QString apply = button("Btn_apply")->text();
+    const QChar key = apply.at(apply.indexOf(u'&') + 1).toLower();
+    QStringList captions;
+    for (const QPushButton* other : window_->findChildren<QPushButton*>())
+        if (other != button("Btn_apply"))
+            captions.append(other->text());
+    for (QAction* top : window_->menuBar()->actions()) {
+        captions.append(top->text());
+        for (QAction* item : top->menu()->actions())
+            captions.append(item->text());
+    }
+    for (const QString& caption : captions) {
+        const qsizetype amp = caption.indexOf(u'&');
+        if (amp >= 0 && amp + 1 < caption.size())
+            QVERIFY2(caption.at(amp + 1).toLower() != key, qPrintable(caption));
+    }
+
+    const QString root = dir_->path() + "/game/";
+    QVERIFY(QDir().mkpath(root + "baseq3"));
+    QFile config(root + "baseq3/q3config.cfg");
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    config.close();
+    store_->WriteSetting(AppName, "Locations", "Q3Root", root);
+    showWindow();
+    type("A");
+    press(Qt::Key_1, Qt::ControlModifier | Qt::ShiftModifier);
+    press(Qt::Key(Qt::Key_A + (key.unicode() - u'a')), Qt::AltModifier);
+    QTRY_COMPARE(messages_.shown.size(), 1);
+    QVERIFY(config.open(QIODevice::ReadOnly));
+    QCOMPARE(config.readAll(), QByteArray("\nseta Name \"^1A\"\r\n"));
+}
+
+void TestForm1::messageBoxesBelongToTheWindow()
+{
+    QCOMPARE(messages_.mainWindow, window_.get());
+}
+
+void TestForm1::accessibleNames_data()
+{
+    QTest::addColumn<QString>("object");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("first cell") << "Char1"
+                                << "Character 1"
+                                << "empty, uncoloured";
+    QTest::newRow("third cell") << "Char3"
+                                << "Character 3"
+                                << "empty, uncoloured";
+    QTest::newRow("last cell") << "Char16"
+                               << "Character 16"
+                               << "empty, uncoloured";
+    const QStringList swatches{"Char1red",    "Char1green",  "Char1yellow", "Char1dkblue",
+                               "Char1ltblue", "Char1purple", "Char1white",  "Char1black"};
+    const QStringList names{"Red", "Green", "Yellow", "Dark blue", "Light blue", "Purple", "White", "Black"};
+    for (int i = 0; i < 8; ++i) {
+        const QString n = QString::number(i + 1);
+        QTest::newRow(qPrintable(swatches[i]))
+            << swatches[i] << names[i] + " swatch, ^" + n
+            << names[i] + ", ^" + n + ". Ctrl+" + n + " colours the character being edited, Ctrl+Shift+" + n +
+                   " every typed character; or drag it onto a character.";
+    }
+    QTest::newRow("logo")
+        << "picture_vantrilogo"
+        << "Colour all characters"
+        << "Drop a swatch here, or press Ctrl+Shift and a digit from 1 to 8, to colour every "
+           "typed character. Click for About.";
+}
+
+void TestForm1::accessibleNames()
+{
+    QFETCH(QString, object);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    QWidget* widget = window_->findChild<QWidget*>(object);
+    QVERIFY(widget);
+    QCOMPARE(accessibleText(widget, QAccessible::Name), name);
+    QCOMPARE(accessibleText(widget, QAccessible::Description), description);
+    if (!object.startsWith("Char") || object.size() > 6)
+        QCOMPARE(widget->toolTip(), description);
+}
+
+void TestForm1::accessibleDescriptionsFollowTheCells()
+{
+    showWindow();
+    type("G ");
+    press(Qt::Key_1, Qt::ControlModifier | Qt::ShiftModifier);
+    dropSwatch(cell(3), 4);
+    QCOMPARE(accessibleText(cell(1), QAccessible::Description), QStringLiteral("G, red, ^1"));
+    QCOMPARE(accessibleText(cell(2), QAccessible::Description), QStringLiteral("space, red, ^1"));
+    QCOMPARE(accessibleText(cell(3), QAccessible::Description), QStringLiteral("empty, dark blue, ^4"));
+    type("x");
+    QCOMPARE(accessibleText(cell(3), QAccessible::Description), QStringLiteral("x, dark blue, ^4"));
+    press(Qt::Key_Backspace);
+    press(Qt::Key_Backspace);
+    QCOMPARE(accessibleText(cell(3), QAccessible::Description), QStringLiteral("empty, dark blue, ^4"));
+    button("Btn_clear")->click();
+    QCOMPARE(accessibleText(cell(1), QAccessible::Description), QStringLiteral("empty, uncoloured"));
+    QCOMPARE(accessibleText(cell(3), QAccessible::Description), QStringLiteral("empty, uncoloured"));
+    QCOMPARE(accessibleText(cell(3), QAccessible::Name), QStringLiteral("Character 3"));
+}
+
+void TestForm1::markersAreHiddenFromAssistiveTechnology()
+{
+    showWindow();
+    type("abc");
+    QList<QObject*> reached;
+    collectAccessible(QAccessible::queryAccessibleInterface(window_.get()), reached);
+
+    for (int i = 0; i < 16; ++i) {
+        QVERIFY2(!reached.contains(marker(i)), MarkerNames[i]);
+        QVERIFY(reached.contains(cell(i + 1)));
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(marker(i));
+        QVERIFY(accessible->state().invisible);
+        QCOMPARE(accessible->text(QAccessible::Name), QString());
+    }
+    QVERIFY(reached.contains(window_->findChild<QWidget*>("Char1red")));
+    QVERIFY(reached.contains(window_->findChild<QWidget*>("picture_vantrilogo")));
+    QCOMPARE(accessibleText(window_->findChild<QWidget*>("Frame_Choose"), QAccessible::Name),
+             QStringLiteral("Name and Colour Selection"));
+}
+
+void TestForm1::cellBorderStandsOut_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
+    QTest::newRow("light") << fusion->standardPalette();
+    QTest::newRow("dark") << darkPalette();
+    QTest::newRow("grey") << QPalette(QColor(128, 128, 128));
+}
+
+void TestForm1::cellBorderStandsOut()
+{
+    QFETCH(QPalette, palette);
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(palette);
+    window_ = newWindow();
+    showWindow();
+    type("ab");
+    const QColor window = palette.color(QPalette::Window);
+    // What is painted: the border of an unfocused cell, against its black inside and the window.
+    const QImage painted = cell(2)->grab().toImage();
+    const QColor border = painted.pixelColor(0, painted.height() / 2);
+    const QColor inside = painted.pixelColor(2, 2);
+    if (const QString shots = qEnvironmentVariable("GLINTWORK_SHOTS"); !shots.isEmpty())
+        window_->grab().save(shots + "/form1-" + QTest::currentDataTag() + ".png");
+    QApplication::setPalette(before);
+    QCOMPARE(inside, QColor(Qt::black));
+    QVERIFY2(contrastRatio(border, inside) >= 3, qPrintable(border.name()));
+    QVERIFY2(contrastRatio(border, window) >= 3, qPrintable(border.name()));
+}
+
+void TestForm1::logoIsSharperAtScaleTwo()
+{
+    auto* logo = window_->findChild<QWidget*>("picture_vantrilogo");
+    QCOMPARE(logo->size(), QSize(74, 31));
+    if (const QString shots = qEnvironmentVariable("GLINTWORK_SHOTS"); !shots.isEmpty()) {
+        QPixmap pixmap(logo->size() * 4);
+        pixmap.setDevicePixelRatio(4);
+        logo->render(&pixmap);
+        pixmap.save(shots + "/logo-at-4.png");
+    }
+
+    QVERIFY(detailGainedAtScaleTwo(logo) > 1); // a bitmap scaled up gives 0
 }
 
 QTEST_MAIN(TestForm1)

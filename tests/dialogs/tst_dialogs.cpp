@@ -1,3 +1,4 @@
+#include "dialogs/artwork.h"
 #include "dialogs/form2.h"
 #include "dialogs/form3.h"
 
@@ -55,6 +56,9 @@ private Q_SLOTS:
     void helpTopics();
     void helpOpensWithTheInitialTextAndDoneFocused();
     void enterClosesBoth();
+    void enterPressesTheFocusedTopic();
+    void logosAreSharpAtScaleTwo();
+    void iconCarriesEverySize();
     void aboutTexts();
     void textsFitTheirBoxes();
     void creditLineTakesTheTitlesWidth();
@@ -121,6 +125,49 @@ void TestDialogs::enterClosesBoth()
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
     }
     QVERIFY(starter.started.isEmpty());
+}
+
+void TestDialogs::enterPressesTheFocusedTopic()
+{
+    Form3 help;
+    help.show();
+    QVERIFY(QTest::qWaitForWindowActive(&help));
+    auto* topic = help.findChild<QPushButton*>("Command3");
+    topic->setFocus();
+    QTest::keyClick(topic, Qt::Key_Return);
+    QVERIFY(help.isVisible());
+    QCOMPARE(panelText(help), UsingYourName);
+    // Back on Done, Enter closes again: Done stays the window's default.
+    help.findChild<QPushButton*>("Command1")->setFocus();
+    QVERIFY(help.findChild<QPushButton*>("Command1")->isDefault());
+    QTest::keyClick(help.focusWidget(), Qt::Key_Enter);
+    QVERIFY(!help.isVisible());
+}
+
+void TestDialogs::logosAreSharpAtScaleTwo()
+{
+    FakeProcessStarter starter;
+    Form2 about(starter);
+    Form3 help;
+    for (QDialog* dialog : std::initializer_list<QDialog*>{&about, &help}) {
+        auto* logo = dialog->findChild<LogoPicture*>("Picture1");
+        QVERIFY(logo);
+        QCOMPARE(logo->size(), QSize(74, 31));
+        QVERIFY(detailGainedAtScaleTwo(logo) > 1); // a bitmap scaled up gives 0
+    }
+}
+
+void TestDialogs::iconCarriesEverySize()
+{
+    const QIcon icon = programIcon();
+    // Each size of the desktop's icon set is its own bitmap, not another size scaled.
+    for (const int size : {32, 48, 64, 128}) {
+        const QPixmap bitmap(QStringLiteral(":/glintwork/icons/icon-%1.png").arg(size));
+        QCOMPARE(icon.pixmap(QSize(size, size)).toImage(), bitmap.toImage());
+    }
+    const QList<QSize> sizes = icon.availableSizes();
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
 }
 
 void TestDialogs::aboutTexts()

@@ -241,7 +241,7 @@ click_at() {
     xdotool click 1
 }
 
-# Apply has no access key: the player clicks it.
+# Apply by mouse, as a player who does not know its access key.
 click_apply() {
     local x y
     read -r x y < <(apply_point)

@@ -33,6 +33,7 @@ private Q_SLOTS:
     void emptyStoreListsEmptyCaptionsAndRefusesToDelete();
     void deletingSlotThreeKeepsItsPlace();
     void answeringNoChangesNothing();
+    void enterPressesTheFocusedButton();
 
 private:
     QListWidget* list() { return dialog_->findChild<QListWidget*>("List1"); }
@@ -116,6 +117,27 @@ void TestForm4::answeringNoChangesNothing()
     deleteButton()->click();
     QCOMPARE(entries(*dialog_).last(), QStringLiteral("Lazer"));
     QCOMPARE(store_->ReadSetting(AppName, "Favourites", "Fav5str", "x"), QStringLiteral("^1L"));
+}
+
+void TestForm4::enterPressesTheFocusedButton()
+{
+    store_->WriteSetting(AppName, "Favourites", "Fav2col", "Lazer");
+    store_->WriteSetting(AppName, "Favourites", "Fav2str", "^1L");
+    dialog_ = std::make_unique<Form4>(*store_, messages_);
+    dialog_->show();
+    QVERIFY(QTest::qWaitForWindowActive(dialog_.get()));
+    select(1);
+    messages_.answers = {MessageAnswer::No};
+    deleteButton()->setFocus();
+    QTest::keyClick(deleteButton(), Qt::Key_Return);
+    QCOMPARE(messages_.shown.size(), 1);
+    QVERIFY(dialog_->isVisible());
+    auto* done = dialog_->findChild<QPushButton*>("Done");
+    done->setFocus();
+    QTest::keyClick(done, Qt::Key_Return);
+    QVERIFY(!dialog_->isVisible());
+    QCOMPARE(dialog_->result(), int(QDialog::Accepted));
+    QCOMPARE(messages_.shown.size(), 1);
 }
 
 QTEST_MAIN(TestForm4)

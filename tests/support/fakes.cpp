@@ -1,8 +1,13 @@
 #include "support/fakes.h"
 
 #include <QAbstractButton>
+#include <QImage>
 #include <QLabel>
+#include <QPixmap>
 #include <QUrl>
+
+#include <algorithm>
+#include <limits>
 
 MessageAnswer FakeMessageBoxes::show(const Message& message)
 {
@@ -65,4 +70,35 @@ QStringList clippedTexts(const QWidget* window)
             clipped.append(button->objectName());
     }
     return clipped;
+}
+
+double detailGainedAtScaleTwo(QWidget* widget)
+{
+    const auto paint = [widget](int ratio) {
+        QPixmap pixmap(widget->size() * ratio);
+        pixmap.setDevicePixelRatio(ratio);
+        pixmap.fill(Qt::transparent);
+        widget->render(&pixmap);
+        return pixmap.toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage sharp = paint(2);
+    const QImage plain = paint(1);
+    const auto differenceFrom = [&sharp](const QImage& other) {
+        double difference = 0;
+        for (int y = 0; y < sharp.height(); ++y) {
+            for (int x = 0; x < sharp.width(); ++x) {
+                const QRgb a = sharp.pixel(x, y);
+                const QRgb b = other.pixel(x, y);
+                difference += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                              std::abs(qBlue(a) - qBlue(b));
+            }
+        }
+        return difference / (3.0 * sharp.width() * sharp.height());
+    };
+    // Scaled up either way a painter may scale a bitmap.
+    double least = std::numeric_limits<double>::max();
+    for (const auto mode : {Qt::FastTransformation, Qt::SmoothTransformation})
+        least = std::min(least, differenceFrom(plain.scaled(sharp.size(), Qt::IgnoreAspectRatio, mode)
+                                                   .convertToFormat(QImage::Format_RGB32)));
+    return least;
 }

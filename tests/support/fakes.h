@@ -17,9 +17,11 @@ class FakeMessageBoxes final : public MessageBoxes
 {
 public:
     MessageAnswer show(const Message& message) override;
+    void setMainWindow(QWidget* window) override { mainWindow = window; }
 
     QList<Message> shown;
     QList<MessageAnswer> answers; // taken from the front
+    QWidget* mainWindow = nullptr;
 };
 
 class FakeClipboard final : public Clipboard
@@ -98,3 +100,7 @@ class QWidget;
 
 // The names of the labels and buttons in a window whose text does not fit their box.
 [[nodiscard]] QStringList clippedTexts(const QWidget* window);
+
+// How much a widget painted at device pixel ratio 2 differs from its painting at ratio 1 scaled up:
+// the mean difference per pixel and channel (0..255). A bitmap scaled up gains nothing.
+[[nodiscard]] double detailGainedAtScaleTwo(QWidget* widget);

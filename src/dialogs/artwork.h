@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QIcon>
+#include <QLabel>
+
+// The program's logo, drawn from its SVG at whatever resolution the painter has, so it stays sharp at
+// every scale. Where its dark plate would blend into the window, an outline from the palette sets it off.
+class LogoPicture : public QLabel
+{
+    Q_OBJECT
+
+public:
+    explicit LogoPicture(QWidget* parent);
+    [[nodiscard]] QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// The window icon: every size of the desktop's icon set, and the SVG for any other.
+[[nodiscard]] QIcon programIcon();
