@@ -6,9 +6,10 @@ trap 'echo "FAIL: \"$BASH_COMMAND\" failed (status $?) at ${BASH_SOURCE[0]##*/}:
 
 WAIT_SECONDS=${E2E_WAIT_SECONDS:-20}
 MAIN_TITLE="Quake 3 Glintwork"
-# The window's client area is fixed at 485 x 172 logical pixels; the menu bar sits above it.
+# The window's client area is fixed: the 485 x 172 form with the 38 pixels of the game view below it; the
+# menu bar sits above it.
 CLIENT_WIDTH=485
-CLIENT_HEIGHT=172
+CLIENT_HEIGHT=$((172 + 38))
 
 fail() {
     echo "FAIL: $*" >&2

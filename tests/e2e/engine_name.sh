@@ -31,6 +31,9 @@ code="^3Q3 ^6x^8 "
 expect_code "$code"
 
 click_apply
+# A server drops the black code; the player is asked and writes it all the same.
+expect_box "Servers change this name" \
+    "Servers will show this name as ^3Q3 ^6x  (black shows as the colour before it). Write it anyway?" alt+y
 expect_box "Written to file" \
     "Name code was $code. This was written successfully to file $HOME/.q3a/baseq3/q3config.cfg" Return
 cp "$config" "$WORK/first.cfg"
