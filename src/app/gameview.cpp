@@ -27,7 +27,8 @@ GameView::GameView(QWidget* parent) : QWidget(parent)
 
 void GameView::showName(const QString& plainCode)
 {
-    server_ = serverName(gameCode(plainCode));
+    // No name yet is nothing to show, not the name a server would give it.
+    server_ = plainCode.isEmpty() ? ServerName{} : serverName(gameCode(plainCode));
     drawn_ = drawnCharacters(server_.code);
     const QString description =
         QStringLiteral("On a server: ") + shownText() + QStringLiteral(". ") + statusText();

@@ -48,19 +48,10 @@ void LogoPicture::paintEvent(QPaintEvent* /*event*/)
 
 QIcon programIcon()
 {
-    // The hand-checked bitmaps where they exist; the SVG for the sizes panels and switchers also ask for.
-    // (Qt SVG's own icon engine would keep only one bitmap.)
+    // Every size of the hicolor set, each its own hand-checked bitmap; decoded only when a size is asked
+    // for, so that start-up does not pay for sizes the desktop never shows.
     QIcon icon;
     for (const int size : {32, 48, 64, 128})
         icon.addFile(QStringLiteral(":/glintwork/icons/icon-%1.png").arg(size), QSize(size, size));
-    QSvgRenderer svg(QStringLiteral(":/glintwork/icon.svg"));
-    for (const int size : {16, 22, 24, 256}) {
-        QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        svg.render(&painter);
-        painter.end();
-        icon.addPixmap(QPixmap::fromImage(image));
-    }
     return icon;
 }

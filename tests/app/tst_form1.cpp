@@ -27,6 +27,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "app/gameview.h"
 #include "app/namewidgets.h"
 
 namespace
@@ -117,6 +118,8 @@ private Q_SLOTS:
     void applyWritesBelowTheShownRoot();
     void browseShowsTheChosenFolder();
 
+    void gameViewFollowsEveryEdit();
+    void codeAndApplyUseTheShortestCodeOnlyWhenTheNameIsTooLong();
     void favouritesMenuShowsStoredCaptionsLiterally();
     void settingsThatCouldNotBeSavedAreReportedAndNotShown();
     void addClearRecallRoundTrip();
@@ -609,6 +612,56 @@ void TestForm1::favouritesMenuShowsStoredCaptionsLiterally()
     QVERIFY(messages_.shown.isEmpty());
     QCOMPARE(store_->ReadSetting(AppName, "Favourites", "Fav1col", ""), QStringLiteral("x"));
     QCOMPARE(action("Fav1")->text(), QStringLiteral("x"));
+}
+
+void TestForm1::gameViewFollowsEveryEdit()
+{
+    showWindow();
+    auto* view = window_->findChild<GameView*>("GameView");
+    QVERIFY(view);
+    QCOMPARE(view->width(), 485);
+    QCOMPARE(view->statusText(), QStringLiteral("0/35"));
+    type("Ab");
+    QCOMPARE(view->shownText(), QStringLiteral("Ab"));
+    QCOMPARE(view->statusText(), QStringLiteral("2/35"));
+    dropSwatch(cell(1), 8); // black: a server removes its code
+    QCOMPARE(view->statusText(), QStringLiteral("4/35: black shows as the colour before it"));
+    // A coloured empty cell shows as the space it will get, and the cells are not edited for the view.
+    dropSwatch(cell(5), 1);
+    QCOMPARE(view->shownText(), QStringLiteral("Ab "));
+    QCOMPARE(cell(5)->text(), QString());
+    button("Btn_clear")->click();
+    QCOMPARE(view->statusText(), QStringLiteral("0/35"));
+    // Sixteen colours cycling: no code repeats its neighbour, so a server cuts the name.
+    type("ABCDEFGHIJKLMNOP");
+    for (int i = 0; i < 16; ++i)
+        dropSwatch(cell(i + 1), i % 7 + 1);
+    QCOMPARE(view->statusText(), QStringLiteral("48/35: cut after 11 characters"));
+    QCOMPARE(view->shownText(), QStringLiteral("ABCDEFGHIJK"));
+    QVERIFY(QAccessible::queryAccessibleInterface(view)->text(QAccessible::Name).contains("ABCDEFGHIJK"));
+}
+
+void TestForm1::codeAndApplyUseTheShortestCodeOnlyWhenTheNameIsTooLong()
+{
+    showWindow();
+    type("abcdEFGHijklMNOP");
+    for (int i = 0; i < 16; ++i)
+        dropSwatch(cell(i + 1), i / 4 + 1);
+    messages_.answers = {MessageAnswer::Yes};
+    button("Btn_code")->click();
+    QCOMPARE(clipboard_.texts, QStringList{"^1abcd^2EFGH^3ijkl^4MNOP"});
+    // Favourites keep the fixed-width code whatever its length.
+    Q_EMIT window_->findChild<QMenu*>("fave")->aboutToShow();
+    action("add")->trigger();
+    QCOMPARE(store_->ReadSetting(AppName, "Favourites", "Fav1str", "").size(), 48);
+
+    button("Btn_clear")->click();
+    type("Ab");
+    dropSwatch(cell(1), 1);
+    dropSwatch(cell(2), 1);
+    messages_.answers = {MessageAnswer::Yes};
+    button("Btn_code")->click();
+    QCOMPARE(clipboard_.texts.last(), QStringLiteral("^1A^1b")); // fits: exactly as composed
 }
 
 void TestForm1::settingsThatCouldNotBeSavedAreReportedAndNotShown()

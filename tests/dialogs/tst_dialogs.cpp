@@ -165,9 +165,7 @@ void TestDialogs::iconCarriesEverySize()
         const QPixmap bitmap(QStringLiteral(":/glintwork/icons/icon-%1.png").arg(size));
         QCOMPARE(icon.pixmap(QSize(size, size)).toImage(), bitmap.toImage());
     }
-    const QList<QSize> sizes = icon.availableSizes();
-    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
-        QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
+    QCOMPARE(icon.availableSizes(), (QList<QSize>{{32, 32}, {48, 48}, {64, 64}, {128, 128}}));
 }
 
 void TestDialogs::aboutTexts()
