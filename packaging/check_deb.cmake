@@ -3,15 +3,7 @@
 #                -P check_deb.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/expected_files.cmake)
 
-file(REMOVE_RECURSE ${WORK_DIR})
-execute_process(COMMAND ${CPACK} -G DEB --config ${CPACK_CONFIG} -B ${WORK_DIR}
-                RESULT_VARIABLE result)
-file(GLOB debs ${WORK_DIR}/*.deb)
-list(LENGTH debs debCount)
-if(NOT result EQUAL 0 OR NOT debCount EQUAL 1)
-    file(REMOVE_RECURSE ${WORK_DIR})
-    message(FATAL_ERROR "cpack made no single .deb (exit ${result}): ${debs}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/build_deb.cmake)
 
 execute_process(COMMAND ${DPKG_DEB} --field ${debs} OUTPUT_VARIABLE control)
 execute_process(COMMAND ${DPKG_DEB} --contents ${debs} OUTPUT_VARIABLE contents)

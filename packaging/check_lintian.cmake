@@ -1,15 +1,7 @@
 # Builds the .deb into WORK_DIR with cpack and runs lintian on it; any error or warning fails, and the
 # informational tags are shown.
 # Run as: cmake -DCPACK=... -DLINTIAN=... -DCPACK_CONFIG=... -DWORK_DIR=... -P check_lintian.cmake
-file(REMOVE_RECURSE ${WORK_DIR})
-execute_process(COMMAND ${CPACK} -G DEB --config ${CPACK_CONFIG} -B ${WORK_DIR}
-                RESULT_VARIABLE result OUTPUT_QUIET)
-file(GLOB debs ${WORK_DIR}/*.deb)
-list(LENGTH debs debCount)
-if(NOT result EQUAL 0 OR NOT debCount EQUAL 1)
-    file(REMOVE_RECURSE ${WORK_DIR})
-    message(FATAL_ERROR "cpack made no single .deb (exit ${result}): ${debs}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/build_deb.cmake)
 
 execute_process(COMMAND ${LINTIAN} --display-info --pedantic ${debs}
                 RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)

@@ -1,5 +1,6 @@
 #include "app/gameview.h"
 
+#include "app/namewidgets.h"
 #include "platform/layout.h"
 
 #include <QPainter>
@@ -9,11 +10,6 @@ namespace
 
 constexpr int Height = 38;
 constexpr int Margin = 6;
-
-QColor toQColor(Colour colour)
-{
-    return QColor(int(colour & 0xFF), int(colour >> 8 & 0xFF), int(colour >> 16 & 0xFF));
-}
 
 } // namespace
 

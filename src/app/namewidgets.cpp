@@ -16,11 +16,6 @@
 namespace
 {
 
-QColor toQColor(Colour colour)
-{
-    return QColor(int(colour & 0xFF), int(colour >> 8 & 0xFF), int(colour >> 16 & 0xFF));
-}
-
 Colour fromQColor(const QColor& colour)
 {
     return colourFromRgb(colour.red(), colour.green(), colour.blue());
@@ -108,6 +103,11 @@ void hideMarkersFromAssistiveTechnology()
         return true;
     }();
     Q_UNUSED(installed);
+}
+
+QColor toQColor(Colour colour)
+{
+    return QColor(int(colour & 0xFF), int(colour >> 8 & 0xFF), int(colour >> 16 & 0xFF));
 }
 
 QMimeData* swatchMimeData(int paletteNumber)

@@ -9,6 +9,9 @@
 
 class QMimeData;
 
+// A program colour as Qt draws it.
+[[nodiscard]] QColor toQColor(Colour colour);
+
 // A swatch drag carries the swatch's palette number; the drop asks that swatch for its colour.
 [[nodiscard]] QMimeData* swatchMimeData(int paletteNumber);
 [[nodiscard]] int swatchNumber(const QMimeData* mime); // 0 when the data is no swatch

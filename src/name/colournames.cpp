@@ -56,10 +56,8 @@ QString cellDescription(const QString& text, Colour colour, const SwatchColours&
     QString description = text.isEmpty() ? QStringLiteral("empty")
                           : text == u" " ? QStringLiteral("space")
                                          : text;
-    for (int i = 0; i < PaletteSize; ++i) {
-        if (swatches[i] == colour)
-            return description + QStringLiteral(", ") + colourName(i + 1) + QStringLiteral(", ") +
-                   caretCode(i + 1);
-    }
+    if (const auto number = paletteNumberForColour(colour, swatches))
+        return description + QStringLiteral(", ") + colourName(*number) + QStringLiteral(", ") +
+               caretCode(*number);
     return description + QStringLiteral(", uncoloured");
 }

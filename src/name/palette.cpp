@@ -13,12 +13,19 @@ QString caretCode(int paletteNumber)
     return QLatin1Char('^') + QChar(u'0' + paletteNumber);
 }
 
-std::optional<QString> caretCodeForColour(Colour colour, const SwatchColours& swatches)
+std::optional<int> paletteNumberForColour(Colour colour, const SwatchColours& swatches)
 {
     for (int i = 0; i < PaletteSize; ++i) {
         if (swatches[i] == colour)
-            return caretCode(i + 1);
+            return i + 1;
     }
+    return std::nullopt;
+}
+
+std::optional<QString> caretCodeForColour(Colour colour, const SwatchColours& swatches)
+{
+    if (const auto number = paletteNumberForColour(colour, swatches))
+        return caretCode(*number);
     return std::nullopt;
 }
 

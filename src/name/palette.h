@@ -35,6 +35,9 @@ using SwatchColours = std::array<Colour, PaletteSize>;
 
 [[nodiscard]] QString caretCode(int paletteNumber);
 
+// The palette number of the first swatch whose colour equals the given one, or nothing.
+[[nodiscard]] std::optional<int> paletteNumberForColour(Colour colour, const SwatchColours& swatches);
+
 // The caret code of the first swatch whose colour equals the given one, or nothing.
 [[nodiscard]] std::optional<QString> caretCodeForColour(Colour colour, const SwatchColours& swatches);
 

@@ -151,6 +151,16 @@ private:
         return window_->findChild<QLineEdit*>("Char" + QString::number(number));
     }
     [[nodiscard]] QLabel* marker(int index) const;
+    // Every cell empty, uncoloured and without its marker.
+    [[nodiscard]] bool allEmptyAndUncoloured() const
+    {
+        for (int i = 0; i < 16; ++i) {
+            if (!cell(i + 1)->text().isEmpty() || window_->colour(i) != UncolouredGrey ||
+                !marker(i)->isHidden())
+                return false;
+        }
+        return true;
+    }
     [[nodiscard]] QAction* action(const char* name) const { return window_->findChild<QAction*>(name); }
     [[nodiscard]] QPushButton* button(const char* name) const
     {
@@ -526,11 +536,7 @@ void TestForm1::clearResetsEverythingFromButtonMenuAndF2()
         dropSwatch(cell(9), 3); // an empty cell's colour is reset too
         cell(3)->setFocus();
         clear();
-        for (int i = 0; i < 16; ++i) {
-            QCOMPARE(cell(i + 1)->text(), QString());
-            QCOMPARE(window_->colour(i), UncolouredGrey);
-            QVERIFY(marker(i)->isHidden());
-        }
+        QVERIFY(allEmptyAndUncoloured());
         QCOMPARE(QApplication::focusWidget(), cell(1));
     }
 }
@@ -732,11 +738,7 @@ void TestForm1::recallingAnEmptySlotEmptiesEveryCell()
     dropSwatch(cell(9), 1);
     cell(2)->setFocus();
     window_->LoadFav("Fav3str");
-    for (int i = 0; i < 16; ++i) {
-        QCOMPARE(cell(i + 1)->text(), QString());
-        QCOMPARE(window_->colour(i), UncolouredGrey);
-        QVERIFY(marker(i)->isHidden());
-    }
+    QVERIFY(allEmptyAndUncoloured());
     QCOMPARE(QApplication::focusWidget(), cell(2));
 }
 
