@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -31,7 +32,6 @@ int main(int argc, char* argv[])
     QApplication::setOrganizationName(QStringLiteral("Hueweave"));
     app.setProperty("description", QStringLiteral(GLINTWORK_DESCRIPTION));
     QApplication::setDesktopFileName(QStringLiteral(GLINTWORK_APP_ID));
-    QApplication::setWindowIcon(programIcon());
 
     SettingsStore store;
     QtMessageBoxes messages;
@@ -40,5 +40,8 @@ int main(int argc, char* argv[])
     SystemProcessList runningPrograms;
     Form1 window({store, messages, clipboard, processes, desktopFolderPicker(), runningPrograms});
     window.showCentred();
+    // Nothing in the window waits for its icon, so its bitmaps are decoded once the window is on its way to
+    // the screen rather than before.
+    QTimer::singleShot(0, [] { QApplication::setWindowIcon(programIcon()); });
     return QApplication::exec();
 }

@@ -135,6 +135,19 @@ done
 awk -v t0="${ms[0]}" -v t1="${ms[1]}" -v m0="${kb[0]}" -v m1="${kb[1]}" 'BEGIN {
     printf "%-20s %13.1f%% %13.1f%%\n", "glintwork vs bare", 100 * (t0 - t1) / t1, 100 * (m0 - m1) / m1
 }'
+# Each glintwork start against the bare start right after it: the two share the machine's state of the
+# moment, so the ratio of a pair is steadier than the ratio of two medians. The interval holds the median
+# ratio with 95 % confidence (ranks of the sorted ratios, normal approximation of the binomial).
+paste -d' ' <(cut -d' ' -f1 "$scratch/results.0") <(cut -d' ' -f1 "$scratch/results.1") |
+    awk '$2 > 0 { print $1 / $2 }' | sort -g | awk '
+        { r[NR] = $1 }
+        END {
+            half = 0.98 * sqrt(NR)
+            low = int(NR / 2 - half + 0.5); if (low < 1) low = 1
+            high = int(NR / 2 + 1 + half + 0.5); if (high > NR) high = NR
+            median = (NR % 2) ? r[(NR + 1) / 2] : (r[NR / 2] + r[NR / 2 + 1]) / 2
+            printf "glintwork / bare, by pair: median %.3f, 95%% interval %.3f to %.3f\n", median, r[low], r[high]
+        }'
 echo "Starts repeated because the display turned the connection away: $retries"
 echo "Each run, ms and kB:"
 for i in 0 1; do

@@ -48,8 +48,8 @@ void LogoPicture::paintEvent(QPaintEvent* /*event*/)
 
 QIcon programIcon()
 {
-    // Every size of the hicolor set, each its own hand-checked bitmap; decoded only when a size is asked
-    // for, so that start-up does not pay for sizes the desktop never shows.
+    // Every size of the hicolor set, each its own hand-checked bitmap. QIcon decodes each file as it is
+    // added, and the X11 window icon carries every size anyway.
     QIcon icon;
     for (const int size : {32, 48, 64, 128})
         icon.addFile(QStringLiteral(":/glintwork/icons/icon-%1.png").arg(size), QSize(size, size));

@@ -153,8 +153,21 @@ focus() {
 }
 
 start_program() {
-    setsid "$PROGRAM" >"$WORK/program.log" 2>&1 &
-    APP_PID=$!
+    local attempt tries
+    for attempt in 1 2 3; do
+        setsid "$PROGRAM" >"$WORK/program.log" 2>&1 &
+        APP_PID=$!
+        tries=0
+        while [ -z "$(windows_titled "$MAIN_TITLE")" ] && kill -0 "$APP_PID" 2>/dev/null &&
+            [ "$tries" -lt $((WAIT_SECONDS * 10)) ]; do
+            sleep 0.1
+            tries=$((tries + 1))
+        done
+        # Xvfb turns a new client away now and then; only a start that met that is tried again.
+        kill -0 "$APP_PID" 2>/dev/null || ! grep -q "could not connect to display" "$WORK/program.log" && break
+        wait "$APP_PID" 2>/dev/null || true
+        echo "the display turned start $attempt away; starting again" >&2
+    done
     wait_window "$MAIN_TITLE"
     MAIN=$WINDOW_ID
     window_geometry "$MAIN"
