@@ -7,11 +7,33 @@
 #include "platform/processes.h"
 #include "settings/settingsstore.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QIcon>
-#include <QTimer>
+#include <QWindow>
 
 #include <cstdio>
+#include <memory>
+
+namespace
+{
+
+// Nothing in the window waits for its icon, so its bitmaps are decoded only when the event loop first goes
+// idle with the window on screen: after the display has been asked to map it and has been sent its first
+// frame, not before.
+void setIconOnceShown(QWidget& window)
+{
+    auto idle = std::make_shared<QMetaObject::Connection>();
+    *idle = QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+                             &window, [&window, idle] {
+                                 if (!window.windowHandle() || !window.windowHandle()->isExposed())
+                                     return;
+                                 QObject::disconnect(*idle);
+                                 QApplication::setWindowIcon(programIcon());
+                             });
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -40,8 +62,6 @@ int main(int argc, char* argv[])
     SystemProcessList runningPrograms;
     Form1 window({store, messages, clipboard, processes, desktopFolderPicker(), runningPrograms});
     window.showCentred();
-    // Nothing in the window waits for its icon, so its bitmaps are decoded once the window is on its way to
-    // the screen rather than before.
-    QTimer::singleShot(0, [] { QApplication::setWindowIcon(programIcon()); });
+    setIconOnceShown(window);
     return QApplication::exec();
 }

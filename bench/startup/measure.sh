@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Measures how long glintwork takes until its window is mapped, and its resident memory then, against a bare
 # Qt Widgets window of the same size with a menu bar. Runs in its own Xvfb; needs Xvfb (xvfb) and xdotool.
+# Besides the time until the window is seen mapped from outside, a probe preloaded into both programs gives
+# the time until each asks for the map, and the processor time used by then: both without the X server's
+# and the watcher's delays, which are the same for both programs and only blur the comparison.
 #
 #   bench/startup/measure.sh BUILD_DIR [RUNS]     RUNS per program, 10 if not given
 set -euo pipefail
@@ -13,8 +16,9 @@ build="$(cd "$1" && pwd)"
 runs="${2:-10}"
 programs=("$build/glintwork" "$build/bench/startup/bench_bare_window")
 titles=("Quake 3 Glintwork" "Bare Qt window")
-for program in "${programs[@]}"; do
-    [ -x "$program" ] || { echo "$program is not built" >&2; exit 1; }
+probe="$build/bench/startup/libbench_map_probe.so"
+for program in "${programs[@]}" "$probe"; do
+    [ -e "$program" ] || { echo "$program is not built" >&2; exit 1; }
 done
 
 # A scratch home, so that glintwork starts with no settings every time and leaves none behind.
@@ -56,17 +60,25 @@ fi
 export DISPLAY=":$display"
 unset QT_QPA_PLATFORM
 
-now_ns() { date +%s%N; }
+# Waiting and the clock without starting a process: a start-up competes for the same two cores, and a
+# watcher that forks every few milliseconds would slow it. The fifo never carries data, so reading it just
+# waits.
+mkfifo "$scratch/tick"
+exec {tick}<>"$scratch/tick"
+pause() { read -r -t "$1" -u "$tick" _ || true; }
+now_ns() { echo "${EPOCHREALTIME/./}000"; }
 
-# Starts one program and prints "<milliseconds to mapped window> <VmRSS kB once mapped>". Returns 2 when the
-# program could not connect to the display, which is worth another try.
+# Starts one program and prints "<ms to mapped window> <VmRSS kB once mapped> <ms to map request> <processor
+# ms by then>". Returns 2 when the program could not connect to the display, which is worth another try.
 measure_once() {
-    local program="$1" title="$2" start pid mapped rss
+    local program="$1" title="$2" start pid mapped rss asked cpu
+    rm -f "$scratch/probe"
     start="$(now_ns)"
-    "$program" >/dev/null 2>"$scratch/stderr" &
+    MAP_PROBE_OUT="$scratch/probe" LD_PRELOAD="$probe" "$program" >/dev/null 2>"$scratch/stderr" &
     pid=$!
+    # Until the program asks for its window, only look for the probe's note; then for the mapped window.
     # xdotool's own --sync waits half a second between tries, far coarser than a start-up; poll instead.
-    until xdotool search --onlyvisible --name "^${title}\$" >/dev/null 2>&1; do
+    until [ -s "$scratch/probe" ] && xdotool search --onlyvisible --name "^${title}\$" >/dev/null 2>&1; do
         if ! kill -0 "$pid" 2>/dev/null; then
             wait "$pid" 2>/dev/null || true
             grep -q "could not connect to display" "$scratch/stderr" && return 2
@@ -79,13 +91,15 @@ measure_once() {
             echo "$program mapped no window titled '$title' within 20 s" >&2
             return 1
         fi
-        sleep 0.002
+        pause 0.001
     done
     mapped="$(now_ns)"
     rss="$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status")"
     kill "$pid"
     wait "$pid" 2>/dev/null || true
-    echo "$(((mapped - start) / 1000000)) $rss"
+    read -r asked cpu <"$scratch/probe"
+    awk -v s="$start" -v m="$mapped" -v r="$rss" -v a="$asked" -v c="$cpu" \
+        'BEGIN { printf "%d %d %.1f %.1f\n", (m - s) / 1e6, r, (a - s) / 1e6, c / 1e3 }'
 }
 
 # Xvfb here turns away a few per cent of new connections at random (a bare X client shows it too), so a
@@ -107,10 +121,6 @@ measure() {
     exit 1
 }
 
-median() {
-    sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
-
 # One run of each first, so that both start with their libraries in the page cache.
 for i in 0 1; do measure "${programs[$i]}" "${titles[$i]}" >/dev/null; done
 
@@ -121,37 +131,41 @@ for ((run = 1; run <= runs; run++)); do
     done
 done
 
-declare -a ms kb
-for i in 0 1; do
-    ms[i]="$(cut -d' ' -f1 "$scratch/results.$i" | median)"
-    kb[i]="$(cut -d' ' -f2 "$scratch/results.$i" | median)"
-done
+median() {
+    sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
 
-echo "Start-up until the window is mapped, median of $runs runs each (Xvfb, $(nproc) cores)"
-printf '%-20s %14s %14s\n' "program" "time (ms)" "VmRSS (kB)"
-for i in 0 1; do
-    printf '%-20s %14s %14s\n' "$(basename "${programs[$i]}")" "${ms[$i]}" "${kb[$i]}"
-done
-awk -v t0="${ms[0]}" -v t1="${ms[1]}" -v m0="${kb[0]}" -v m1="${kb[1]}" 'BEGIN {
-    printf "%-20s %13.1f%% %13.1f%%\n", "glintwork vs bare", 100 * (t0 - t1) / t1, 100 * (m0 - m1) / m1
-}'
+# column FILE N: the Nth figure of every run.
+column() {
+    cut -d' ' -f"$2" "$1"
+}
+
 # Each glintwork start against the bare start right after it: the two share the machine's state of the
 # moment, so the ratio of a pair is steadier than the ratio of two medians. The interval holds the median
 # ratio with 95 % confidence (ranks of the sorted ratios, normal approximation of the binomial).
-paste -d' ' <(cut -d' ' -f1 "$scratch/results.0") <(cut -d' ' -f1 "$scratch/results.1") |
-    awk '$2 > 0 { print $1 / $2 }' | sort -g | awk '
-        { r[NR] = $1 }
-        END {
-            half = 0.98 * sqrt(NR)
-            low = int(NR / 2 - half + 0.5); if (low < 1) low = 1
-            high = int(NR / 2 + 1 + half + 0.5); if (high > NR) high = NR
-            median = (NR % 2) ? r[(NR + 1) / 2] : (r[NR / 2] + r[NR / 2 + 1]) / 2
-            printf "glintwork / bare, by pair: median %.3f, 95%% interval %.3f to %.3f\n", median, r[low], r[high]
-        }'
+paired_ratio() {
+    paste -d' ' <(column "$scratch/results.0" "$1") <(column "$scratch/results.1" "$1") |
+        awk '$2 > 0 { print $1 / $2 }' | sort -g | awk '
+            { r[NR] = $1 }
+            END {
+                half = 0.98 * sqrt(NR)
+                low = int(NR / 2 - half + 0.5); if (low < 1) low = 1
+                high = int(NR / 2 + 1 + half + 0.5); if (high > NR) high = NR
+                median = (NR % 2) ? r[(NR + 1) / 2] : (r[NR / 2] + r[NR / 2 + 1]) / 2
+                printf "%.3f (%.3f to %.3f)", median, r[low], r[high]
+            }'
+}
+
+names=("time until mapped (ms)" "VmRSS once mapped (kB)" "time until map asked (ms)" "processor time by then (ms)")
+echo "Start-up, median of $runs runs each (Xvfb, $(nproc) cores)"
+printf '%-28s %12s %12s %28s\n' "" "glintwork" "bare window" "glintwork / bare, by pair"
+for n in 1 2 3 4; do
+    printf '%-28s %12s %12s %28s\n' "${names[n - 1]}" "$(column "$scratch/results.0" "$n" | median)" \
+        "$(column "$scratch/results.1" "$n" | median)" "$(paired_ratio "$n")"
+done
+echo "By pair: the median ratio of each glintwork start to the bare start after it, with its 95 % interval."
 echo "Starts repeated because the display turned the connection away: $retries"
-echo "Each run, ms and kB:"
+echo "Each run (time until mapped, VmRSS, time until map asked, processor time):"
 for i in 0 1; do
-    times="$(cut -d' ' -f1 "$scratch/results.$i" | tr '\n' ' ')"
-    sizes="$(cut -d' ' -f2 "$scratch/results.$i" | tr '\n' ' ')"
-    echo "  $(basename "${programs[$i]}"): $times| $sizes"
+    echo "  $(basename "${programs[$i]}"): $(tr '\n' ' ' <"$scratch/results.$i")" | tr ' ' ' '
 done
