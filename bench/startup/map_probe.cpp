@@ -1,6 +1,7 @@
-// Preloaded into both programs by measure.sh: notes the moment each asks the X server to map its first
-// window, and the processor time it has used by then, in the file that MAP_PROBE_OUT names. Unlike watching
-// for the window from outside, this sees neither the X server's nor the watcher's own delays.
+// Preloaded into both programs by measure.sh. Notes two moments in the file that MAP_PROBE_OUT names, each
+// as the wall clock and the processor time used by then: when the program asks the X server to map its
+// first window, and when it sends the first image of it. Unlike watching for the window from outside, this
+// sees neither the X server's nor the watcher's own delays.
 #include <dlfcn.h>
 #include <sys/resource.h>
 
@@ -9,33 +10,34 @@
 #include <cstdlib>
 #include <ctime>
 
-// The few libxcb types the call needs, as libxcb's ABI has them, so the probe builds without its headers.
+// The few libxcb types these calls need, as libxcb's ABI has them, so the probe builds without its headers.
 struct xcb_connection_t;
 struct xcb_void_cookie_t {
     unsigned int sequence;
 };
-using xcb_window_t = std::uint32_t;
 
 namespace
 {
+
+enum class Moment { MapAsked, FirstImage };
+Moment next = Moment::MapAsked;
 
 long long microseconds(const timeval& time)
 {
     return static_cast<long long>(time.tv_sec) * 1000000 + time.tv_usec;
 }
 
-void noteFirstMap()
+void note(Moment moment)
 {
-    static bool noted = false;
-    if (noted)
+    if (moment != next)
         return;
-    noted = true;
+    next = moment == Moment::MapAsked ? Moment::FirstImage : Moment(-1);
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     const char* path = std::getenv("MAP_PROBE_OUT");
-    std::FILE* out = path ? std::fopen(path, "w") : nullptr;
+    std::FILE* out = path ? std::fopen(path, "a") : nullptr;
     if (!out)
         return;
     std::fprintf(out, "%lld %lld\n", static_cast<long long>(now.tv_sec) * 1000000000 + now.tv_nsec,
@@ -43,12 +45,58 @@ void noteFirstMap()
     std::fclose(out);
 }
 
+// The library's own definition. A plugin's libraries may be loaded out of the probe's sight, so the library
+// that the plugin has loaded is asked by name where the usual search finds nothing.
+template <typename Function> Function nextDefinition(const char* library, const char* name)
+{
+    void* found = dlsym(RTLD_NEXT, name);
+    if (!found) {
+        if (void* loaded = dlopen(library, RTLD_LAZY | RTLD_NOLOAD))
+            found = dlsym(loaded, name);
+    }
+    if (!found) {
+        std::fprintf(stderr, "map probe: no %s in %s\n", name, library);
+        std::abort();
+    }
+    return reinterpret_cast<Function>(found);
+}
+
 } // namespace
 
-extern "C" xcb_void_cookie_t xcb_map_window(xcb_connection_t* connection, xcb_window_t window)
+extern "C" xcb_void_cookie_t xcb_map_window(xcb_connection_t* c, std::uint32_t window)
 {
-    noteFirstMap();
-    using MapWindow = xcb_void_cookie_t (*)(xcb_connection_t*, xcb_window_t);
-    static const auto next = reinterpret_cast<MapWindow>(dlsym(RTLD_NEXT, "xcb_map_window"));
-    return next(connection, window);
+    note(Moment::MapAsked);
+    using Call = xcb_void_cookie_t (*)(xcb_connection_t*, std::uint32_t);
+    static const auto call = nextDefinition<Call>("libxcb.so.1", "xcb_map_window");
+    return call(c, window);
+}
+
+// Qt sends a window's image through shared memory where it can, otherwise in the request itself.
+extern "C" xcb_void_cookie_t
+xcb_shm_put_image(xcb_connection_t* c, std::uint32_t drawable, std::uint32_t gc, std::uint16_t totalWidth,
+                  std::uint16_t totalHeight, std::uint16_t srcX, std::uint16_t srcY, std::uint16_t srcWidth,
+                  std::uint16_t srcHeight, std::int16_t dstX, std::int16_t dstY, std::uint8_t depth,
+                  std::uint8_t format, std::uint8_t sendEvent, std::uint32_t segment, std::uint32_t offset)
+{
+    note(Moment::FirstImage);
+    using Call = xcb_void_cookie_t (*)(xcb_connection_t*, std::uint32_t, std::uint32_t, std::uint16_t,
+                                       std::uint16_t, std::uint16_t, std::uint16_t, std::uint16_t,
+                                       std::uint16_t, std::int16_t, std::int16_t, std::uint8_t, std::uint8_t,
+                                       std::uint8_t, std::uint32_t, std::uint32_t);
+    static const auto call = nextDefinition<Call>("libxcb-shm.so.0", "xcb_shm_put_image");
+    return call(c, drawable, gc, totalWidth, totalHeight, srcX, srcY, srcWidth, srcHeight, dstX, dstY, depth,
+                format, sendEvent, segment, offset);
+}
+
+extern "C" xcb_void_cookie_t xcb_put_image(xcb_connection_t* c, std::uint8_t format, std::uint32_t drawable,
+                                           std::uint32_t gc, std::uint16_t width, std::uint16_t height,
+                                           std::int16_t dstX, std::int16_t dstY, std::uint8_t leftPad,
+                                           std::uint8_t depth, std::uint32_t length, const std::uint8_t* data)
+{
+    note(Moment::FirstImage);
+    using Call = xcb_void_cookie_t (*)(xcb_connection_t*, std::uint8_t, std::uint32_t, std::uint32_t,
+                                       std::uint16_t, std::uint16_t, std::int16_t, std::int16_t, std::uint8_t,
+                                       std::uint8_t, std::uint32_t, const std::uint8_t*);
+    static const auto call = nextDefinition<Call>("libxcb.so.1", "xcb_put_image");
+    return call(c, format, drawable, gc, width, height, dstX, dstY, leftPad, depth, length, data);
 }

@@ -2,8 +2,9 @@
 # Measures how long glintwork takes until its window is mapped, and its resident memory then, against a bare
 # Qt Widgets window of the same size with a menu bar. Runs in its own Xvfb; needs Xvfb (xvfb) and xdotool.
 # Besides the time until the window is seen mapped from outside, a probe preloaded into both programs gives
-# the time until each asks for the map, and the processor time used by then: both without the X server's
-# and the watcher's delays, which are the same for both programs and only blur the comparison.
+# the time until each asks for its window to be mapped and until it sends the window's first image, with the
+# processor time used by then: without the X server's and the watcher's delays, which are the same for both
+# programs and only blur the comparison.
 #
 #   bench/startup/measure.sh BUILD_DIR [RUNS]     RUNS per program, 10 if not given
 set -euo pipefail
@@ -68,10 +69,11 @@ exec {tick}<>"$scratch/tick"
 pause() { read -r -t "$1" -u "$tick" _ || true; }
 now_ns() { echo "${EPOCHREALTIME/./}000"; }
 
-# Starts one program and prints "<ms to mapped window> <VmRSS kB once mapped> <ms to map request> <processor
-# ms by then>". Returns 2 when the program could not connect to the display, which is worth another try.
+# Starts one program and prints, in ms and kB: the time until its window is seen mapped, VmRSS then, the
+# time until it asked for the map and until it sent its first image, and the processor time at each of those
+# two. Returns 2 when the program could not connect to the display, which is worth another try.
 measure_once() {
-    local program="$1" title="$2" start pid mapped rss asked cpu
+    local program="$1" title="$2" start pid mapped rss
     rm -f "$scratch/probe"
     start="$(now_ns)"
     MAP_PROBE_OUT="$scratch/probe" LD_PRELOAD="$probe" "$program" >/dev/null 2>"$scratch/stderr" &
@@ -95,11 +97,22 @@ measure_once() {
     done
     mapped="$(now_ns)"
     rss="$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status")"
+    # The window may be seen mapped before the program has sent its first image of it.
+    local notes=()
+    until mapfile -t notes <"$scratch/probe" && [ "${#notes[@]}" -ge 2 ]; do
+        if [ $(($(now_ns) - start)) -gt 20000000000 ]; then
+            kill "$pid"
+            echo "$program sent no image of its window within 20 s" >&2
+            return 1
+        fi
+        pause 0.001
+    done
     kill "$pid"
     wait "$pid" 2>/dev/null || true
-    read -r asked cpu <"$scratch/probe"
-    awk -v s="$start" -v m="$mapped" -v r="$rss" -v a="$asked" -v c="$cpu" \
-        'BEGIN { printf "%d %d %.1f %.1f\n", (m - s) / 1e6, r, (a - s) / 1e6, c / 1e3 }'
+    awk -v s="$start" -v m="$mapped" -v r="$rss" '
+        { at[NR] = ($1 - s) / 1e6; cpu[NR] = $2 / 1e3 }
+        END { printf "%d %d %.1f %.1f %.1f %.1f\n", (m - s) / 1e6, r, at[1], at[2], cpu[1], cpu[2] }' \
+        "$scratch/probe"
 }
 
 # Xvfb here turns away a few per cent of new connections at random (a bare X client shows it too), so a
@@ -156,16 +169,17 @@ paired_ratio() {
             }'
 }
 
-names=("time until mapped (ms)" "VmRSS once mapped (kB)" "time until map asked (ms)" "processor time by then (ms)")
+names=("time until mapped (ms)" "VmRSS once mapped (kB)" "time until map asked (ms)"
+    "time until first image (ms)" "CPU until map asked (ms)" "CPU until first image (ms)")
 echo "Start-up, median of $runs runs each (Xvfb, $(nproc) cores)"
-printf '%-28s %12s %12s %28s\n' "" "glintwork" "bare window" "glintwork / bare, by pair"
-for n in 1 2 3 4; do
-    printf '%-28s %12s %12s %28s\n' "${names[n - 1]}" "$(column "$scratch/results.0" "$n" | median)" \
+printf '%-30s %11s %11s %28s\n' "" "glintwork" "bare window" "glintwork / bare, by pair"
+for n in 1 2 3 4 5 6; do
+    printf '%-30s %11s %11s %28s\n' "${names[n - 1]}" "$(column "$scratch/results.0" "$n" | median)" \
         "$(column "$scratch/results.1" "$n" | median)" "$(paired_ratio "$n")"
 done
 echo "By pair: the median ratio of each glintwork start to the bare start after it, with its 95 % interval."
 echo "Starts repeated because the display turned the connection away: $retries"
-echo "Each run (time until mapped, VmRSS, time until map asked, processor time):"
+echo "Each run, in the order of the rows above:"
 for i in 0 1; do
     echo "  $(basename "${programs[$i]}"): $(tr '\n' ' ' <"$scratch/results.$i")" | tr ' ' ' '
 done

@@ -53,15 +53,18 @@ void GameView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);
-    QFont nameFont = boldFont(font(), 11);
-    painter.setFont(nameFont);
-    const QFontMetrics metrics(nameFont);
-    int x = Margin;
-    const int baseline = Margin + metrics.ascent();
-    for (const DrawnCharacter& c : drawn_) {
-        painter.setPen(toQColor(gameColour(c.colourIndex)));
-        painter.drawText(x, baseline, c.character);
-        x += metrics.horizontalAdvance(c.character);
+    // The window opens with no name; its large font is loaded only once there is one to draw.
+    if (!drawn_.isEmpty()) {
+        const QFont nameFont = boldFont(font(), 11);
+        painter.setFont(nameFont);
+        const QFontMetrics metrics(nameFont);
+        int x = Margin;
+        const int baseline = Margin + metrics.ascent();
+        for (const DrawnCharacter& c : drawn_) {
+            painter.setPen(toQColor(gameColour(c.colourIndex)));
+            painter.drawText(x, baseline, c.character);
+            x += metrics.horizontalAdvance(c.character);
+        }
     }
     QFont statusFont = font();
     statusFont.setPointSizeF(7.5);
