@@ -19,8 +19,9 @@ struct xcb_void_cookie_t {
 namespace
 {
 
-enum class Moment { MapAsked, FirstImage };
-Moment next = Moment::MapAsked;
+// The moments in the order they come; each is noted the first time it comes, once the one before it has.
+enum Moment { MapAsked, FirstImage };
+int notedSoFar = 0;
 
 long long microseconds(const timeval& time)
 {
@@ -29,9 +30,9 @@ long long microseconds(const timeval& time)
 
 void note(Moment moment)
 {
-    if (moment != next)
+    if (moment != notedSoFar)
         return;
-    next = moment == Moment::MapAsked ? Moment::FirstImage : Moment(-1);
+    ++notedSoFar;
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
     rusage usage{};
@@ -65,7 +66,7 @@ template <typename Function> Function nextDefinition(const char* library, const 
 
 extern "C" xcb_void_cookie_t xcb_map_window(xcb_connection_t* c, std::uint32_t window)
 {
-    note(Moment::MapAsked);
+    note(MapAsked);
     using Call = xcb_void_cookie_t (*)(xcb_connection_t*, std::uint32_t);
     static const auto call = nextDefinition<Call>("libxcb.so.1", "xcb_map_window");
     return call(c, window);
@@ -78,7 +79,7 @@ xcb_shm_put_image(xcb_connection_t* c, std::uint32_t drawable, std::uint32_t gc,
                   std::uint16_t srcHeight, std::int16_t dstX, std::int16_t dstY, std::uint8_t depth,
                   std::uint8_t format, std::uint8_t sendEvent, std::uint32_t segment, std::uint32_t offset)
 {
-    note(Moment::FirstImage);
+    note(FirstImage);
     using Call = xcb_void_cookie_t (*)(xcb_connection_t*, std::uint32_t, std::uint32_t, std::uint16_t,
                                        std::uint16_t, std::uint16_t, std::uint16_t, std::uint16_t,
                                        std::uint16_t, std::int16_t, std::int16_t, std::uint8_t, std::uint8_t,
@@ -93,7 +94,7 @@ extern "C" xcb_void_cookie_t xcb_put_image(xcb_connection_t* c, std::uint8_t for
                                            std::int16_t dstX, std::int16_t dstY, std::uint8_t leftPad,
                                            std::uint8_t depth, std::uint32_t length, const std::uint8_t* data)
 {
-    note(Moment::FirstImage);
+    note(FirstImage);
     using Call = xcb_void_cookie_t (*)(xcb_connection_t*, std::uint8_t, std::uint32_t, std::uint32_t,
                                        std::uint16_t, std::uint16_t, std::int16_t, std::int16_t, std::uint8_t,
                                        std::uint8_t, std::uint32_t, const std::uint8_t*);

@@ -69,6 +69,14 @@ exec {tick}<>"$scratch/tick"
 pause() { read -r -t "$1" -u "$tick" _ || true; }
 now_ns() { echo "${EPOCHREALTIME/./}000"; }
 
+# given_up PID MESSAGE: once a start has taken 20 s (from the caller's $start), ends the program and says
+# why; otherwise fails.
+given_up() {
+    [ $(($(now_ns) - start)) -gt 20000000000 ] || return 1
+    kill "$1"
+    echo "$2" >&2
+}
+
 # Starts one program and prints, in ms and kB: the time until its window is seen mapped, VmRSS then, the
 # time until it asked for the map and until it sent its first image, and the processor time at each of those
 # two. Returns 2 when the program could not connect to the display, which is worth another try.
@@ -88,11 +96,7 @@ measure_once() {
             cat "$scratch/stderr" >&2
             return 1
         fi
-        if [ $(($(now_ns) - start)) -gt 20000000000 ]; then
-            kill "$pid"
-            echo "$program mapped no window titled '$title' within 20 s" >&2
-            return 1
-        fi
+        given_up "$pid" "$program mapped no window titled '$title' within 20 s" && return 1
         pause 0.001
     done
     mapped="$(now_ns)"
@@ -100,11 +104,7 @@ measure_once() {
     # The window may be seen mapped before the program has sent its first image of it.
     local notes=()
     until mapfile -t notes <"$scratch/probe" && [ "${#notes[@]}" -ge 2 ]; do
-        if [ $(($(now_ns) - start)) -gt 20000000000 ]; then
-            kill "$pid"
-            echo "$program sent no image of its window within 20 s" >&2
-            return 1
-        fi
+        given_up "$pid" "$program sent no image of its window within 20 s" && return 1
         pause 0.001
     done
     kill "$pid"

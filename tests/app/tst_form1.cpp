@@ -169,6 +169,7 @@ private:
     [[nodiscard]] QString text1() const { return window_->findChild<QLineEdit*>("Text1")->text(); }
     void showWindow();
     void type(const QString& characters);
+    [[nodiscard]] QString emptyConfigAtStoredRoot();
     [[nodiscard]] std::unique_ptr<Form1> newWindow()
     {
         return std::make_unique<Form1>(Form1Services{*store_, messages_, clipboard_, processes_,
@@ -214,6 +215,18 @@ void TestForm1::showWindow()
     window_->showCentred();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     QTRY_COMPARE(QApplication::focusWidget(), cell(1));
+}
+
+// An empty q3config.cfg in a game folder that the store names; its path, or nothing if it could not be made.
+QString TestForm1::emptyConfigAtStoredRoot()
+{
+    const QString root = dir_->path() + "/game/";
+    QFile config(root + "baseq3/q3config.cfg");
+    if (!QDir().mkpath(root + "baseq3") || !config.open(QIODevice::WriteOnly))
+        return {};
+    config.close();
+    store_->WriteSetting(AppName, "Locations", "Q3Root", root);
+    return config.fileName();
 }
 
 void TestForm1::type(const QString& characters)
@@ -575,12 +588,8 @@ void TestForm1::codeButton()
 
 void TestForm1::applyWritesBelowTheShownRoot()
 {
-    const QString root = dir_->path() + "/game/";
-    QVERIFY(QDir().mkpath(root + "baseq3"));
-    QFile config(root + "baseq3/q3config.cfg");
-    QVERIFY(config.open(QIODevice::WriteOnly));
-    config.close();
-    store_->WriteSetting(AppName, "Locations", "Q3Root", root);
+    QFile config(emptyConfigAtStoredRoot());
+    QVERIFY(config.exists());
     showWindow();
     type("A");
     dropSwatch(cell(1), 1);
@@ -959,12 +968,8 @@ void TestForm1::applyHasAnAccessKeyOfItsOwn()
             QVERIFY2(caption.at(amp + 1).toLower() != key, qPrintable(caption));
     }
 
-    const QString root = dir_->path() + "/game/";
-    QVERIFY(QDir().mkpath(root + "baseq3"));
-    QFile config(root + "baseq3/q3config.cfg");
-    QVERIFY(config.open(QIODevice::WriteOnly));
-    config.close();
-    store_->WriteSetting(AppName, "Locations", "Q3Root", root);
+    QFile config(emptyConfigAtStoredRoot());
+    QVERIFY(config.exists());
     showWindow();
     type("A");
     press(Qt::Key_1, Qt::ControlModifier | Qt::ShiftModifier);

@@ -84,6 +84,10 @@ e2e_cleanup() {
     exit "$status"
 }
 
+program_ended() {
+    ! kill -0 "$APP_PID" 2>/dev/null
+}
+
 # Sets PROGRAM_STATE to a few words on whether the program still runs, for failure messages.
 check_program() {
     if [ -z "$APP_PID" ]; then
@@ -95,6 +99,18 @@ check_program() {
         wait "$APP_PID" 2>/dev/null || rc=$?
         PROGRAM_STATE="the program has ended with status $rc"
     fi
+}
+
+# wait_for MESSAGE COMMAND...: runs COMMAND every tenth of a second until it succeeds; fails with
+# MESSAGE once WAIT_SECONDS have passed.
+wait_for() {
+    local message=$1 tries=0
+    shift
+    until "$@"; do
+        [ "$tries" -lt $((WAIT_SECONDS * 10)) ] || fail "$message"
+        sleep 0.1
+        tries=$((tries + 1))
+    done
 }
 
 regex_quote() {
@@ -124,12 +140,11 @@ wait_window() {
 # wait_gone TITLE WINDOW: waits until this window with this title is no longer shown (another box
 # with the same title may follow it).
 wait_gone() {
-    local tries=0
-    while grep -qx "$2" <<<"$(windows_titled "$1")"; do
-        [ "$tries" -lt $((WAIT_SECONDS * 10)) ] || fail "window \"$1\" still open after ${WAIT_SECONDS}s"
-        sleep 0.1
-        tries=$((tries + 1))
-    done
+    wait_for "window \"$1\" still open after ${WAIT_SECONDS}s" window_gone "$1" "$2"
+}
+
+window_gone() {
+    ! grep -qx "$2" <<<"$(windows_titled "$1")"
 }
 
 # window_geometry WINDOW: sets WIN_X, WIN_Y, WIN_WIDTH and WIN_HEIGHT (there is no window frame).
@@ -188,12 +203,7 @@ quit_program() {
 }
 
 expect_exit() {
-    local tries=0
-    while kill -0 "$APP_PID" 2>/dev/null; do
-        [ "$tries" -lt $((WAIT_SECONDS * 10)) ] || fail "the program did not end within ${WAIT_SECONDS}s"
-        sleep 0.1
-        tries=$((tries + 1))
-    done
+    wait_for "the program did not end within ${WAIT_SECONDS}s" program_ended
     local rc=0
     wait "$APP_PID" || rc=$?
     APP_PID=
@@ -327,12 +337,11 @@ find_popup() {
 
 # wait_popup [NOT_AT]: waits for a drop-down menu (other than one at NOT_AT) and sets POPUP_X.
 wait_popup() {
-    local tries=0
-    until find_popup && [ "$POPUP_X" != "${1:-}" ]; do
-        [ "$tries" -lt $((WAIT_SECONDS * 10)) ] || fail "no menu dropped down within ${WAIT_SECONDS}s"
-        sleep 0.1
-        tries=$((tries + 1))
-    done
+    wait_for "no menu dropped down within ${WAIT_SECONDS}s" new_popup "${1:-}"
+}
+
+new_popup() {
+    find_popup && [ "$POPUP_X" != "$1" ]
 }
 
 # open_menu File|Favorites|Help. "&File" and "&Favorites" share Alt+F, which Qt gives to them in
@@ -376,10 +385,5 @@ wait_settings() {
 
 # wait_file FILE: waits until the file exists and is not empty.
 wait_file() {
-    local tries=0
-    until [ -s "$1" ]; do
-        [ "$tries" -lt $((WAIT_SECONDS * 10)) ] || fail "$1 did not appear within ${WAIT_SECONDS}s"
-        sleep 0.1
-        tries=$((tries + 1))
-    done
+    wait_for "$1 did not appear within ${WAIT_SECONDS}s" test -s "$1"
 }

@@ -14,15 +14,15 @@ cp "$config" "$WORK/expected.cfg"
 
 # wait_context_menu: waits for a window of the program other than the main window (the cell's menu).
 wait_context_menu() {
-    local tries=0 id
-    while :; do
-        for id in $(timeout -k 1 5 xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null); do
-            [ "$id" = "$MAIN" ] || { CONTEXT_MENU=$id; return 0; }
-        done
-        [ "$tries" -lt $((WAIT_SECONDS * 10)) ] || fail "no context menu within ${WAIT_SECONDS}s"
-        sleep 0.1
-        tries=$((tries + 1))
+    wait_for "no context menu within ${WAIT_SECONDS}s" find_context_menu
+}
+
+find_context_menu() {
+    local id
+    for id in $(timeout -k 1 5 xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null); do
+        [ "$id" = "$MAIN" ] || { CONTEXT_MENU=$id; return 0; }
     done
+    return 1
 }
 
 # Code, then Yes and OK by keyboard; the code must end up on the clipboard.

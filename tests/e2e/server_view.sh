@@ -22,19 +22,19 @@ colour_cell() {
     xdotool key "ctrl+$2"
 }
 
-# windows_of_either TITLE1 TITLE2: waits until a window with one of the titles shows; sets WINDOW_ID and
+# window_of_either TITLE1 TITLE2: waits until a window with one of the titles shows; sets WINDOW_ID and
 # WINDOW_TITLE.
 window_of_either() {
-    local tries=0 ids
-    while :; do
-        for WINDOW_TITLE in "$1" "$2"; do
-            ids=$(windows_titled "$WINDOW_TITLE")
-            [ -z "$ids" ] || { WINDOW_ID=${ids%%$'\n'*}; return 0; }
-        done
-        [ "$tries" -lt $((WAIT_SECONDS * 5)) ] || fail "neither \"$1\" nor \"$2\" showed"
-        sleep 0.2
-        tries=$((tries + 1))
+    wait_for "neither \"$1\" nor \"$2\" showed" find_either "$1" "$2"
+}
+
+find_either() {
+    local ids
+    for WINDOW_TITLE in "$1" "$2"; do
+        ids=$(windows_titled "$WINDOW_TITLE")
+        [ -z "$ids" ] || { WINDOW_ID=${ids%%$'\n'*}; return 0; }
     done
+    return 1
 }
 
 # apply_name CODE NAME: Apply with the keyboard; answers Yes when servers change the name and sets
