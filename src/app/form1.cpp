@@ -102,8 +102,6 @@ Form1::Form1(Form1Services services, QWidget* parent)
     buildColourShortcuts();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     services_.messages.setMainWindow(this);
-    for (int slot = 1; slot <= SlotCount; ++slot)
-        favCaptions_[slot - 1] = emptySlotCaption(slot);
 }
 
 void Form1::buildNameFrame(QWidget* central)
@@ -408,7 +406,10 @@ void Form1::codeClicked()
 void Form1::applyClicked()
 {
     DetermineCode(PlainFlavour);
-    applyNameCode(gameCode(NameCode), Text1->text(), services_.messages,
+    // The store as it is now decides; a value that cannot be a folder is refused, not replaced.
+    const std::optional<QString> root = storedGameRoot(services_.store);
+    Text1->setText(root.value_or(defaultGameRoot()));
+    applyNameCode(gameCode(NameCode), root.value_or(QString()), services_.messages,
                   {&services_.runningPrograms, &services_.clipboard});
 }
 
@@ -422,17 +423,15 @@ void Form1::addClicked()
 {
     DetermineCode(FixedWidthFlavour);
     const QString plain = plainName(*this);
-    if (const auto slot = addFavourite(plain, NameCode, favCaptions_, services_.messages, services_.store)) {
-        favCaptions_[*slot - 1] = plain;
+    if (const auto slot = addFavourite(plain, NameCode, services_.messages, services_.store))
         favActions_[*slot - 1]->setText(menuText(plain));
-    }
 }
 
 void Form1::refreshFavouriteCaptions()
 {
-    favCaptions_ = readSlotCaptions(services_.store);
+    const SlotCaptions captions = readSlotCaptions(services_.store);
     for (int i = 0; i < SlotCount; ++i)
-        favActions_[i]->setText(menuText(favCaptions_[i]));
+        favActions_[i]->setText(menuText(captions[i]));
 }
 
 template <typename Dialog, typename... Args> void Form1::showModal(Args&... args)

@@ -92,7 +92,6 @@ private:
     std::array<CellMarker*, NameCells::Count> markers_{};
     std::array<Swatch*, PaletteSize> swatches_{};
     std::array<QAction*, SlotCount> favActions_{};
-    SlotCaptions favCaptions_;
     QLineEdit* Text1 = nullptr;
     QPushButton* Btn_browse = nullptr;
     GameView* gameView_ = nullptr;

@@ -2,7 +2,6 @@
 
 #include "favourites/slots.h"
 #include "platform/layout.h"
-#include "platform/messages.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -21,7 +20,7 @@ Form4::Form4(SettingsStore& store, MessageBoxes& messages, QWidget* parent)
     List1->setGeometry(twipsRect(120, 105, 2325, 1035));
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
     for (const QString& caption : readSlotCaptions(store_))
-        List1->addItem(caption);
+        List1->addItem(shownCaption(caption));
 
     Delbtn->setObjectName(QStringLiteral("Delbtn"));
     Delbtn->setGeometry(twipsRect(120, 1290, 1092, 372));
@@ -45,21 +44,11 @@ void Form4::deleteSelected()
     if (selected.isEmpty())
         return;
     const int position = List1->row(selected.first());
-    const int slot = position + 1;
-    const QString caption = selected.first()->text();
-    if (looksEmptyForDeleting(caption)) {
-        messages_.show({QStringLiteral("Sorry, this favourite appears to be empty."), QStringLiteral("Error"),
-                        MessageIcon::Warning, MessageButtons::Ok, MessageAnswer::Ok});
-        return;
-    }
-    const QString text =
-        QStringLiteral("Are you sure you wish to delete favourite, \"") + caption + QStringLiteral("\"?");
-    if (messages_.show(question(text, QStringLiteral("Delete favourite?"), MessageAnswer::Yes)) !=
-        MessageAnswer::Yes)
-        return;
-    delete List1->takeItem(position);
-    const bool saved = emptySlot(slot, store_, messages_);
-    // The list shows what is really stored: an emptying that could not be saved did not happen.
-    List1->insertItem(position, saved ? emptySlotCaption(slot) : readSlotCaptions(store_)[position]);
-    List1->clearSelection();
+    // The list follows the store as it is read, so it never shows other names than the question does.
+    const auto showSlots = [this](const Favourites& held) {
+        for (int i = 0; i < SlotCount; ++i)
+            List1->item(i)->setText(shownCaption(held[i].caption));
+    };
+    if (deleteFavourite(position + 1, store_, messages_, showSlots))
+        List1->clearSelection();
 }

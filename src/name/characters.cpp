@@ -1,6 +1,8 @@
 #include "name/characters.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 namespace
 {
@@ -25,11 +27,66 @@ QString hexCode(char32_t c)
     return QStringLiteral("U+") + QString::number(uint(c), 16).toUpper().rightJustified(4, u'0');
 }
 
+// The names of the format characters that a name is most likely to meet.
+constexpr std::array<std::pair<char32_t, const char*>, 13> FormatCharacterNames{{
+    {0x00AD, "a soft hyphen"},
+    {0x200B, "a zero width space"},
+    {0x200C, "a zero width non-joiner"},
+    {0x200D, "a zero width joiner"},
+    {0x200E, "a left-to-right mark"},
+    {0x200F, "a right-to-left mark"},
+    {0x202A, "a left-to-right embedding"},
+    {0x202B, "a right-to-left embedding"},
+    {0x202C, "a pop directional formatting"},
+    {0x202D, "a left-to-right override"},
+    {0x202E, "a right-to-left override"},
+    {0x2060, "a word joiner"},
+    {0xFEFF, "a byte order mark"},
+}};
+
 } // namespace
 
 bool isControlCharacter(char32_t c)
 {
     return c <= 0x1F || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029;
+}
+
+bool isFormatCharacter(char32_t c)
+{
+    return QChar::category(c) == QChar::Other_Format;
+}
+
+bool mayStandInACell(char32_t c)
+{
+    return !isControlCharacter(c) && !isFormatCharacter(c);
+}
+
+QList<char32_t> toCodePoints(QStringView text)
+{
+    QList<char32_t> points;
+    points.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (characterLength(text, i) == 2) {
+            points.append(QChar::surrogateToUcs4(text[i], text[i + 1]));
+            ++i;
+        } else {
+            points.append(text[i].unicode());
+        }
+    }
+    return points;
+}
+
+QString fromCodePoints(const QList<char32_t>& points)
+{
+    QString text;
+    text.reserve(points.size());
+    for (const char32_t c : points) {
+        if (QChar::requiresSurrogates(c))
+            text.append(QChar(QChar::highSurrogate(c))).append(QChar(QChar::lowSurrogate(c)));
+        else
+            text.append(QChar(char16_t(c)));
+    }
+    return text;
 }
 
 qsizetype characterCount(QStringView text)
@@ -49,7 +106,7 @@ QString firstCellCharacter(QStringView text)
         if (length == 0)
             continue;
         const QStringView character = text.mid(i, length);
-        if (!isControlCharacter(codePoint(character)))
+        if (mayStandInACell(codePoint(character)))
             return character.toString();
         i += length - 1;
     }
@@ -109,6 +166,13 @@ QString describeCharacter(QStringView character)
     }
     if (isControlCharacter(c))
         return QStringLiteral("an invisible control character") + code;
+    if (isFormatCharacter(c)) {
+        const auto named = std::find_if(FormatCharacterNames.begin(), FormatCharacterNames.end(),
+                                        [c](const auto& entry) { return entry.first == c; });
+        return (named != FormatCharacterNames.end() ? QString::fromLatin1(named->second)
+                                                    : QStringLiteral("an invisible format character")) +
+               code;
+    }
     if (QChar::isSurrogate(c))
         return QStringLiteral("half of a character") + code;
     return QStringLiteral("the character ") + character.toString();

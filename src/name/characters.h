@@ -4,11 +4,23 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <QList>
+
 // What a cell may hold: one whole character (a code point, so a surrogate pair counts as one) that
-// is not a control character. The game ends a command at a line break even inside quotes and stops
-// reading its config at a NUL, so no control character may ever reach a name.
+// is neither a control character nor an invisible format character. The game ends a command at a line
+// break even inside quotes and stops reading its config at a NUL, so no control character may ever
+// reach a name; a format character shows nothing in the cell and can turn the text around it (U+202E
+// reverses every message that shows the name).
 
 [[nodiscard]] bool isControlCharacter(char32_t c);
+// Unicode's format characters (category Cf), such as U+FEFF, U+200B and U+202E.
+[[nodiscard]] bool isFormatCharacter(char32_t c);
+[[nodiscard]] bool mayStandInACell(char32_t c);
+
+// The code points of a text, a lone half of a pair kept as its own value, and back: nothing is dropped
+// or replaced either way (Qt's own conversion from UCS-4 drops a leading U+FEFF as a byte-order mark).
+[[nodiscard]] QList<char32_t> toCodePoints(QStringView text);
+[[nodiscard]] QString fromCodePoints(const QList<char32_t>& points);
 
 // The number of characters, counting a surrogate pair once.
 [[nodiscard]] qsizetype characterCount(QStringView text);
@@ -25,6 +37,7 @@
 // The first `limit` whole characters of the text, each on its own; half of a pair stands alone.
 [[nodiscard]] QStringList splitCharacters(QStringView text, qsizetype limit);
 
-// A readable name for a character that the player cannot see, such as "a line break (U+000A)";
+// A readable name for a character that the player cannot see, such as "a line break (U+000A)" or
+// "a right-to-left override (U+202E)";
 // "the character X" for one they can.
 [[nodiscard]] QString describeCharacter(QStringView character);

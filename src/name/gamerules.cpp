@@ -1,5 +1,7 @@
 #include "name/gamerules.h"
 
+#include "name/characters.h"
+
 #include <array>
 #include <optional>
 
@@ -22,15 +24,9 @@ bool startsColourCode(const QList<char32_t>& code, qsizetype i)
     return code[i] == Caret && i + 1 < code.size() && isAsciiLetterOrDigit(code[i + 1]);
 }
 
-QList<char32_t> codePoints(const QString& code)
-{
-    const QList<uint> points = code.toUcs4();
-    return QList<char32_t>(points.begin(), points.end());
-}
-
 QString fromCodePoint(char32_t c)
 {
-    return QString::fromUcs4(&c, 1);
+    return fromCodePoints({c});
 }
 
 // The engine's network code sends a name one byte a character and turns these into ".".
@@ -78,7 +74,7 @@ Colour gameColour(int colourIndex)
 
 QList<DrawnCharacter> drawnCharacters(const QString& code)
 {
-    const QList<char32_t> points = codePoints(code);
+    const QList<char32_t> points = toCodePoints(code);
     QList<DrawnCharacter> drawn;
     int colour = WhiteIndex;
     for (qsizetype i = 0; i < points.size(); ++i) {
@@ -93,7 +89,7 @@ QList<DrawnCharacter> drawnCharacters(const QString& code)
 
 ServerName serverName(const QString& code)
 {
-    const QList<char32_t> points = codePoints(code);
+    const QList<char32_t> points = toCodePoints(code);
     QList<char32_t> sent;
     sent.reserve(points.size());
     for (const char32_t c : points)
@@ -173,7 +169,7 @@ ServerName serverName(const QString& code)
 
 QString shortestCode(const QString& code)
 {
-    const QList<char32_t> points = codePoints(code);
+    const QList<char32_t> points = toCodePoints(code);
     QList<char32_t> shortest;
     std::optional<char32_t> lastCode;
     for (qsizetype i = 0; i < points.size(); ++i) {
@@ -189,10 +185,10 @@ QString shortestCode(const QString& code)
             shortest << Caret << letter;
         lastCode = letter;
     }
-    return QString::fromUcs4(shortest.constData(), shortest.size());
+    return fromCodePoints(shortest);
 }
 
 QString gameCode(const QString& plainCode)
 {
-    return codePoints(plainCode).size() <= ServerNameBytes ? plainCode : shortestCode(plainCode);
+    return toCodePoints(plainCode).size() <= ServerNameBytes ? plainCode : shortestCode(plainCode);
 }

@@ -15,7 +15,7 @@ std::optional<QString> characterRefusedByGame(const QString& code)
     for (const QString& character : splitCharacters(code, code.size())) {
         // A character beyond the 16-bit range is two units and so outside Latin-1 too.
         const char16_t c = character.front().unicode();
-        if (c == u'"' || c == u';' || c == u'\\' || c > 0xFF || isControlCharacter(c))
+        if (c == u'"' || c == u';' || c == u'\\' || c > 0xFF || !mayStandInACell(c))
             return character;
     }
     return std::nullopt;
@@ -88,6 +88,10 @@ void applyNameCode(const QString& code, const QString& root, MessageBoxes& messa
     if (const auto refused = characterRefusedByGame(code)) {
         messages.show(errorMessage(QStringLiteral("Quake 3 cannot use ") + describeCharacter(*refused) +
                                    QStringLiteral(" in a name. Please remove it and try again.")));
+        return;
+    }
+    if (!canBeGameRoot(root)) {
+        messages.show(errorMessage(NoGameFolderText));
         return;
     }
     if (!acceptsServersChange(code, messages) || !writeDespiteRunningGame(code, running, messages))

@@ -30,7 +30,12 @@ struct RunningGameCheck {
 // The bytes that one Apply appends: LF, seta Name "code", CR LF.
 [[nodiscard]] QByteArray nameLine(const QString& code);
 
-// Appends the name line to <root>baseq3/q3config.cfg and tells the player how it went. Asks first when
+inline const QString NoGameFolderText = QStringLiteral(
+    "No game folder is chosen: the stored one is not a usable folder. Please choose the game's folder "
+    "with Browse... and try again.");
+
+// Appends the name line to <root>baseq3/q3config.cfg and tells the player how it went; writes nothing
+// when root cannot be a game folder (see canBeGameRoot). Asks first when
 // servers would show another name, and when a running game would erase the line.
 void applyNameCode(const QString& code, const QString& root, MessageBoxes& messages,
                    const RunningGameCheck& running = {}, const AppendCalls& calls = systemAppendCalls());

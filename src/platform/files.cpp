@@ -1,9 +1,11 @@
 #include "platform/files.h"
 
+#include <QDir>
 #include <QFile>
 #include <QThread>
 
 #include <cerrno>
+#include <climits>
 #include <csignal>
 
 #include <fcntl.h>
@@ -21,16 +23,18 @@ void ignoreFileSizeSignal()
     Q_UNUSED(ignored);
 }
 
+constexpr int LockRetryMs = 50;
+
 // Another instance of this program may hold the lock for the moment of its own append; a lock held
 // longer than that belongs to something else, and the player is told rather than kept waiting.
-bool lockExclusively(int fd)
+bool lockExclusively(int fd, int waitMs = 1000)
 {
-    for (int attempt = 0; attempt < 20; ++attempt) {
+    for (int attempt = 0; attempt < waitMs / LockRetryMs; ++attempt) {
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
             return true;
         if (errno != EWOULDBLOCK && errno != EINTR)
             return false;
-        QThread::msleep(50);
+        QThread::msleep(LockRetryMs);
     }
     return false;
 }
@@ -58,6 +62,45 @@ bool writeAll(int fd, const QByteArray& bytes, const AppendCalls& calls, qint64&
 
 } // namespace
 
+std::optional<QByteArray> systemPath(const QString& path)
+{
+    const QByteArray encoded = QFile::encodeName(path);
+    if (path.contains(QChar(0)) || encoded.size() >= PATH_MAX || QFile::decodeName(encoded) != path)
+        return std::nullopt;
+    return encoded;
+}
+
+std::optional<FileIdentity> fileIdentity(const QString& path)
+{
+    const auto encoded = systemPath(path);
+    struct stat status {
+    };
+    if (!encoded || ::stat(encoded->constData(), &status) != 0)
+        return std::nullopt;
+    return FileIdentity{status.st_dev, status.st_ino, status.st_size,
+                        status.st_ctim.tv_sec * 1'000'000'000LL + status.st_ctim.tv_nsec};
+}
+
+FolderLock::~FolderLock()
+{
+    ::close(fd_); // closing the last descriptor releases the lock
+}
+
+std::unique_ptr<FolderLock> FolderLock::acquire(const QString& folder, int waitMs)
+{
+    const auto encoded = systemPath(folder);
+    if (!encoded || !QDir().mkpath(folder))
+        return nullptr;
+    const int fd = ::open(encoded->constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return nullptr;
+    if (!lockExclusively(fd, waitMs)) {
+        ::close(fd);
+        return nullptr;
+    }
+    return std::unique_ptr<FolderLock>(new FolderLock(fd));
+}
+
 AppendCalls systemAppendCalls()
 {
     return {[](int fd, const char* bytes, size_t size) { return ::write(fd, bytes, size); },
@@ -67,9 +110,11 @@ AppendCalls systemAppendCalls()
 AppendResult appendToExistingFile(const QString& path, const QByteArray& bytes, const AppendCalls& calls)
 {
     ignoreFileSizeSignal();
+    const auto encoded = systemPath(path);
+    if (!encoded)
+        return AppendResult::Failed;
     // Without O_NONBLOCK, opening a FIFO waits until some other program opens it for reading.
-    const int fd =
-        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = ::open(encoded->constData(), O_WRONLY | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return AppendResult::Failed;
     const auto result = [&]() -> AppendResult {

@@ -4,8 +4,15 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
+#include <optional>
 
 #include <sys/types.h>
+
+// A path as the system will take it, or nothing when the system would take another one: a path holding
+// a NUL (the system would stop there), one that does not survive the file name encoding, or one longer
+// than the system takes.
+[[nodiscard]] std::optional<QByteArray> systemPath(const QString& path);
 
 enum class AppendResult {
     Written,    // the bytes are on the disk
@@ -28,3 +35,33 @@ struct AppendCalls {
 // bytes that another writer appended.
 [[nodiscard]] AppendResult appendToExistingFile(const QString& path, const QByteArray& bytes,
                                                 const AppendCalls& calls = systemAppendCalls());
+
+// What tells one version of a file from the next: a file replaced or rewritten has another identity.
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    long long changedNs = 0;
+
+    friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+};
+
+// Nothing when there is no file there (or it cannot be looked at).
+[[nodiscard]] std::optional<FileIdentity> fileIdentity(const QString& path);
+
+// An exclusive advisory lock on a folder, held until the object is destroyed. Every user of the lock in
+// any program, this one's other windows included, waits for it.
+class FolderLock
+{
+public:
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+    // Makes the folder if needed. Nothing when it cannot be made or the lock is not free within waitMs.
+    [[nodiscard]] static std::unique_ptr<FolderLock> acquire(const QString& folder, int waitMs);
+
+private:
+    explicit FolderLock(int fd) : fd_(fd) {}
+    int fd_;
+};

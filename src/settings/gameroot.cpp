@@ -1,11 +1,15 @@
 #include "settings/gameroot.h"
 
+#include "name/characters.h"
+#include "platform/files.h"
 #include "platform/messages.h"
 #include "settings/settingsstore.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QWidget>
+
+#include <algorithm>
 
 QString defaultGameRoot(const QString& homeFolder)
 {
@@ -20,9 +24,24 @@ QString defaultGameRoot()
     return defaultGameRoot(QDir::homePath());
 }
 
+bool canBeGameRoot(const QString& value)
+{
+    const QList<char32_t> points = toCodePoints(value);
+    return QDir::isAbsolutePath(value) && systemPath(value) &&
+           std::none_of(points.begin(), points.end(), isControlCharacter);
+}
+
+std::optional<QString> storedGameRoot(const SettingsStore& store)
+{
+    QString stored = store.ReadSetting(AppName, LocationsSection, Q3RootKey, defaultGameRoot());
+    if (!canBeGameRoot(stored))
+        return std::nullopt;
+    return stored;
+}
+
 QString readGameRoot(const SettingsStore& store)
 {
-    return store.ReadSetting(AppName, LocationsSection, Q3RootKey, defaultGameRoot());
+    return storedGameRoot(store).value_or(defaultGameRoot());
 }
 
 bool folderExists(const QString& path)

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class MessageBoxes;
 class SettingsStore;
 class QWidget;
@@ -17,6 +19,16 @@ inline const QString ConfigFileBelowRoot = QStringLiteral("baseq3/q3config.cfg")
 [[nodiscard]] QString defaultGameRoot(const QString& homeFolder);
 [[nodiscard]] QString defaultGameRoot();
 
+// Whether a text can name the game folder at all: an absolute path without any control character that
+// the system takes as it is. An empty or relative one would put the config wherever the program was
+// started, and the system would cut a path at a NUL.
+[[nodiscard]] bool canBeGameRoot(const QString& value);
+
+// The game folder that the store names: the default when it names none, nothing when what it holds
+// cannot be a folder (an edited or damaged store).
+[[nodiscard]] std::optional<QString> storedGameRoot(const SettingsStore& store);
+
+// What the window shows: the stored folder, or the default one in place of a missing or unusable value.
 [[nodiscard]] QString readGameRoot(const SettingsStore& store);
 
 // An existing folder passes, a dot-folder and an empty one too; a path ending in "/" passes only when

@@ -1,8 +1,10 @@
 #include "settings/settingsstore.h"
 
+#include "platform/files.h"
 #include "platform/messages.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -10,6 +12,9 @@
 
 namespace
 {
+
+// Another window holds the lock only while it reads and writes a few values; a huge store takes longer.
+constexpr int LockWaitMs = 10'000;
 
 // The first free name beside the file for a copy of it.
 QString copyName(const QString& file)
@@ -56,6 +61,8 @@ SettingsStore::SettingsStore()
 
 SettingsStore::SettingsStore(QString folder) : folder_(std::move(folder)) {}
 
+SettingsStore::~SettingsStore() = default;
+
 QString SettingsStore::fileOf(const QString& application) const
 {
     return folder_ + u'/' + application + u'/' + application + QStringLiteral(".conf");
@@ -64,8 +71,32 @@ QString SettingsStore::fileOf(const QString& application) const
 QString SettingsStore::ReadSetting(const QString& application, const QString& section, const QString& key,
                                    const QString& defaultValue) const
 {
+    return ReadSettings(application, section, {{key, defaultValue}}).values.first();
+}
+
+SettingsRead SettingsStore::ReadSettings(const QString& application, const QString& section,
+                                         const Values& keysAndDefaults) const
+{
     const QSettings settings(fileOf(application), QSettings::IniFormat);
-    return settings.value(section + u'/' + key, defaultValue).toString();
+    SettingsRead read;
+    read.readable = settings.status() != QSettings::AccessError;
+    for (const auto& [key, defaultValue] : keysAndDefaults)
+        read.values.append(settings.value(section + u'/' + key, defaultValue).toString());
+    return read;
+}
+
+bool SettingsStore::whileLocked(const QString& application, const std::function<void()>& step)
+{
+    if (heldLock_) {
+        step();
+        return true;
+    }
+    heldLock_ = FolderLock::acquire(QFileInfo(fileOf(application)).path(), LockWaitMs);
+    if (!heldLock_)
+        return false;
+    step();
+    heldLock_.reset();
+    return true;
 }
 
 SettingsWrite SettingsStore::WriteSetting(const QString& application, const QString& section,
@@ -76,6 +107,14 @@ SettingsWrite SettingsStore::WriteSetting(const QString& application, const QStr
 
 SettingsWrite SettingsStore::WriteSettings(const QString& application, const QString& section,
                                            const Values& values)
+{
+    SettingsWrite result{false, {}};
+    whileLocked(application, [&] { result = writeLocked(application, section, values); });
+    return result;
+}
+
+SettingsWrite SettingsStore::writeLocked(const QString& application, const QString& section,
+                                         const Values& values)
 {
     const QString file = fileOf(application);
     SettingsWrite result;
@@ -94,8 +133,7 @@ SettingsWrite SettingsStore::WriteSettings(const QString& application, const QSt
             keepCopy();
     }
     QSettings settings(file, QSettings::IniFormat);
-    const QSettings::Status atOpen = settings.status();
-    if (firstLook && atOpen == QSettings::FormatError && result.keptCopy.isEmpty())
+    if (firstLook && settings.status() == QSettings::FormatError && result.keptCopy.isEmpty())
         keepCopy();
 
     QList<std::optional<QVariant>> previous;
@@ -104,9 +142,12 @@ SettingsWrite SettingsStore::WriteSettings(const QString& application, const QSt
         previous.append(settings.contains(path) ? std::optional(settings.value(path)) : std::nullopt);
         settings.setValue(path, value);
     }
+    const auto before = fileIdentity(file);
     settings.sync();
-    // A read error met on opening stays the status; only a new error means the write failed.
-    if (settings.status() == QSettings::NoError || settings.status() == atOpen)
+    // The settings library keeps the first error it met, so a read error at opening would hide a failed
+    // write; a saved store is always a new file in the old one's place.
+    const auto after = fileIdentity(file);
+    if (after && after != before && QFileInfo(file).isFile() && settings.status() != QSettings::AccessError)
         return result;
 
     result.saved = false;
@@ -137,7 +178,7 @@ bool reportSettingsWrite(const SettingsWrite& write, const QString& what, const 
         messages.show(
             errorMessage(QStringLiteral("Could not save ") + what + QStringLiteral(" to ") + file +
                          QStringLiteral(". It will be forgotten when the program ends. Please check "
-                                        "that the file and its folder can be written and that the "
-                                        "disk is not full.")));
+                                        "that the file and its folder can be read and written and "
+                                        "that the disk is not full.")));
     return write.saved;
 }

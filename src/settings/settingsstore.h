@@ -4,7 +4,11 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
+#include <memory>
 #include <utility>
+
+class FolderLock;
 
 inline const QString AppName = QStringLiteral("Hueweave");
 
@@ -13,6 +17,13 @@ inline const QString AppName = QStringLiteral("Hueweave");
 struct SettingsWrite {
     bool saved = true;
     QString keptCopy;
+};
+
+// Several values read from one version of the store. A store that exists but cannot be read (a folder
+// in its place, no permission) gives the defaults and readable false.
+struct SettingsRead {
+    QStringList values;
+    bool readable = true;
 };
 
 // Per-user string settings addressed by application, section and key. Each application keeps its own
@@ -26,19 +37,32 @@ public:
     // The user's own configuration folder.
     SettingsStore();
     explicit SettingsStore(QString folder);
+    ~SettingsStore();
 
     [[nodiscard]] QString ReadSetting(const QString& application, const QString& section, const QString& key,
                                       const QString& defaultValue) const;
+    // Keys with their defaults; the values come in the same order.
+    [[nodiscard]] SettingsRead ReadSettings(const QString& application, const QString& section,
+                                            const Values& keysAndDefaults) const;
     SettingsWrite WriteSetting(const QString& application, const QString& section, const QString& key,
                                const QString& value);
     // Several values of one section in one write, so that none of them lands without the others.
+    // Every write takes the store's lock, which every user of the store shares.
     SettingsWrite WriteSettings(const QString& application, const QString& section, const Values& values);
+
+    // Runs step while holding the store's lock, so that no other window or program changes the store
+    // between what step reads and what it writes. False, without running step, when the lock could not
+    // be had.
+    bool whileLocked(const QString& application, const std::function<void()>& step);
 
     [[nodiscard]] QString fileOf(const QString& application) const;
 
 private:
+    SettingsWrite writeLocked(const QString& application, const QString& section, const Values& values);
+
     QString folder_;
-    QSet<QString> checkedFiles_; // files already looked at for damage in this run
+    QSet<QString> checkedFiles_;           // files already looked at for damage in this run
+    std::unique_ptr<FolderLock> heldLock_; // while whileLocked runs
 };
 
 // Whether the text of a store looks damaged in a way the settings library reads past without a word:

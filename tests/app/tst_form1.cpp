@@ -688,7 +688,7 @@ void TestForm1::settingsThatCouldNotBeSavedAreReportedAndNotShown()
     const QString file = store_->fileOf(AppName);
     const QString advice =
         ". It will be forgotten when the program ends. Please check that the file and its folder "
-        "can be written and that the disk is not full.";
+        "can be read and written and that the disk is not full.";
     showWindow();
     const QString shownRoot = text1();
 

@@ -69,14 +69,6 @@ void TestFavourites::schema()
     QCOMPARE(readSlotCaptions(*store_),
              (SlotCaptions{"Favourite 1", "Favourite 2", "Favourite 3", "Favourite 4", "Favourite 5"}));
     QCOMPARE(firstFreeSlot(readSlotCaptions(*store_)), std::optional<int>(1));
-
-    store_->WriteSetting(AppName, "Favourites", "Fav2col", "Lazer");
-    store_->WriteSetting(AppName, "Favourites", "Fav2str", "^1L");
-    FakeMessageBoxes messages;
-    QVERIFY(emptySlot(2, *store_, messages));
-    QVERIFY(messages.shown.isEmpty());
-    QCOMPARE(store_->ReadSetting(AppName, "Favourites", "Fav2col", "x"), QStringLiteral("Favourite 2"));
-    QCOMPARE(store_->ReadSetting(AppName, "Favourites", "Fav2str", "x"), QString(""));
 }
 
 void TestFavourites::freeSlotAndDeleteRulesDiffer_data()
@@ -118,7 +110,7 @@ void TestFavourites::menuTextShowsAmpersandsLiterally()
 void TestFavourites::emptyNameIsRefused()
 {
     FakeMessageBoxes messages;
-    QCOMPARE(addFavourite(QString(), QString(), readSlotCaptions(*store_), messages, *store_), std::nullopt);
+    QCOMPARE(addFavourite(QString(), QString(), messages, *store_), std::nullopt);
     QCOMPARE(messages.shown, QList<Message>{EmptyNameBox});
     QCOMPARE(readSlotCaptions(*store_)[0], QStringLiteral("Favourite 1"));
 }
@@ -128,7 +120,7 @@ void TestFavourites::goesIntoFirstFreeSlotSilently()
     store_->WriteSetting(AppName, "Favourites", "Fav1col", "One");
     store_->WriteSetting(AppName, "Favourites", "Fav2col", "Two");
     FakeMessageBoxes messages;
-    QCOMPARE(addFavourite(" ", "^1 ", readSlotCaptions(*store_), messages, *store_), std::optional<int>(3));
+    QCOMPARE(addFavourite(" ", "^1 ", messages, *store_), std::optional<int>(3));
     QVERIFY(messages.shown.isEmpty());
     QCOMPARE(store_->ReadSetting(AppName, "Favourites", "Fav3col", "x"), QStringLiteral(" "));
     QCOMPARE(store_->ReadSetting(AppName, "Favourites", "Fav3str", "x"), QStringLiteral("^1 "));
@@ -140,8 +132,7 @@ void TestFavourites::allUsedAsksSlotBySlot()
         store_->WriteSetting(AppName, "Favourites", captionKey(slot), "Name" + QString::number(slot));
     FakeMessageBoxes messages;
     messages.answers = {MessageAnswer::No, MessageAnswer::No, MessageAnswer::Yes};
-    QCOMPARE(addFavourite("New", "  N  e  w", readSlotCaptions(*store_), messages, *store_),
-             std::optional<int>(3));
+    QCOMPARE(addFavourite("New", "  N  e  w", messages, *store_), std::optional<int>(3));
     QCOMPARE(messages.shown, (QList<Message>{overwriteQuestion(1, "Name1"), overwriteQuestion(2, "Name2"),
                                              overwriteQuestion(3, "Name3")}));
     QCOMPARE(readSlotCaptions(*store_), (SlotCaptions{"Name1", "Name2", "New", "Name4", "Name5"}));
@@ -155,7 +146,7 @@ void TestFavourites::allUsedAndAllDeclinedChangesNothing()
     const SlotCaptions before = readSlotCaptions(*store_);
     FakeMessageBoxes messages;
     messages.answers = QList<MessageAnswer>(5, MessageAnswer::No);
-    QCOMPARE(addFavourite("New", "  N", before, messages, *store_), std::nullopt);
+    QCOMPARE(addFavourite("New", "  N", messages, *store_), std::nullopt);
     QCOMPARE(messages.shown.size(), 5);
     QCOMPARE(messages.shown.last(), overwriteQuestion(5, "Name5"));
     QCOMPARE(readSlotCaptions(*store_), before);
@@ -165,10 +156,8 @@ void TestFavourites::allUsedAndAllDeclinedChangesNothing()
 void TestFavourites::nameSpellingItsOwnEmptyCaptionLeavesTheSlotFree()
 {
     FakeMessageBoxes messages;
-    QCOMPARE(addFavourite("Favourite 1", "  F", readSlotCaptions(*store_), messages, *store_),
-             std::optional<int>(1));
-    QCOMPARE(addFavourite("Other", "  O", readSlotCaptions(*store_), messages, *store_),
-             std::optional<int>(1));
+    QCOMPARE(addFavourite("Favourite 1", "  F", messages, *store_), std::optional<int>(1));
+    QCOMPARE(addFavourite("Other", "  O", messages, *store_), std::optional<int>(1));
     QVERIFY(messages.shown.isEmpty());
 }
 
@@ -241,8 +230,7 @@ void TestFavourites::addThenRecallGivesTheCellsBack()
     cells.colours[6] = White;
     const QString code = composeNameCode(cells, FixedWidthFlavour, paletteColours());
     FakeMessageBoxes messages;
-    QCOMPARE(addFavourite(plainName(cells), code, readSlotCaptions(*store_), messages, *store_),
-             std::optional<int>(1));
+    QCOMPARE(addFavourite(plainName(cells), code, messages, *store_), std::optional<int>(1));
     QCOMPARE(store_->ReadSetting(AppName, "Favourites", "Fav1col", "x"), QStringLiteral("Ab &"));
 
     PlainCells recalled;

@@ -91,7 +91,10 @@ void TestSettingsStore::unsavedWriteIsReportedAndNotReadBack_data()
 {
     QTest::addColumn<QString>("how");
     QTest::newRow("a file where the folder should be") << "file for folder";
+    QTest::newRow("a folder where the file should be") << "folder for file";
     QTest::newRow("immutable store file") << "immutable";
+    // The read error met on opening must not hide the failed write.
+    QTest::newRow("damaged and immutable") << "damaged immutable";
 }
 
 void TestSettingsStore::unsavedWriteIsReportedAndNotReadBack()
@@ -99,19 +102,27 @@ void TestSettingsStore::unsavedWriteIsReportedAndNotReadBack()
     QFETCH(QString, how);
     SettingsStore store(dir_.path());
     const QString file = store.fileOf(AppName);
+    QDir(dir_.path() + "/Hueweave").removeRecursively();
     if (how == "file for folder") {
-        QDir(dir_.path() + "/Hueweave").removeRecursively();
         QFile blocker(dir_.path() + "/Hueweave");
         QVERIFY(blocker.open(QIODevice::WriteOnly));
+    } else if (how == "folder for file") {
+        // Neither readable nor writable as a file, whoever runs the test (root reads any plain file).
+        QVERIFY(QDir().mkpath(file));
     } else {
         store.WriteSetting(AppName, "Locations", "Q3Root", "/old/");
+        if (how == "damaged immutable") {
+            QFile damaged(file);
+            QVERIFY(damaged.open(QIODevice::Append));
+            damaged.write("[Broken\n");
+        }
         // Root ignores file modes, so make the file immutable instead.
         if (QProcess::execute("chattr", {"+i", file}) != 0)
             QSKIP("chattr +i is not possible here (needs root on a file system that supports it)");
     }
     const auto undo = qScopeGuard([&] {
-        if (how == "immutable")
-            QProcess::execute("chattr", {"-i", file});
+        QProcess::execute("chattr", {"-i", file});
+        QDir(dir_.path() + "/Hueweave").removeRecursively();
         QFile::remove(dir_.path() + "/Hueweave");
     });
 
@@ -119,18 +130,18 @@ void TestSettingsStore::unsavedWriteIsReportedAndNotReadBack()
         store.WriteSettings(AppName, "Locations", {{"Q3Root", "/new/"}, {"Other", "x"}});
     QVERIFY(!write.saved);
     // Not even this run's reads see the value that never reached the disk.
-    const QString stored = how == "immutable" ? "/old/" : "default";
+    const QString stored = how.contains("immutable") ? "/old/" : "default";
     QCOMPARE(store.ReadSetting(AppName, "Locations", "Q3Root", "default"), stored);
     QCOMPARE(SettingsStore(dir_.path()).ReadSetting(AppName, "Locations", "Other", "default"),
              QStringLiteral("default"));
 
     FakeMessageBoxes messages;
     QVERIFY(!reportSettingsWrite(write, "the game folder /new/", file, messages));
-    QCOMPARE(
-        messages.shown,
-        (QList<Message>{errorMessage("Could not save the game folder /new/ to " + file +
-                                     ". It will be forgotten when the program ends. Please check that the "
-                                     "file and its folder can be written and that the disk is not full.")}));
+    QCOMPARE(messages.shown.mid(write.keptCopy.isEmpty() ? 0 : 1),
+             (QList<Message>{errorMessage(
+                 "Could not save the game folder /new/ to " + file +
+                 ". It will be forgotten when the program ends. Please check that the "
+                 "file and its folder can be read and written and that the disk is not full.")}));
 }
 
 void TestSettingsStore::damagedStoreIsKeptBeforeTheFirstWriteAndToldOnce()
