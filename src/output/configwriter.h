@@ -23,15 +23,15 @@ struct RunningGameCheck {
 
 // The first character of the code that the game's config cannot hold, whole: the one that ends a quoted
 // value ("), those the game will not send in a name (; and \), any control character (the game ends a
-// command at a line break even inside quotes and stops reading at a NUL), and any character outside
-// Latin-1, since the config is one byte a character.
+// command at a line break even inside quotes and stops reading at a NUL) or format character, and any
+// character outside Latin-1, since the config is one byte a character.
 [[nodiscard]] std::optional<QString> characterRefusedByGame(const QString& code);
 
 // The bytes that one Apply appends: LF, seta Name "code", CR LF.
 [[nodiscard]] QByteArray nameLine(const QString& code);
 
 inline const QString NoGameFolderText = QStringLiteral(
-    "No game folder is chosen: the stored one is not a usable folder. Please choose the game's folder "
+    "No game folder is chosen: the settings hold none that can be used. Please choose the game's folder "
     "with Browse... and try again.");
 
 // Appends the name line to <root>baseq3/q3config.cfg and tells the player how it went; writes nothing

@@ -33,10 +33,10 @@ bool canBeGameRoot(const QString& value)
 
 std::optional<QString> storedGameRoot(const SettingsStore& store)
 {
-    QString stored = store.ReadSetting(AppName, LocationsSection, Q3RootKey, defaultGameRoot());
-    if (!canBeGameRoot(stored))
+    const SettingsRead read = store.ReadSettings(AppName, LocationsSection, {{Q3RootKey, defaultGameRoot()}});
+    if (!read.readable || !canBeGameRoot(read.values.first()))
         return std::nullopt;
-    return stored;
+    return read.values.first();
 }
 
 QString readGameRoot(const SettingsStore& store)

@@ -25,7 +25,7 @@ inline const QString ConfigFileBelowRoot = QStringLiteral("baseq3/q3config.cfg")
 [[nodiscard]] bool canBeGameRoot(const QString& value);
 
 // The game folder that the store names: the default when it names none, nothing when what it holds
-// cannot be a folder (an edited or damaged store).
+// cannot be a folder (an edited or damaged store) or the store cannot be read.
 [[nodiscard]] std::optional<QString> storedGameRoot(const SettingsStore& store);
 
 // What the window shows: the stored folder, or the default one in place of a missing or unusable value.

@@ -5,6 +5,9 @@
 #include "settings/settingsstore.h"
 #include "support/fakes.h"
 
+#include <QDir>
+#include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -44,6 +47,13 @@ private Q_SLOTS:
     void allUsedAsksSlotBySlot();
     void allUsedAndAllDeclinedChangesNothing();
     void nameSpellingItsOwnEmptyCaptionLeavesTheSlotFree();
+    void twoStoresOnOneFileKeepBothFavourites();
+    void storeChangedWhileAskingIsLookedAtAgain_data();
+    void storeChangedWhileAskingIsLookedAtAgain();
+    void twoProgramsAddingAtOnceKeepEveryFavourite();
+    void storeThatCannotBeUsedSavesNothingAndSaysSo_data();
+    void storeThatCannotBeUsedSavesNothingAndSaysSo();
+    void questionsShowLongCaptionsShortened();
 
     void cutsStoredCodes_data();
     void cutsStoredCodes();
@@ -105,6 +115,9 @@ void TestFavourites::menuTextShowsAmpersandsLiterally()
     QCOMPARE(menuText(grin.repeated(16)), grin.repeated(16));
     QCOMPARE(menuText("&" + grin.repeated(15) + "xyz"), "&&" + grin.repeated(15) + u'\u2026');
     QCOMPARE(menuText(QString(50'000'000, u'x')), QString(16, u'x') + u'\u2026');
+    // What no cell may hold shows as a mark, so it cannot turn the text around it.
+    QCOMPARE(shownCaption("a\u202Eb\n" + QString(QChar(0xD800))), QStringLiteral("a\uFFFDb\uFFFD\uFFFD"));
+    QCOMPARE(shownCaption(QString(17, u'y')), QString(16, u'y') + u'\u2026');
 }
 
 void TestFavourites::emptyNameIsRefused()
@@ -159,6 +172,121 @@ void TestFavourites::nameSpellingItsOwnEmptyCaptionLeavesTheSlotFree()
     QCOMPARE(addFavourite("Favourite 1", "  F", messages, *store_), std::optional<int>(1));
     QCOMPARE(addFavourite("Other", "  O", messages, *store_), std::optional<int>(1));
     QVERIFY(messages.shown.isEmpty());
+}
+
+void TestFavourites::twoStoresOnOneFileKeepBothFavourites()
+{
+    // Both windows read their menus while every slot was free.
+    SettingsStore other(dir_->path());
+    QCOMPARE(readSlotCaptions(other)[0], QStringLiteral("Favourite 1"));
+    QCOMPARE(readSlotCaptions(*store_)[0], QStringLiteral("Favourite 1"));
+    FakeMessageBoxes messages;
+    QCOMPARE(addFavourite("Bbb", "  B  b  b", messages, other), std::optional<int>(1));
+    QCOMPARE(addFavourite("Aaa", "  A  a  a", messages, *store_), std::optional<int>(2));
+    QVERIFY(messages.shown.isEmpty());
+    QCOMPARE(readSlotCaptions(SettingsStore(dir_->path())),
+             (SlotCaptions{"Bbb", "Aaa", "Favourite 3", "Favourite 4", "Favourite 5"}));
+}
+
+void TestFavourites::storeChangedWhileAskingIsLookedAtAgain_data()
+{
+    QTest::addColumn<int>("changedSlot"); // what another window writes while the first question is open
+    QTest::addColumn<QString>("changedCaption");
+    QTest::addColumn<int>("answersYes"); // the first question answered Yes is the one that counts
+    QTest::addColumn<QStringList>("askedAbout");
+    QTest::addColumn<QStringList>("stored");
+
+    QTest::newRow("the slot asked about was overwritten")
+        << 1 << "Bbb" << 2 << QStringList{"Name1", "Bbb"}
+        << QStringList{"New", "Name2", "Name3", "Name4", "Name5"};
+    QTest::newRow("a slot was emptied") << 4 << "Favourite 4" << 1 << QStringList{"Name1"}
+                                        << QStringList{"Name1", "Name2", "Name3", "New", "Name5"};
+    QTest::newRow("another slot was overwritten") << 5 << "Zzz" << 2 << QStringList{"Name1", "Name1"}
+                                                  << QStringList{"New", "Name2", "Name3", "Name4", "Zzz"};
+}
+
+void TestFavourites::storeChangedWhileAskingIsLookedAtAgain()
+{
+    QFETCH(int, changedSlot);
+    QFETCH(QString, changedCaption);
+    QFETCH(int, answersYes);
+    QFETCH(QStringList, askedAbout);
+    QFETCH(QStringList, stored);
+
+    for (int slot = 1; slot <= SlotCount; ++slot)
+        store_->WriteSetting(AppName, "Favourites", captionKey(slot), "Name" + QString::number(slot));
+    SettingsStore other(dir_->path());
+    FakeMessageBoxes messages;
+    messages.answers = QList<MessageAnswer>(answersYes, MessageAnswer::Yes);
+    messages.whileShown = [&](const Message&) {
+        if (messages.shown.size() == 1)
+            other.WriteSetting(AppName, "Favourites", captionKey(changedSlot), changedCaption);
+    };
+    QVERIFY(addFavourite("New", "  N  e  w", messages, *store_));
+    QList<Message> questions;
+    for (const QString& caption : askedAbout)
+        questions.append(overwriteQuestion(1, caption));
+    QCOMPARE(messages.shown, questions);
+    const SlotCaptions captions = readSlotCaptions(SettingsStore(dir_->path()));
+    QCOMPARE(QStringList(captions.begin(), captions.end()), stored);
+}
+
+void TestFavourites::twoProgramsAddingAtOnceKeepEveryFavourite()
+{
+    // Rounds, since two programs only sometimes meet in the moment between choosing and writing.
+    for (int round = 0; round < 3; ++round) {
+        QTemporaryDir dir;
+        QProcess first;
+        QProcess second;
+        first.start(ADD_FAVOURITES, {dir.path(), "a", "2"});
+        second.start(ADD_FAVOURITES, {dir.path(), "b", "2"});
+        QVERIFY(first.waitForFinished(60'000) && second.waitForFinished(60'000));
+        QCOMPARE(first.exitCode(), 0);
+        QCOMPARE(second.exitCode(), 0);
+        const SlotCaptions captions = readSlotCaptions(SettingsStore(dir.path()));
+        QStringList names(captions.begin(), captions.end() - 1);
+        names.sort();
+        QCOMPARE(names, (QStringList{"a1", "a2", "b1", "b2"}));
+        QCOMPARE(captions[4], QStringLiteral("Favourite 5"));
+    }
+}
+
+void TestFavourites::storeThatCannotBeUsedSavesNothingAndSaysSo_data()
+{
+    QTest::addColumn<bool>("folderForFile");
+    QTest::newRow("a folder in place of the file") << true;
+    QTest::newRow("a file in place of its folder") << false;
+}
+
+void TestFavourites::storeThatCannotBeUsedSavesNothingAndSaysSo()
+{
+    QFETCH(bool, folderForFile);
+    const QString file = store_->fileOf(AppName);
+    if (folderForFile) {
+        QVERIFY(QDir().mkpath(file));
+    } else {
+        QFile blocker(QFileInfo(file).path());
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    }
+    FakeMessageBoxes messages;
+    QCOMPARE(addFavourite("Ab", "^1A  b", messages, *store_), std::nullopt);
+    QCOMPARE(messages.shown, QList<Message>{errorMessage(
+                                 "Could not save the favourite \"Ab\" to " + file +
+                                 ". It will be forgotten when the program ends. Please check that the "
+                                 "file and its folder can be read and written and that the disk is not "
+                                 "full.")});
+    QCOMPARE(readSlotCaptions(*store_)[0], QStringLiteral("Favourite 1"));
+}
+
+void TestFavourites::questionsShowLongCaptionsShortened()
+{
+    const QString huge(5'000'000, u'x');
+    for (int slot = 1; slot <= SlotCount; ++slot)
+        store_->WriteSetting(AppName, "Favourites", captionKey(slot), slot == 2 ? huge : "N");
+    FakeMessageBoxes messages;
+    messages.answers = {MessageAnswer::No, MessageAnswer::Yes};
+    QCOMPARE(addFavourite("New", "  N", messages, *store_), std::optional<int>(2));
+    QCOMPARE(messages.shown.last(), overwriteQuestion(2, QString(16, u'x') + u'\u2026'));
 }
 
 void TestFavourites::cutsStoredCodes_data()

@@ -20,6 +20,10 @@ private Q_SLOTS:
     void keepsOneWholeCharacter();
     void controlCharacters_data();
     void controlCharacters();
+    void formatCharacters_data();
+    void formatCharacters();
+    void codePointsRoundTripWithNothingDropped_data();
+    void codePointsRoundTripWithNothingDropped();
     void describesInvisibleCharactersReadably_data();
     void describesInvisibleCharactersReadably();
     void splitsAndCountsWholeCharacters();
@@ -66,6 +70,19 @@ void TestCharacters::keepsOneWholeCharacter_data()
     QTest::newRow("line and paragraph separators") << ""
                                                    << "\u2028\u2029q"
                                                    << "q";
+    QTest::newRow("byte order mark") << "" << QChar(0xFEFF) + QString("a") << "a";
+    QTest::newRow("zero width space alone is refused") << ""
+                                                       << "\u200B"
+                                                       << "";
+    QTest::newRow("right-to-left override into a filled cell keeps it") << "a"
+                                                                        << "a\u202E"
+                                                                        << "a";
+    QTest::newRow("marks, embeddings and joiners") << ""
+                                                   << "\u200C\u200D\u200E\u200F\u202A\u202B\u202C\u202D"
+                                                      "\u2060\u2061\u2062\u2063\u2064\u00ADz"
+                                                   << "z";
+    QTest::newRow("format character beyond 16 bits") << "" << QString::fromUtf8("\xF3\xA0\x80\x81") + "y"
+                                                     << "y"; // U+E0001, a language tag
     QTest::newRow("emoji kept whole") << "" << Grin << Grin;
     QTest::newRow("emoji replaces an emoji sharing its high half") << Grin << Beam + Grin << Beam;
     QTest::newRow("emoji typed after one sharing its high half") << Grin << Grin + Beam << Beam;
@@ -102,6 +119,46 @@ void TestCharacters::controlCharacters()
     QCOMPARE(isControlCharacter(char32_t(codePoint)), control);
 }
 
+void TestCharacters::formatCharacters_data()
+{
+    QTest::addColumn<uint>("codePoint");
+    QTest::addColumn<bool>("format");
+    for (uint c : {0xADu, 0x200Bu, 0x200Fu, 0x202Au, 0x202Eu, 0x2060u, 0x2064u, 0xFEFFu, 0xE0001u})
+        QTest::addRow("U+%04X", c) << c << true;
+    for (uint c : {0x20u, 0x41u, 0xA0u, 0x2027u, 0x2065u, 0xFEFEu, 0xFFFDu, 0x1F600u})
+        QTest::addRow("U+%04X", c) << c << false;
+}
+
+void TestCharacters::formatCharacters()
+{
+    QFETCH(uint, codePoint);
+    QFETCH(bool, format);
+    QCOMPARE(isFormatCharacter(char32_t(codePoint)), format);
+    QCOMPARE(mayStandInACell(char32_t(codePoint)), !format);
+}
+
+void TestCharacters::codePointsRoundTripWithNothingDropped_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("count");
+    // Built from QChar: a literal would go through a UTF-8 conversion, which itself drops a leading BOM.
+    QTest::newRow("byte order mark first") << QChar(0xFEFF) + QString("ab") << 3;
+    QTest::newRow("reversed byte order mark first") << "\uFFFEab" << 3;
+    QTest::newRow("NUL") << QString(QChar(0)) + "a" << 2;
+    QTest::newRow("emoji") << Grin + Beam << 2;
+    QTest::newRow("lone halves") << HighHalf + "x" + QString(QChar(0xDC00)) << 3;
+    QTest::newRow("noncharacters") << "\uFDD0\uFFFF" << 2;
+}
+
+void TestCharacters::codePointsRoundTripWithNothingDropped()
+{
+    QFETCH(QString, text);
+    QFETCH(int, count);
+    const QList<char32_t> points = toCodePoints(text);
+    QCOMPARE(points.size(), count);
+    QCOMPARE(fromCodePoints(points), text);
+}
+
 void TestCharacters::describesInvisibleCharactersReadably_data()
 {
     QTest::addColumn<QString>("character");
@@ -118,6 +175,17 @@ void TestCharacters::describesInvisibleCharactersReadably_data()
     QTest::newRow("line separator") << "\u2028"
                                     << "a line separator (U+2028)";
     QTest::newRow("half a pair") << HighHalf << "half of a character (U+D83D)";
+    QTest::newRow("byte order mark") << QString(QChar(0xFEFF)) << "a byte order mark (U+FEFF)";
+    QTest::newRow("zero width space") << "\u200B"
+                                      << "a zero width space (U+200B)";
+    QTest::newRow("right-to-left override") << "\u202E"
+                                            << "a right-to-left override (U+202E)";
+    QTest::newRow("soft hyphen") << "\u00AD"
+                                 << "a soft hyphen (U+00AD)";
+    QTest::newRow("other format character") << "\u2063"
+                                            << "an invisible format character (U+2063)";
+    QTest::newRow("format character beyond 16 bits")
+        << QString::fromUtf8("\xF3\xA0\x80\x81") << "an invisible format character (U+E0001)";
     QTest::newRow("visible") << "\""
                              << "the character \"";
     QTest::newRow("emoji") << Grin << "the character " + Grin;

@@ -1,5 +1,6 @@
 #include "settings/gameroot.h"
 
+#include "output/configwriter.h"
 #include "settings/settingsstore.h"
 #include "support/fakes.h"
 
@@ -28,6 +29,8 @@ private Q_SLOTS:
     void folderCheck_data();
     void folderCheck();
     void defaultFollowsTheEnginesFolders();
+    void storedFolderIsCheckedBeforeUse_data();
+    void storedFolderIsCheckedBeforeUse();
     void browse_data();
     void browse();
 
@@ -77,6 +80,90 @@ void TestGameRoot::defaultFollowsTheEnginesFolders()
     QCOMPARE(defaultGameRoot(home), home + "/.q3a/");
     QVERIFY(QDir(home).mkpath(".config/Quake3"));
     QCOMPARE(defaultGameRoot(home), home + "/.config/Quake3/");
+}
+
+void TestGameRoot::storedFolderIsCheckedBeforeUse_data()
+{
+    // "<game>" stands for a real game folder with a config, "<victim>" for a file beside it.
+    QTest::addColumn<QString>("stored"); // "-" when nothing is stored
+    QTest::addColumn<QString>("store");  // what stands where the settings file should be
+    QTest::addColumn<bool>("usable");
+
+    QTest::newRow("a normal folder") << "<game>"
+                                     << "file" << true;
+    QTest::newRow("nothing stored") << "-"
+                                    << "file" << true;
+    QTest::newRow("NUL cutting the path at a file") << "<victim>" + QString(QChar(0)) << "file" << false;
+    QTest::newRow("NUL inside the folder") << "<game>" + QString(QChar(0)) + "x/"
+                                           << "file" << false;
+    QTest::newRow("empty") << ""
+                           << "file" << false;
+    QTest::newRow("relative") << "game/"
+                              << "file" << false;
+    QTest::newRow("dot") << "./"
+                         << "file" << false;
+    QTest::newRow("line break") << "<game>\n"
+                                << "file" << false;
+    QTest::newRow("tab") << "/tmp/\tgame/"
+                         << "file" << false;
+    QTest::newRow("DEL") << "<game>\x7f/"
+                         << "file" << false;
+    QTest::newRow("C1 control") << "<game>\u0085/"
+                                << "file" << false;
+    QTest::newRow("lone half of a pair") << "<game>" + QString(QChar(0xD800)) + "/"
+                                         << "file" << false;
+    QTest::newRow("longer than any path") << "/" + QString(70'000, u'a') + "/"
+                                          << "file" << false;
+    QTest::newRow("a folder in place of the store") << "<game>"
+                                                    << "folder" << false;
+}
+
+void TestGameRoot::storedFolderIsCheckedBeforeUse()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, store);
+    QFETCH(bool, usable);
+
+    const QString game = dir_->path() + "/quake3/";
+    const QString victim = dir_->path() + "/afile";
+    const QString config = game + ConfigFileBelowRoot;
+    makeFile(config);
+    QTemporaryDir settingsDir;
+    SettingsStore settings(settingsDir.path());
+    QString value = stored;
+    value.replace("<game>", game).replace("<victim>", victim);
+    if (stored != "-")
+        QVERIFY(settings.WriteSetting(AppName, LocationsSection, Q3RootKey, value).saved);
+    if (store == "folder") {
+        QVERIFY(QFile::remove(settings.fileOf(AppName)));
+        QVERIFY(QDir().mkpath(settings.fileOf(AppName)));
+    }
+
+    const std::optional<QString> root = storedGameRoot(settings);
+    QCOMPARE(root.has_value(), usable);
+    const QString expectedRoot = stored == "-" ? defaultGameRoot() : value;
+    if (usable)
+        QCOMPARE(*root, expectedRoot);
+    // What the window shows: the default in place of a value that cannot be used, as for a missing one.
+    QCOMPARE(readGameRoot(settings), usable ? expectedRoot : defaultGameRoot());
+    if (stored == "-")
+        return; // Apply with nothing stored writes to the default folder, which is the player's own
+
+    FakeMessageBoxes messages;
+    applyNameCode("^1A", root.value_or(QString()), messages);
+    QFile written(config);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), usable ? QByteArray("\nseta Name \"^1A\"\r\n") : QByteArray());
+    QFile other(victim);
+    QVERIFY(other.open(QIODevice::ReadOnly));
+    QCOMPARE(other.size(), 0);
+    const Message told =
+        usable ? Message{"Name code was ^1A. This was written successfully to file " + config,
+                         "Written to file", MessageIcon::Information, MessageButtons::Ok, MessageAnswer::Ok}
+               : errorMessage("No game folder is chosen: the settings hold none that can be "
+                              "used. Please choose the game's folder with Browse... and try "
+                              "again.");
+    QCOMPARE(messages.shown, QList<Message>{told});
 }
 
 void TestGameRoot::browse_data()

@@ -53,6 +53,8 @@ void TestSettingsStore::valuesRoundTrip_data()
     QTest::newRow("quotes, semicolon, backslash, equals") << "a\"b;c\\d=e";
     QTest::newRow("ampersand and non-Latin") << "R&D \u00e9\u4e2d";
     QTest::newRow("folder") << "/home/player/.q3a/";
+    QTest::newRow("byte order mark first") << QChar(0xFEFF) + QString("^1a");
+    QTest::newRow("beyond 16 bits and private use") << QString::fromUtf8("\xF0\x9F\x98\x80\xEE\x80\x80");
 }
 
 void TestSettingsStore::valuesRoundTrip()

@@ -12,6 +12,8 @@
 MessageAnswer FakeMessageBoxes::show(const Message& message)
 {
     shown.append(message);
+    if (whileShown)
+        whileShown(message);
     return answers.isEmpty() ? message.defaultButton : answers.takeFirst();
 }
 

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 // Records every box and answers from a queue; a box with nothing queued gets its default button.
@@ -22,6 +23,7 @@ public:
     QList<Message> shown;
     QList<MessageAnswer> answers; // taken from the front
     QWidget* mainWindow = nullptr;
+    std::function<void(const Message&)> whileShown; // what happens elsewhere while the box is open
 };
 
 class FakeClipboard final : public Clipboard
