@@ -1,5 +1,8 @@
 #include "app/form1.h"
 
+#include "name/characters.h"
+#include "name/composer.h"
+#include "output/configwriter.h"
 #include "platform/layout.h"
 #include "settings/gameroot.h"
 #include "settings/settingsstore.h"
@@ -13,6 +16,7 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -109,6 +113,8 @@ private Q_SLOTS:
     void textDropsOnlyOnCharOneAndFive();
     void hostileInputNeverReachesACell_data();
     void hostileInputNeverReachesACell();
+    void everyKindOfCharacterSurvivesStoreRecallAndCode_data();
+    void everyKindOfCharacterSurvivesStoreRecallAndCode();
     void textFromAnotherProgramIsCopiedNotMoved();
     void characterBeyondSixteenBitsSurvivesCodeFavouriteAndRestart();
     void clearResetsEverythingFromButtonMenuAndF2();
@@ -116,6 +122,7 @@ private Q_SLOTS:
 
     void codeButton();
     void applyWritesBelowTheShownRoot();
+    void applyRefusesAStoredFolderThatCannotBeOne();
     void browseShowsTheChosenFolder();
 
     void gameViewFollowsEveryEdit();
@@ -426,8 +433,19 @@ void TestForm1::hostileInputNeverReachesACell_data()
     QTest::addColumn<QString>("kept");
 
     const QList<std::pair<const char*, QString>> invisible{
-        {"line feed", "\n"},  {"carriage return", "\r"}, {"tab", "\t"},        {"NUL", QString(QChar(0))},
-        {"U+0001", "\u0001"}, {"DEL", "\u007f"},         {"U+0085", "\u0085"}, {"U+2028", "\u2028"}};
+        {"line feed", "\n"},
+        {"carriage return", "\r"},
+        {"tab", "\t"},
+        {"NUL", QString(QChar(0))},
+        {"U+0001", "\u0001"},
+        {"DEL", "\u007f"},
+        {"U+0085", "\u0085"},
+        {"U+2028", "\u2028"},
+        // Invisible format characters: a byte order mark, a zero width space, a right-to-left override.
+        {"U+FEFF", QString(QChar(0xFEFF))},
+        {"U+200B", "\u200B"},
+        {"U+202E", "\u202E"},
+        {"U+00AD", "\u00AD"}};
     const QStringList ways{"key", "input method", "paste", "drop"};
     for (const QString& way : ways) {
         for (const auto& [name, character] : invisible) {
@@ -491,6 +509,64 @@ void TestForm1::hostileInputNeverReachesACell()
     dropSwatch(cell(1), 1);
     window_->DetermineCode(QString());
     QCOMPARE(window_->nameCode(), "^1" + (kept.isEmpty() ? QStringLiteral(" ") : kept));
+}
+
+void TestForm1::everyKindOfCharacterSurvivesStoreRecallAndCode_data()
+{
+    QTest::addColumn<uint>("codePoint");
+    QTest::addColumn<bool>("held"); // whether a cell may hold it
+    const QList<std::pair<const char*, uint>> held{{"letter", 'A'},
+                                                   {"caret", '^'},
+                                                   {"space", ' '},
+                                                   {"Latin-1 letter", 0xE9},
+                                                   {"no-break space", 0xA0},
+                                                   {"combining mark", 0x301},
+                                                   {"Chinese", 0x4E2D},
+                                                   {"unassigned", 0x378},
+                                                   {"private use", 0xE000},
+                                                   {"noncharacter U+FDD0", 0xFDD0},
+                                                   {"noncharacter U+FFFE", 0xFFFE},
+                                                   {"noncharacter U+FFFF", 0xFFFF},
+                                                   {"replacement character", 0xFFFD},
+                                                   {"emoji beyond 16 bits", 0x1F600},
+                                                   {"private use beyond 16 bits", 0xF0000},
+                                                   {"last code point", 0x10FFFF}};
+    for (const auto& [name, c] : held)
+        QTest::addRow("%s", name) << c << true;
+    const QList<std::pair<const char*, uint>> refused{{"control", 0x1},
+                                                      {"C1 control", 0x85},
+                                                      {"byte order mark", 0xFEFF},
+                                                      {"format beyond 16 bits", 0xE0001}};
+    for (const auto& [name, c] : refused)
+        QTest::addRow("%s", name) << c << false;
+}
+
+void TestForm1::everyKindOfCharacterSurvivesStoreRecallAndCode()
+{
+    QFETCH(uint, codePoint);
+    QFETCH(bool, held);
+    const QString character = fromCodePoints({char32_t(codePoint)});
+    // Put in the first cell, the character is also the first of the code's pieces after its colour.
+    window_->setText(0, character);
+    window_->setText(1, "z");
+    window_->setColour(0, Red);
+    QCOMPARE(window_->text(0), held ? character : QString());
+    window_->DetermineCode(FixedWidthFlavour);
+    QVERIFY(addFavourite(plainName(*window_), window_->nameCode(), messages_, *store_));
+
+    // Recalled in a later run, then coded: nothing that the cell shows is missing from the code.
+    window_.reset();
+    store_ = std::make_unique<SettingsStore>(dir_->path());
+    window_ = newWindow();
+    window_->LoadFav("Fav1str");
+    // A refused character leaves its coloured cell empty, which the code fills with a space.
+    const QString first = held ? character : QStringLiteral(" ");
+    QCOMPARE(window_->text(0), first);
+    window_->DetermineCode(PlainFlavour);
+    QCOMPARE(window_->nameCode(), "^1" + first + "z");
+    messages_.answers = {MessageAnswer::Yes};
+    button("Btn_code")->click();
+    QCOMPARE(clipboard_.texts, QStringList{window_->nameCode()});
 }
 
 void TestForm1::textFromAnotherProgramIsCopiedNotMoved()
@@ -597,6 +673,22 @@ void TestForm1::applyWritesBelowTheShownRoot()
     QVERIFY(config.open(QIODevice::ReadOnly));
     QCOMPARE(config.readAll(), QByteArray("\nseta Name \"^1A\"\r\n"));
     QCOMPARE(messages_.shown.last().title, QStringLiteral("Written to file"));
+}
+
+void TestForm1::applyRefusesAStoredFolderThatCannotBeOne()
+{
+    QFile config(emptyConfigAtStoredRoot());
+    QVERIFY(config.exists());
+    // The stored folder names the config's folder, cut short by a NUL.
+    const QString root = QFileInfo(config).path() + "/q3config.cfg" + QChar(0);
+    store_->WriteSetting(AppName, "Locations", "Q3Root", root);
+    showWindow();
+    QCOMPARE(text1(), defaultGameRoot());
+    type("A");
+    button("Btn_apply")->click();
+    QCOMPARE(messages_.shown, QList<Message>{errorMessage(NoGameFolderText)});
+    QCOMPARE(config.size(), 0);
+    QCOMPARE(text1(), defaultGameRoot());
 }
 
 void TestForm1::browseShowsTheChosenFolder()

@@ -34,6 +34,9 @@ private Q_SLOTS:
     void deletingSlotThreeKeepsItsPlace();
     void answeringNoChangesNothing();
     void enterPressesTheFocusedButton();
+    void deleteAsksAboutWhatTheStoreHoldsNow_data();
+    void deleteAsksAboutWhatTheStoreHoldsNow();
+    void longCaptionsAreShortened();
 
 private:
     QListWidget* list() { return dialog_->findChild<QListWidget*>("List1"); }
@@ -138,6 +141,65 @@ void TestForm4::enterPressesTheFocusedButton()
     QVERIFY(!dialog_->isVisible());
     QCOMPARE(dialog_->result(), int(QDialog::Accepted));
     QCOMPARE(messages_.shown.size(), 1);
+}
+
+void TestForm4::deleteAsksAboutWhatTheStoreHoldsNow_data()
+{
+    QTest::addColumn<bool>("duringQuestion"); // else before Delete is pressed
+    QTest::addColumn<QStringList>("askedAbout");
+    QTest::newRow("changed before Delete") << false << QStringList{"Bbb"};
+    QTest::newRow("changed while asked") << true << QStringList{"Aaa", "Bbb"};
+}
+
+void TestForm4::deleteAsksAboutWhatTheStoreHoldsNow()
+{
+    QFETCH(bool, duringQuestion);
+    QFETCH(QStringList, askedAbout);
+    store_->WriteSettings(AppName, "Favourites", {{"Fav1col", "Aaa"}, {"Fav1str", "  A"}});
+    dialog_ = std::make_unique<Form4>(*store_, messages_);
+    // Another window overwrites slot 1 while this list still shows the old name.
+    SettingsStore other(dir_->path());
+    const auto overwrite = [&] {
+        other.WriteSettings(AppName, "Favourites", {{"Fav1col", "Bbb"}, {"Fav1str", "  B"}});
+    };
+    if (duringQuestion)
+        messages_.whileShown = [&](const Message&) {
+            if (messages_.shown.size() == 1)
+                overwrite();
+        };
+    else
+        overwrite();
+    QStringList listedWhenAsked;
+    messages_.whileShown = [&, previous = messages_.whileShown](const Message& message) {
+        listedWhenAsked.append(entries(*dialog_).first());
+        if (previous)
+            previous(message);
+    };
+
+    select(0);
+    deleteButton()->click();
+    QList<Message> questions;
+    for (const QString& caption : askedAbout)
+        questions.append(question("Are you sure you wish to delete favourite, \"" + caption + "\"?",
+                                  "Delete favourite?", MessageAnswer::Yes));
+    QCOMPARE(messages_.shown, questions);
+    // Each question came with the list showing the name it asks about, and only that one was deleted.
+    QCOMPARE(listedWhenAsked, askedAbout);
+    QCOMPARE(entries(*dialog_).first(), QStringLiteral("Favourite 1"));
+    QCOMPARE(store_->ReadSetting(AppName, "Favourites", "Fav1str", "x"), QString(""));
+}
+
+void TestForm4::longCaptionsAreShortened()
+{
+    store_->WriteSetting(AppName, "Favourites", "Fav2col", QString(5'000'000, u'x'));
+    dialog_ = std::make_unique<Form4>(*store_, messages_);
+    const QString shown = QString(16, u'x') + u'\u2026';
+    QCOMPARE(entries(*dialog_)[1], shown);
+    messages_.answers = {MessageAnswer::No};
+    select(1);
+    deleteButton()->click();
+    QCOMPARE(messages_.shown.last().text, "Are you sure you wish to delete favourite, \"" + shown + "\"?");
+    QCOMPARE(store_->ReadSetting(AppName, "Favourites", "Fav2col", "").size(), 5'000'000);
 }
 
 QTEST_MAIN(TestForm4)
