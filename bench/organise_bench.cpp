@@ -30,18 +30,23 @@ public:
 
 // A store whose slot 1 holds a 50 MB name and whose other slots are used, written as plain text (the
 // settings library itself takes many seconds to write it).
-bool writeHugeStore(const QString& folder)
+bool writeHugeStore(const QString& folder, benchmark::State& state)
 {
     QDir().mkpath(folder + QStringLiteral("/Hueweave"));
     QFile file(SettingsStore(folder).fileOf(AppName));
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly)) {
+        state.SkipWithError("cannot write the store");
         return false;
+    }
     QByteArray content("[Favourites]\nFav1col=");
     content.append(QByteArray(HugeName, 'x'));
     content.append("\nFav1str=^1x\n");
     for (char slot = '2'; slot <= '5'; ++slot)
         content.append(QByteArray("Fav") + slot + "col=N\nFav" + slot + "str=^1N\n");
-    return file.write(content) == content.size();
+    if (file.write(content) == content.size())
+        return true;
+    state.SkipWithError("cannot write the store");
+    return false;
 }
 
 void openOrganise(SettingsStore& store)
@@ -56,10 +61,8 @@ void openOrganise(SettingsStore& store)
 void organiseOpens(benchmark::State& state)
 {
     QTemporaryDir dir;
-    if (!writeHugeStore(dir.path())) {
-        state.SkipWithError("cannot write the store");
+    if (!writeHugeStore(dir.path(), state))
         return;
-    }
     SettingsStore store(dir.path());
     openOrganise(store);
     for (auto _ : state)
@@ -75,12 +78,10 @@ void organiseOpensFirstInRun(benchmark::State& state)
         state.PauseTiming();
         // A new file each time, since the settings library keeps what it parsed for the whole run.
         const QString folder = dir.path() + u'/' + QString::number(++run);
-        const bool written = writeHugeStore(folder);
+        const bool written = writeHugeStore(folder, state);
         state.ResumeTiming();
-        if (!written) {
-            state.SkipWithError("cannot write the store");
+        if (!written)
             return;
-        }
         SettingsStore store(folder);
         openOrganise(store);
     }
@@ -89,10 +90,8 @@ void organiseOpensFirstInRun(benchmark::State& state)
 void firstOverwriteQuestion(benchmark::State& state)
 {
     QTemporaryDir dir;
-    if (!writeHugeStore(dir.path())) {
-        state.SkipWithError("cannot write the store");
+    if (!writeHugeStore(dir.path(), state))
         return;
-    }
     SettingsStore store(dir.path());
     DecliningMessages messages;
     addFavourite(QStringLiteral("New"), QStringLiteral("  N"), messages, store);

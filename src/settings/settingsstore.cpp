@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -94,8 +95,8 @@ bool SettingsStore::whileLocked(const QString& application, const std::function<
     heldLock_ = FolderLock::acquire(QFileInfo(fileOf(application)).path(), LockWaitMs);
     if (!heldLock_)
         return false;
+    const auto release = qScopeGuard([this] { heldLock_.reset(); });
     step();
-    heldLock_.reset();
     return true;
 }
 

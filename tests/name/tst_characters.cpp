@@ -18,10 +18,8 @@ class TestCharacters : public QObject
 private Q_SLOTS:
     void keepsOneWholeCharacter_data();
     void keepsOneWholeCharacter();
-    void controlCharacters_data();
-    void controlCharacters();
-    void formatCharacters_data();
-    void formatCharacters();
+    void invisibleCharacters_data();
+    void invisibleCharacters();
     void codePointsRoundTripWithNothingDropped_data();
     void codePointsRoundTripWithNothingDropped();
     void describesInvisibleCharactersReadably_data();
@@ -102,39 +100,27 @@ void TestCharacters::keepsOneWholeCharacter()
     QCOMPARE(cellTextAfterEdit(before, after), kept);
 }
 
-void TestCharacters::controlCharacters_data()
+void TestCharacters::invisibleCharacters_data()
 {
     QTest::addColumn<uint>("codePoint");
     QTest::addColumn<bool>("control");
+    QTest::addColumn<bool>("format");
     for (uint c : {0x00u, 0x09u, 0x0Au, 0x0Du, 0x1Fu, 0x7Fu, 0x80u, 0x9Fu, 0x2028u, 0x2029u})
-        QTest::addRow("U+%04X", c) << c << true;
-    for (uint c : {0x20u, 0x5Eu, 0x7Eu, 0xA0u, 0xE9u, 0x2027u, 0x202Au, 0x1F600u})
-        QTest::addRow("U+%04X", c) << c << false;
+        QTest::addRow("U+%04X", c) << c << true << false;
+    for (uint c : {0xADu, 0x200Bu, 0x200Fu, 0x202Au, 0x202Eu, 0x2060u, 0x2064u, 0xFEFFu, 0xE0001u})
+        QTest::addRow("U+%04X", c) << c << false << true;
+    for (uint c : {0x20u, 0x5Eu, 0x7Eu, 0xA0u, 0xE9u, 0x2027u, 0x2065u, 0xFEFEu, 0xFFFDu, 0x1F600u})
+        QTest::addRow("U+%04X", c) << c << false << false;
 }
 
-void TestCharacters::controlCharacters()
+void TestCharacters::invisibleCharacters()
 {
     QFETCH(uint, codePoint);
     QFETCH(bool, control);
-    QCOMPARE(isControlCharacter(char32_t(codePoint)), control);
-}
-
-void TestCharacters::formatCharacters_data()
-{
-    QTest::addColumn<uint>("codePoint");
-    QTest::addColumn<bool>("format");
-    for (uint c : {0xADu, 0x200Bu, 0x200Fu, 0x202Au, 0x202Eu, 0x2060u, 0x2064u, 0xFEFFu, 0xE0001u})
-        QTest::addRow("U+%04X", c) << c << true;
-    for (uint c : {0x20u, 0x41u, 0xA0u, 0x2027u, 0x2065u, 0xFEFEu, 0xFFFDu, 0x1F600u})
-        QTest::addRow("U+%04X", c) << c << false;
-}
-
-void TestCharacters::formatCharacters()
-{
-    QFETCH(uint, codePoint);
     QFETCH(bool, format);
+    QCOMPARE(isControlCharacter(char32_t(codePoint)), control);
     QCOMPARE(isFormatCharacter(char32_t(codePoint)), format);
-    QCOMPARE(mayStandInACell(char32_t(codePoint)), !format);
+    QCOMPARE(mayStandInACell(char32_t(codePoint)), !control && !format);
 }
 
 void TestCharacters::codePointsRoundTripWithNothingDropped_data()
