@@ -28,3 +28,11 @@ struct AppendCalls {
 // bytes that another writer appended.
 [[nodiscard]] AppendResult appendToExistingFile(const QString& path, const QByteArray& bytes,
                                                 const AppendCalls& calls = systemAppendCalls());
+
+struct FileRead {
+    enum Status { Read, Missing, Unreadable } status = Unreadable;
+    QByteArray bytes;
+};
+
+// The whole content of a regular file; a FIFO, a device or a folder is unreadable, and nothing waits.
+[[nodiscard]] FileRead readRegularFile(const QString& path);

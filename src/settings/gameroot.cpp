@@ -25,6 +25,11 @@ QString readGameRoot(const SettingsStore& store)
     return store.ReadSetting(AppName, LocationsSection, Q3RootKey, defaultGameRoot());
 }
 
+QString gameConfigPath(const QString& root)
+{
+    return root + ConfigFileBelowRoot;
+}
+
 bool folderExists(const QString& path)
 {
     if (path.isEmpty())
