@@ -11,19 +11,6 @@
 namespace
 {
 
-// The plain code of the cells that a decoded code fills, as Code composes it.
-QString composedAfterLoad(const DecodedCode& decoded)
-{
-    PlainCells cells;
-    const SwatchColours swatches = paletteColours();
-    for (qsizetype i = 0; i < decoded.cells.size(); ++i) {
-        const int number = decoded.cells[i].paletteNumber;
-        cells.setColour(int(i), number == 0 ? UncolouredGrey : swatches[number - 1]);
-        cells.setText(int(i), decoded.cells[i].character);
-    }
-    return composeNameCode(cells, PlainFlavour, swatches);
-}
-
 // "A1b0": each character, then its own palette number (0 for none).
 QString describe(const DecodedCode& decoded)
 {

@@ -7,7 +7,6 @@
 //                              as it draws the name's ("same" or "different")
 
 #include "name/codecells.h"
-#include "name/composer.h"
 #include "name/gamerules.h"
 #include "output/configcases.h"
 #include "output/configreader.h"
@@ -41,14 +40,7 @@ int load(const QString& path, QTextStream& out)
     if (!value)
         return 1;
     const DecodedCode decoded = decodeNameCode(*value, NameCells::Count);
-    PlainCells cells;
-    const SwatchColours swatches = paletteColours();
-    for (qsizetype i = 0; i < decoded.cells.size(); ++i) {
-        const int number = decoded.cells[i].paletteNumber;
-        cells.setColour(int(i), number == 0 ? UncolouredGrey : swatches[number - 1]);
-        cells.setText(int(i), decoded.cells[i].character);
-    }
-    const QString code = composeNameCode(cells, PlainFlavour, swatches);
+    const QString code = composedAfterLoad(decoded);
     const QList<DrawnCharacter> drawn = drawnCharacters(*value);
     const bool same =
         drawnCharacters(code) == drawn.first(std::min<qsizetype>(drawn.size(), NameCells::Count));
