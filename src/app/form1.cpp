@@ -311,7 +311,8 @@ void Form1::updateHistoryActions()
 
 Colour Form1::swatchColour(int paletteNumber) const
 {
-    return paletteNumber == 0 ? UncolouredGrey : swatches_[paletteNumber - 1]->BackColor();
+    return paletteNumber == 0 ? UncolouredGrey
+                              : swatches_[paletteNumber - 1]->property("BackColor").value<Colour>();
 }
 
 QString Form1::text(int index) const
@@ -352,7 +353,7 @@ SwatchColours Form1::swatchColours() const
 {
     SwatchColours colours{};
     for (int i = 0; i < PaletteSize; ++i)
-        colours[i] = swatches_[i]->property("BackColor").value<Colour>();
+        colours[i] = swatchColour(i + 1);
     return colours;
 }
 
@@ -454,8 +455,7 @@ void Form1::colourFocusedCell(int paletteNumber)
 
 void Form1::colourCell(int index, int paletteNumber)
 {
-    changeName(
-        [&] { setColour(index, swatches_[paletteNumber - 1]->property("BackColor").value<Colour>()); });
+    changeName([&] { setColour(index, swatchColour(paletteNumber)); });
 }
 
 void Form1::colourFilledCells(int paletteNumber)

@@ -58,6 +58,12 @@ xdotool key ctrl+z
 screenshot_window "$MAIN" "$SHOTS/pasted-name.png"
 expect_code "$pasted"
 
+# The middle button pastes the selection the same way, here into the first empty cell.
+printf '%s' '^4Mid' | xclip -selection primary
+read -r x y < <(cell_point 8)
+xdotool mousemove "$x" "$y" click 2
+expect_code "$pasted^4Mid"
+
 quit_program
 cmp "$config" "$WORK/before.cfg" || fail "the config changed"
 echo "PASS: load, paste, undo"
