@@ -1163,12 +1163,11 @@ void TestForm1::verifyViewsFollowTheCells() const
 {
     for (int i = 0; i < 16; ++i)
         QCOMPARE(marker(i)->isVisible(), !cell(i + 1)->text().isEmpty());
+    // No name is nothing to show, not the name a server would give it.
+    const QString code = previewNameCode(*window_, paletteColours());
     QString drawn;
-    for (const DrawnCharacter& c :
-         drawnCharacters(serverName(gameCode(previewNameCode(*window_, paletteColours()))).code))
+    for (const DrawnCharacter& c : drawnCharacters(code.isEmpty() ? code : serverName(gameCode(code)).code))
         drawn += c.character;
-    if (plainName(*window_).isEmpty() && previewNameCode(*window_, paletteColours()).isEmpty())
-        drawn.clear();
     QCOMPARE(window_->findChild<GameView*>("GameView")->shownText(), drawn);
 }
 
@@ -1321,12 +1320,16 @@ void TestForm1::pasteFillsTheCellsFromTheCell()
         QCOMPARE(messages_.shown.first().text, message);
         QCOMPARE(messages_.shown.first().title, QStringLiteral("Paste"));
     }
-    window_->DetermineCode(QString());
-    QCOMPARE(window_->nameCode(), code);
-    if (code != "^1x^2y") {
+    // The paste is one step.
+    const NameState after = nameState(*window_);
+    if (after != before) {
         press(Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(nameState(*window_), before);
+        press(Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(nameState(*window_), after);
     }
+    window_->DetermineCode(QString());
+    QCOMPARE(window_->nameCode(), code);
 }
 
 void TestForm1::undoAndRedoEveryStep_data()
