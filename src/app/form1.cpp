@@ -7,10 +7,12 @@
 #include "favourites/form4.h"
 #include "favourites/recall.h"
 #include "name/characters.h"
+#include "name/codecells.h"
 #include "name/colournames.h"
 #include "name/composer.h"
 #include "name/gamerules.h"
 #include "output/codedisplay.h"
+#include "output/configreader.h"
 #include "output/configwriter.h"
 #include "platform/layout.h"
 #include "platform/messages.h"
@@ -40,6 +42,8 @@ constexpr std::array<int, NameCells::Count> MarkerLefts{1380, 1620, 1860, 2100, 
                                                         3270, 3510, 3750, 3990, 4260, 4485, 4710, 4950};
 // Only these cells also take text dropped from other programs.
 constexpr std::array<int, 2> TextDropCells{0, 4};
+
+const QString PasteTitle = QStringLiteral("Paste");
 
 QPushButton* addButton(QWidget* parent, const char* name, const QString& caption, QRect geometry)
 {
@@ -100,6 +104,7 @@ Form1::Form1(Form1Services services, QWidget* parent)
     buildButtonColumn(central);
     buildMenus();
     buildColourShortcuts();
+    buildHistoryActions();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     services_.messages.setMainWindow(this);
 }
@@ -136,6 +141,7 @@ void Form1::buildNameFrame(QWidget* central)
         connect(cell, &NameCell::colourChosen, this, [this, i](int number) { colourCell(i, number); });
         connect(cell, &NameCell::moveRequested, this, [this, i](CellMove move) { moveFromCell(i, move); });
         connect(cell, &NameCell::backspacePressedWhenEmpty, this, [this, i] { backspaceFromCell(i); });
+        connect(cell, &NameCell::textPasted, this, [this, i](const QString& text) { pasteText(i, text); });
         cells_[i] = cell;
 
         auto* marker = new CellMarker(frame);
@@ -182,6 +188,8 @@ void Form1::buildButtonColumn(QWidget* central)
     picture_vantrilogo->setAccessibleDescription(LogoHint);
     picture_vantrilogo->setToolTip(LogoHint);
     connect(picture_vantrilogo, &DropLogo::swatchDropped, this, &Form1::colourFilledCells);
+    connect(picture_vantrilogo, &DropLogo::textDropped, this,
+            [this](const QString& text) { pasteText(0, text); });
     connect(picture_vantrilogo, &DropLogo::clicked, this, &Form1::showAbout);
 
     QPushButton* code =
@@ -203,6 +211,9 @@ void Form1::buildMenus()
     QAction* clear = addMenuItem(file, "New", QStringLiteral("&Clear"));
     clear->setShortcut(Qt::Key_F2);
     connect(clear, &QAction::triggered, this, &Form1::ClearBoxes);
+    QAction* load = addMenuItem(file, "LoadName", QStringLiteral("Load Name from &Game"));
+    load->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    connect(load, &QAction::triggered, this, &Form1::loadNameFromGame);
     addSeparator(file, "Line1");
     connect(addMenuItem(file, "Exit", QStringLiteral("&Exit")), &QAction::triggered, this, &QWidget::close);
 
@@ -247,6 +258,61 @@ void Form1::buildColourShortcuts()
     }
 }
 
+void Form1::buildHistoryActions()
+{
+    undo_ = new QAction(QStringLiteral("&Undo"), this);
+    undo_->setObjectName(QStringLiteral("Undo"));
+    undo_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    connect(undo_, &QAction::triggered, this, [this] { restoreName(history_.undo()); });
+    redo_ = new QAction(QStringLiteral("&Redo"), this);
+    redo_->setObjectName(QStringLiteral("Redo"));
+    redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    connect(redo_, &QAction::triggered, this, [this] { restoreName(history_.redo()); });
+    addActions({undo_, redo_});
+    for (NameCell* cell : cells_)
+        cell->setNameHistoryActions(undo_, redo_);
+    updateHistoryActions();
+}
+
+void Form1::changeName(const std::function<void()>& change)
+{
+    ++changing_;
+    change();
+    --changing_;
+    recordName();
+}
+
+void Form1::recordName()
+{
+    // A change inside changeName is recorded once, when the whole of it is done.
+    if (changing_ > 0)
+        return;
+    history_.record(nameState(*this));
+    updateHistoryActions();
+}
+
+void Form1::restoreName(const std::optional<NameState>& state)
+{
+    if (!state)
+        return;
+    ++changing_;
+    writeNameState(*state, *this);
+    --changing_;
+    updateHistoryActions();
+}
+
+void Form1::updateHistoryActions()
+{
+    undo_->setEnabled(history_.canUndo());
+    redo_->setEnabled(history_.canRedo());
+}
+
+Colour Form1::swatchColour(int paletteNumber) const
+{
+    return paletteNumber == 0 ? UncolouredGrey
+                              : swatches_[paletteNumber - 1]->property("BackColor").value<Colour>();
+}
+
 QString Form1::text(int index) const
 {
     return cells_[index]->text();
@@ -268,6 +334,7 @@ void Form1::setColour(int index, Colour colour)
     cells_[index]->setColour(colour);
     describeCell(index);
     refreshGameView();
+    recordName();
 }
 
 void Form1::describeCell(int index)
@@ -284,7 +351,7 @@ SwatchColours Form1::swatchColours() const
 {
     SwatchColours colours{};
     for (int i = 0; i < PaletteSize; ++i)
-        colours[i] = swatches_[i]->property("BackColor").value<Colour>();
+        colours[i] = swatchColour(i + 1);
     return colours;
 }
 
@@ -292,14 +359,61 @@ void Form1::cellTextChanged(int index)
 {
     const qsizetype length = characterCount(cells_[index]->text());
     if (length == 1) {
-        QWidget* next = index + 1 < NameCells::Count ? static_cast<QWidget*>(cells_[index + 1]) : Btn_browse;
-        next->setFocus();
+        focusAfterCell(index);
         markers_[index]->show();
     } else if (length == 0) {
         markers_[index]->hide();
     }
     describeCell(index);
     refreshGameView();
+    recordName();
+}
+
+void Form1::focusAfterCell(int index)
+{
+    QWidget* next = index + 1 < NameCells::Count ? static_cast<QWidget*>(cells_[index + 1]) : Btn_browse;
+    next->setFocus();
+}
+
+void Form1::pasteText(int index, const QString& text)
+{
+    const DecodedCode pasted = decodeNameCode(text, NameCells::Count - index);
+    if (pasted.cells.isEmpty())
+        return;
+    // As typed, from this cell on; a character that the text's codes colour takes their colour, one
+    // before its first code keeps the cell's.
+    NameState name = nameState(*this);
+    for (qsizetype i = 0; i < pasted.cells.size(); ++i) {
+        const CodeCell& cell = pasted.cells[i];
+        CellState& target = name[index + i];
+        target.text = cell.character;
+        if (cell.afterCode)
+            target.colour = swatchColour(cell.paletteNumber);
+    }
+    changeName([&] {
+        writeNameState(name, *this);
+        focusAfterCell(index + int(pasted.cells.size()) - 1);
+    });
+    if (pasted.leftOut > 0) {
+        const Message message = leftOutMessage(PasteTitle, pasted.cells.size(), pasted.leftOut);
+        // Once the paste or the drop that asked has returned.
+        QMetaObject::invokeMethod(
+            this, [this, message] { services_.messages.show(message); }, Qt::QueuedConnection);
+    }
+}
+
+void Form1::loadNameFromGame()
+{
+    const auto loaded =
+        loadNameFromConfig(gameConfigPath(Text1->text()), NameCells::Count, services_.messages);
+    if (!loaded)
+        return;
+    NameState name;
+    for (qsizetype i = 0; i < loaded->cells.size(); ++i)
+        name[i] = {loaded->cells[i].character, swatchColour(loaded->cells[i].paletteNumber)};
+    changeName([&] { writeNameState(name, *this); });
+    if (loaded->leftOut > 0)
+        services_.messages.show(leftOutMessage(LoadNameTitle, loaded->cells.size(), loaded->leftOut));
 }
 
 void Form1::moveFromCell(int index, CellMove move)
@@ -326,7 +440,7 @@ void Form1::backspaceFromCell(int index)
 {
     if (index == 0)
         return;
-    setText(index - 1, QString());
+    changeName([&] { setText(index - 1, QString()); });
     cells_[index - 1]->setFocus();
 }
 
@@ -339,35 +453,42 @@ void Form1::colourFocusedCell(int paletteNumber)
 
 void Form1::colourCell(int index, int paletteNumber)
 {
-    setColour(index, swatches_[paletteNumber - 1]->property("BackColor").value<Colour>());
+    changeName([&] { setColour(index, swatchColour(paletteNumber)); });
 }
 
 void Form1::colourFilledCells(int paletteNumber)
 {
-    for (int i = 0; i < NameCells::Count; ++i) {
-        if (characterCount(text(i)) == 1)
-            colourCell(i, paletteNumber);
-    }
+    changeName([&] {
+        for (int i = 0; i < NameCells::Count; ++i) {
+            if (characterCount(text(i)) == 1)
+                colourCell(i, paletteNumber);
+        }
+    });
 }
 
 void Form1::DetermineCode(const QString& SpaceChar)
 {
-    NameCode = composeNameCode(*this, SpaceChar, swatchColours());
+    // Giving coloured empty cells their space changes the name too.
+    changeName([&] { NameCode = composeNameCode(*this, SpaceChar, swatchColours()); });
 }
 
 void Form1::ClearBoxes()
 {
-    for (int i = 0; i < NameCells::Count; ++i)
-        setColour(i, UncolouredGrey);
-    for (int i = 0; i < NameCells::Count; ++i)
-        setText(i, QString());
+    changeName([this] {
+        for (int i = 0; i < NameCells::Count; ++i)
+            setColour(i, UncolouredGrey);
+        for (int i = 0; i < NameCells::Count; ++i)
+            setText(i, QString());
+    });
     cells_[0]->setFocus();
 }
 
 void Form1::LoadFav(const QString& Favname)
 {
-    writeStoredCode(services_.store.ReadSetting(AppName, FavouritesSection, Favname, QString()), *this,
-                    swatchColours());
+    changeName([&] {
+        writeStoredCode(services_.store.ReadSetting(AppName, FavouritesSection, Favname, QString()), *this,
+                        swatchColours());
+    });
 }
 
 void Form1::activate()

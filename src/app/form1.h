@@ -2,12 +2,14 @@
 
 #include "favourites/slots.h"
 #include "name/namecells.h"
+#include "name/namehistory.h"
 #include "name/palette.h"
 #include "platform/folderpicker.h"
 
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
 
 class CellMarker;
 class Clipboard;
@@ -68,8 +70,19 @@ private:
     void buildButtonColumn(QWidget* central);
     void buildMenus();
     void buildColourShortcuts();
+    void buildHistoryActions();
+
+    // Every change of the cells runs inside this, so that it is one step of the name's history.
+    void changeName(const std::function<void()>& change);
+    void recordName();
+    void restoreName(const std::optional<NameState>& state);
+    void updateHistoryActions();
+    [[nodiscard]] Colour swatchColour(int paletteNumber) const; // uncoloured for 0
 
     void cellTextChanged(int index);
+    void focusAfterCell(int index);
+    void pasteText(int index, const QString& text);
+    void loadNameFromGame();
     void refreshGameView();
     void describeCell(int index);
     void moveFromCell(int index, CellMove move);
@@ -95,6 +108,10 @@ private:
     QLineEdit* Text1 = nullptr;
     QPushButton* Btn_browse = nullptr;
     GameView* gameView_ = nullptr;
+    QAction* undo_ = nullptr;
+    QAction* redo_ = nullptr;
+    NameHistory history_;
+    int changing_ = 0; // how deep inside changeName
     QString NameCode;
     bool shownBefore_ = false;
 };

@@ -6,9 +6,12 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QAction>
+#include <QClipboard>
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
@@ -28,6 +31,16 @@ bool takeSwatchDrop(QDropEvent* event)
     if (swatchNumber(event->mimeData()) == 0)
         return false;
     event->acceptProposedAction();
+    return true;
+}
+
+// Text from another program is copied, never moved: the other program must keep what was dragged.
+bool takeTextDrop(QDropEvent* event)
+{
+    if (!event->mimeData()->hasText() || !(event->possibleActions() & Qt::CopyAction))
+        return false;
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
     return true;
 }
 
@@ -195,48 +208,67 @@ void NameCell::setColour(Colour colour)
     setPalette(palette);
 }
 
-namespace
+void NameCell::setNameHistoryActions(QAction* undo, QAction* redo)
 {
-
-// Text from another program is copied, never moved: the other program must keep what was dragged.
-void copyForeignText(QWidget* cell, QDropEvent* event)
-{
-    if (event->isAccepted() && event->source() != cell && (event->possibleActions() & Qt::CopyAction)) {
-        event->setDropAction(Qt::CopyAction);
-        event->accept();
-    }
+    undo_ = undo;
+    redo_ = redo;
 }
-
-} // namespace
 
 void NameCell::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (takeSwatchDrop(event) || !acceptsText_)
-        return;
-    QLineEdit::dragEnterEvent(event);
-    copyForeignText(this, event);
+    if (!takeSwatchDrop(event) && acceptsText_)
+        takeTextDrop(event);
 }
 
 void NameCell::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (takeSwatchDrop(event) || !acceptsText_)
-        return;
-    QLineEdit::dragMoveEvent(event);
-    copyForeignText(this, event);
+    if (!takeSwatchDrop(event) && acceptsText_)
+        takeTextDrop(event);
 }
 
 void NameCell::dropEvent(QDropEvent* event)
 {
-    if (takeSwatchDrop(event)) {
+    if (takeSwatchDrop(event))
         Q_EMIT swatchDropped(swatchNumber(event->mimeData()));
-    } else if (acceptsText_) {
-        QLineEdit::dropEvent(event);
-        copyForeignText(this, event);
+    else if (acceptsText_ && takeTextDrop(event))
+        Q_EMIT textPasted(event->mimeData()->text());
+}
+
+bool NameCell::isNameHistoryKey(const QKeyEvent* event) const
+{
+    if (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo))
+        return true;
+    const QKeySequence pressed(event->keyCombination());
+    for (const QAction* action : {undo_, redo_}) {
+        if (action && action->shortcuts().contains(pressed))
+            return true;
     }
+    return false;
+}
+
+bool NameCell::event(QEvent* event)
+{
+    // A line edit claims the undo keys for its own one-character history; the window's undo of the
+    // whole name answers them instead.
+    if (event->type() == QEvent::ShortcutOverride && isNameHistoryKey(static_cast<QKeyEvent*>(event))) {
+        event->ignore();
+        return true;
+    }
+    return QLineEdit::event(event);
 }
 
 void NameCell::keyPressEvent(QKeyEvent* event)
 {
+    if (event->matches(QKeySequence::Paste))
+        return Q_EMIT textPasted(QGuiApplication::clipboard()->text());
+    // Reached only when the window's action is disabled, or for the platform's other undo keys.
+    if (isNameHistoryKey(event)) {
+        const bool redo = event->matches(QKeySequence::Redo) ||
+                          (redo_ && redo_->shortcuts().contains(QKeySequence(event->keyCombination())));
+        if (QAction* action = redo ? redo_ : undo_)
+            action->trigger();
+        return;
+    }
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     if (modifiers == Qt::ShiftModifier && event->key() == Qt::Key_F10) {
         // The platforms turn the Menu key into a context menu event themselves, but not Shift+F10.
@@ -268,11 +300,39 @@ void NameCell::keyPressEvent(QKeyEvent* event)
     }
 }
 
+void NameCell::mouseReleaseEvent(QMouseEvent* event)
+{
+    // The middle button pastes the selection on X11, and pastes like any other paste.
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    if (event->button() == Qt::MiddleButton && clipboard->supportsSelection()) {
+        event->accept();
+        return Q_EMIT textPasted(clipboard->text(QClipboard::Selection));
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
 void NameCell::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu* menu = createStandardContextMenu();
     menu->setObjectName(QStringLiteral("CellMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    // The name's undo and redo take the place of the cell's own, and a paste fills the cells. The line
+    // edit's actions are known only by their captions, which come from Qt's own translations.
+    for (QAction* action : menu->actions()) {
+        const QString caption = action->text().section(u'\t', 0, 0);
+        if (caption == QLineEdit::tr("&Undo") && undo_) {
+            menu->insertAction(action, undo_);
+            menu->removeAction(action);
+        } else if (caption == QLineEdit::tr("&Redo") && redo_) {
+            menu->insertAction(action, redo_);
+            menu->removeAction(action);
+        } else if (caption == QLineEdit::tr("&Paste")) {
+            action->setObjectName(QStringLiteral("CellPaste"));
+            action->disconnect(this);
+            connect(action, &QAction::triggered, this,
+                    [this] { Q_EMIT textPasted(QGuiApplication::clipboard()->text()); });
+        }
+    }
     QAction* firstEditAction = menu->actions().value(0);
     for (int number = 1; number <= PaletteSize; ++number) {
         auto* colour = new QAction(colourMenuText(number), menu);
@@ -308,13 +368,16 @@ DropLogo::DropLogo(QWidget* parent) : LogoPicture(parent)
 
 void DropLogo::dragEnterEvent(QDragEnterEvent* event)
 {
-    takeSwatchDrop(event);
+    if (!takeSwatchDrop(event))
+        takeTextDrop(event);
 }
 
 void DropLogo::dropEvent(QDropEvent* event)
 {
     if (takeSwatchDrop(event))
         Q_EMIT swatchDropped(swatchNumber(event->mimeData()));
+    else if (takeTextDrop(event))
+        Q_EMIT textDropped(event->mimeData()->text());
 }
 
 void DropLogo::mousePressEvent(QMouseEvent* event)

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QValidator>
 
+class QAction;
 class QMimeData;
 
 // A program colour as Qt draws it.
@@ -64,9 +65,13 @@ public:
     NameCell(bool acceptsText, const QPalette& palette, QWidget* parent);
     [[nodiscard]] Colour colour() const;
     void setColour(Colour colour);
+    // The window's undo and redo, which answer in place of the cell's own and sit in its context menu.
+    void setNameHistoryActions(QAction* undo, QAction* redo);
 
 Q_SIGNALS:
     void swatchDropped(int paletteNumber);
+    // Pasted or dropped text, for the owner to spread over the cells from this one on.
+    void textPasted(const QString& text);
     void colourChosen(int paletteNumber);
     void moveRequested(CellMove move);
     void backspacePressedWhenEmpty();
@@ -75,12 +80,18 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    [[nodiscard]] bool isNameHistoryKey(const QKeyEvent* event) const;
+
     bool acceptsText_;
+    QAction* undo_ = nullptr;
+    QAction* redo_ = nullptr;
 };
 
 // The "*" beside a filled cell. Assistive technology skips it: the cell itself says it is filled.
@@ -95,7 +106,8 @@ public:
 // Keeps the markers out of the tree that assistive technology reads. Installed once; harmless to repeat.
 void hideMarkersFromAssistiveTechnology();
 
-// The logo: a swatch dropped on it colours the whole name, a click opens the about window.
+// The logo: a swatch dropped on it colours the whole name, text dropped on it fills the name from the first
+// cell, a click opens the about window.
 class DropLogo final : public LogoPicture
 {
     Q_OBJECT
@@ -105,6 +117,7 @@ public:
 
 Q_SIGNALS:
     void swatchDropped(int paletteNumber);
+    void textDropped(const QString& text);
     void clicked();
 
 protected:

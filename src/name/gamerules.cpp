@@ -13,15 +13,9 @@ constexpr char32_t Space = U' ';
 // A server holds a run of at most this many spaces; a colour code starts a new run.
 constexpr int SpacesInARow = 3;
 
-// The game's own test is the C library's, which knows nothing beyond ASCII.
-bool isAsciiLetterOrDigit(char32_t c)
-{
-    return (c >= U'0' && c <= U'9') || (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
-}
-
 bool startsColourCode(const QList<char32_t>& code, qsizetype i)
 {
-    return code[i] == Caret && i + 1 < code.size() && isAsciiLetterOrDigit(code[i + 1]);
+    return code[i] == Caret && i + 1 < code.size() && isColourCodeLetter(code[i + 1]);
 }
 
 QString fromCodePoint(char32_t c)
@@ -116,7 +110,7 @@ ServerName serverName(const QString& code)
             }
             ++spaces;
             kept.append(next);
-        } else if (!kept.isEmpty() && sent[kept.last()] == Caret && isAsciiLetterOrDigit(c)) {
+        } else if (!kept.isEmpty() && sent[kept.last()] == Caret && isColourCodeLetter(c)) {
             --visible; // the caret was counted as drawn
             if (colourIndex(char16_t(c)) == 0) {
                 kept.removeLast();
@@ -150,7 +144,7 @@ ServerName serverName(const QString& code)
     if (next < sent.size()) {
         qsizetype characters = drawnCharacters(result.code).size();
         // A colour code split by the cut leaves its caret drawn, which is not one of the player's characters.
-        if (sent[kept.last()] == Caret && isAsciiLetterOrDigit(sent[next]))
+        if (sent[kept.last()] == Caret && isColourCodeLetter(sent[next]))
             --characters;
         result.reasons.append(characters == 1 ? QStringLiteral("cut after 1 character")
                                               : QStringLiteral("cut after %1 characters").arg(characters));

@@ -12,6 +12,13 @@ constexpr int ServerNameBytes = 35;
 // The colour the game draws with before the first colour code.
 constexpr int WhiteIndex = 7;
 
+// Whether the game takes a caret followed by this character as a colour code: the C library's test,
+// which knows nothing beyond ASCII.
+[[nodiscard]] constexpr bool isColourCodeLetter(char32_t c)
+{
+    return (c >= U'0' && c <= U'9') || (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
+}
+
 // The colour index of a colour code's letter or digit as the game computes it, so ^8 is black like ^0.
 [[nodiscard]] constexpr int colourIndex(char16_t letter)
 {

@@ -96,7 +96,7 @@ void applyNameCode(const QString& code, const QString& root, MessageBoxes& messa
     }
     if (!acceptsServersChange(code, messages) || !writeDespiteRunningGame(code, running, messages))
         return;
-    const QString path = root + ConfigFileBelowRoot;
+    const QString path = gameConfigPath(root);
     const AppendResult result = appendToExistingFile(path, nameLine(code), calls);
     if (result != AppendResult::Written) {
         QString text =

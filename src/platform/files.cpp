@@ -141,3 +141,32 @@ AppendResult appendToExistingFile(const QString& path, const QByteArray& bytes, 
     ::close(fd);
     return result;
 }
+
+FileRead readRegularFile(const QString& path)
+{
+    // Without O_NONBLOCK, opening a FIFO waits until some other program opens it for writing.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return {errno == ENOENT || errno == ENOTDIR ? FileRead::Missing : FileRead::Unreadable, {}};
+    FileRead file;
+    struct stat status {
+    };
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
+        file.status = FileRead::Read;
+        char buffer[65536];
+        while (true) {
+            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                file.status = FileRead::Unreadable;
+            if (n <= 0)
+                break;
+            file.bytes.append(buffer, n);
+        }
+    }
+    ::close(fd);
+    if (file.status != FileRead::Read)
+        file.bytes.clear();
+    return file;
+}

@@ -65,3 +65,11 @@ private:
     explicit FolderLock(int fd) : fd_(fd) {}
     int fd_;
 };
+
+struct FileRead {
+    enum Status { Read, Missing, Unreadable } status = Unreadable;
+    QByteArray bytes;
+};
+
+// The whole content of a regular file; a FIFO, a device or a folder is unreadable, and nothing waits.
+[[nodiscard]] FileRead readRegularFile(const QString& path);

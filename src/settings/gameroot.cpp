@@ -44,6 +44,11 @@ QString readGameRoot(const SettingsStore& store)
     return storedGameRoot(store).value_or(defaultGameRoot());
 }
 
+QString gameConfigPath(const QString& root)
+{
+    return root + ConfigFileBelowRoot;
+}
+
 bool folderExists(const QString& path)
 {
     if (path.isEmpty())

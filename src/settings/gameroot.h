@@ -31,6 +31,9 @@ inline const QString ConfigFileBelowRoot = QStringLiteral("baseq3/q3config.cfg")
 // What the window shows: the stored folder, or the default one in place of a missing or unusable value.
 [[nodiscard]] QString readGameRoot(const SettingsStore& store);
 
+// The game config that Apply writes to and Load Name from Game reads, below the game root folder.
+[[nodiscard]] QString gameConfigPath(const QString& root);
+
 // An existing folder passes, a dot-folder and an empty one too; a path ending in "/" passes only when
 // it holds an entry whose name does not start with a dot.
 [[nodiscard]] bool folderExists(const QString& path);

@@ -33,6 +33,8 @@
 
 #include "app/gameview.h"
 #include "app/namewidgets.h"
+#include "name/composer.h"
+#include "name/gamerules.h"
 
 namespace
 {
@@ -152,6 +154,16 @@ private Q_SLOTS:
     void cellBorderStandsOut();
     void logoIsSharperAtScaleTwo();
 
+    void loadNameFromGame_data();
+    void loadNameFromGame();
+    void pasteFillsTheCellsFromTheCell_data();
+    void pasteFillsTheCellsFromTheCell();
+    void undoAndRedoEveryStep_data();
+    void undoAndRedoEveryStep();
+    void undoAnswersWhereverTheFocusIs_data();
+    void undoAnswersWhereverTheFocusIs();
+    void cellMenuOffersUndoAndRedo();
+
 private:
     [[nodiscard]] QLineEdit* cell(int number) const
     {
@@ -176,6 +188,10 @@ private:
     [[nodiscard]] QString text1() const { return window_->findChild<QLineEdit*>("Text1")->text(); }
     void showWindow();
     void type(const QString& characters);
+    // The markers and the game view show what the cells hold.
+    void verifyViewsFollowTheCells() const;
+    // The cell's context menu, open.
+    [[nodiscard]] QMenu* openCellMenu(int number);
     [[nodiscard]] QString emptyConfigAtStoredRoot();
     [[nodiscard]] std::unique_ptr<Form1> newWindow()
     {
@@ -295,7 +311,7 @@ void TestForm1::menus()
     QCOMPARE(top.size(), 3);
     const QStringList titles{"&File", "&Favorites", "&Help"};
     const QStringList names{"FileMenu", "fave", "Helpmenu"};
-    const QList<QStringList> items{{"New", "Line1", "Exit"},
+    const QList<QStringList> items{{"New", "LoadName", "Line1", "Exit"},
                                    {"add", "Organise", "line3", "Fav1", "Fav2", "Fav3", "Fav4", "Fav5"},
                                    {"Help", "Line2", "About"}};
     for (int i = 0; i < 3; ++i) {
@@ -308,7 +324,28 @@ void TestForm1::menus()
     }
     QCOMPARE(action("New")->text(), QStringLiteral("&Clear"));
     QCOMPARE(action("New")->shortcut(), QKeySequence(Qt::Key_F2));
+    QCOMPARE(action("LoadName")->text(), QStringLiteral("Load Name from &Game"));
+    QCOMPARE(action("LoadName")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
     QCOMPARE(action("Exit")->text(), QStringLiteral("&Exit"));
+    // No key does two things, and no menu has two items on one access key.
+    QList<QKeySequence> keys;
+    for (const QAction* item : window_->findChildren<QAction*>()) {
+        for (const QKeySequence& key : item->shortcuts()) {
+            QVERIFY2(!keys.contains(key), qPrintable(key.toString()));
+            keys.append(key);
+        }
+    }
+    for (const QMenu* menu : window_->menuBar()->findChildren<QMenu*>()) {
+        QList<QChar> accessKeys;
+        for (const QAction* item : menu->actions()) {
+            const qsizetype amp = item->text().indexOf(u'&');
+            if (amp < 0)
+                continue;
+            const QChar key = item->text().at(amp + 1).toLower();
+            QVERIFY2(!accessKeys.contains(key), qPrintable(item->text()));
+            accessKeys.append(key);
+        }
+    }
     QCOMPARE(action("add")->text(), QStringLiteral("&Add to Faves..."));
     QCOMPARE(action("Organise")->text(), QStringLiteral("Orga&nise Faves"));
     QCOMPARE(action("Fav4")->text(), QStringLiteral("Favourite 4"));
@@ -413,16 +450,20 @@ void TestForm1::dropsElsewhereDoNothing()
 void TestForm1::textDropsOnlyOnCharOneAndFive()
 {
     showWindow();
-    for (int number : {1, 2, 5, 16}) {
+    for (int number : {2, 16}) {
+        QMimeData text;
+        text.setText("xyz");
+        QCOMPARE(drop(cell(number), &text), Qt::IgnoreAction);
+    }
+    QVERIFY(allEmptyAndUncoloured());
+    for (int number : {1, 5}) {
         QMimeData text;
         text.setText("xyz");
         drop(cell(number), &text);
     }
-    QCOMPARE(cell(1)->text(), QStringLiteral("x"));
+    QCOMPARE(plainName(*window_), QStringLiteral("xyzxyz"));
     QCOMPARE(cell(5)->text(), QStringLiteral("x"));
-    QCOMPARE(cell(2)->text(), QString());
-    QCOMPARE(cell(16)->text(), QString());
-    QVERIFY(marker(0)->isVisible() && marker(4)->isVisible());
+    QVERIFY(marker(0)->isVisible() && marker(6)->isVisible() && marker(7)->isHidden());
 }
 
 void TestForm1::hostileInputNeverReachesACell_data()
@@ -431,6 +472,7 @@ void TestForm1::hostileInputNeverReachesACell_data()
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("kept");
+    QTest::addColumn<QString>("rest"); // what a paste or drop puts in the cells after the first
 
     const QList<std::pair<const char*, QString>> invisible{
         {"line feed", "\n"},
@@ -449,26 +491,30 @@ void TestForm1::hostileInputNeverReachesACell_data()
     const QStringList ways{"key", "input method", "paste", "drop"};
     for (const QString& way : ways) {
         for (const auto& [name, character] : invisible) {
-            QTest::addRow("%s %s into an empty cell", qPrintable(way), name) << way << "" << character << "";
+            QTest::addRow("%s %s into an empty cell", qPrintable(way), name)
+                << way << "" << character << "" << QString();
             QTest::addRow("%s %s into a filled cell", qPrintable(way), name)
-                << way << "x" << character << "x";
+                << way << "x" << character << "x" << QString();
         }
-        QTest::addRow("%s emoji", qPrintable(way)) << way << "" << Grin << Grin;
-        QTest::addRow("%s emoji over a character", qPrintable(way)) << way << "x" << Grin << Grin;
+        QTest::addRow("%s emoji", qPrintable(way)) << way << "" << Grin << Grin << QString();
+        QTest::addRow("%s emoji over a character", qPrintable(way))
+            << way << "x" << Grin << Grin << QString();
     }
     for (const QString way : {"input method", "paste", "drop"}) {
+        const QString rest = way == "input method" ? QString() : QStringLiteral("cho INJECTED");
         QTest::addRow("%s line break before a command", qPrintable(way)) << way << ""
                                                                          << "\necho INJECTED"
-                                                                         << "e";
-        QTest::addRow("%s text on a filled cell", qPrintable(way)) << way << "x"
-                                                                   << "hello"
-                                                                   << "h";
+                                                                         << "e" << rest;
+        QTest::addRow("%s text on a filled cell", qPrintable(way))
+            << way << "x"
+            << "hello"
+            << "h" << (way == "input method" ? QString() : QStringLiteral("ello"));
     }
     for (const auto& [name, character] : invisible)
         QTest::addRow("recall %s", name) << "recall"
-                                         << "" << character << "";
+                                         << "" << character << "" << QString();
     QTest::newRow("recall emoji") << "recall"
-                                  << "" << Grin << Grin;
+                                  << "" << Grin << Grin << QString();
 }
 
 void TestForm1::hostileInputNeverReachesACell()
@@ -477,6 +523,7 @@ void TestForm1::hostileInputNeverReachesACell()
     QFETCH(QString, before);
     QFETCH(QString, input);
     QFETCH(QString, kept);
+    QFETCH(QString, rest);
     showWindow();
     cell(1)->setText(before);
     cell(1)->setFocus();
@@ -508,7 +555,7 @@ void TestForm1::hostileInputNeverReachesACell()
     // The name code carries the character whole.
     dropSwatch(cell(1), 1);
     window_->DetermineCode(QString());
-    QCOMPARE(window_->nameCode(), "^1" + (kept.isEmpty() ? QStringLiteral(" ") : kept));
+    QCOMPARE(window_->nameCode(), "^1" + (kept.isEmpty() ? QStringLiteral(" ") : kept) + rest);
 }
 
 void TestForm1::everyKindOfCharacterSurvivesStoreRecallAndCode_data()
@@ -1202,6 +1249,311 @@ void TestForm1::logoIsSharperAtScaleTwo()
     }
 
     QVERIFY(detailGainedAtScaleTwo(logo) > 1); // a bitmap scaled up gives 0
+}
+
+void TestForm1::verifyViewsFollowTheCells() const
+{
+    for (int i = 0; i < 16; ++i)
+        QCOMPARE(marker(i)->isVisible(), !cell(i + 1)->text().isEmpty());
+    // No name is nothing to show, not the name a server would give it.
+    const QString code = previewNameCode(*window_, paletteColours());
+    QString drawn;
+    for (const DrawnCharacter& c : drawnCharacters(code.isEmpty() ? code : serverName(gameCode(code)).code))
+        drawn += c.character;
+    QCOMPARE(window_->findChild<GameView*>("GameView")->shownText(), drawn);
+}
+
+QMenu* TestForm1::openCellMenu(int number)
+{
+    const QPoint centre = cell(number)->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, centre, cell(number)->mapToGlobal(centre));
+    QApplication::sendEvent(cell(number), &event);
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+void TestForm1::loadNameFromGame_data()
+{
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<QByteArray>("config");
+    QTest::addColumn<QString>("code");    // Code after the load; "" when the cells must stay as they were
+    QTest::addColumn<QString>("message"); // %1 stands for the config's path
+
+    QTest::newRow("the engine's line after the program's")
+        << true << QByteArray("seta Name \"^2old\"\r\nseta name \"^1Ab^7c\"\n") << "^1Ab^7c"
+        << "";
+    QTest::newRow("Latin-1, a letter code and a typed caret")
+        << true << QByteArray("seta name \"^c\xe9t\xe9^!\"\n") << QString::fromLatin1("^3\xe9t\xe9^!") << "";
+    QTest::newRow("more than sixteen characters")
+        << true << QByteArray("seta name \"^1abcdefghijklmnopqrst\"\n") << "^1abcdefghijklmnop"
+        << "Only the first 16 characters fit in the name; 4 more were left out.";
+    QTest::newRow("no config") << false << QByteArray() << ""
+                               << "There is no game config at %1. Start the game once, or choose its folder "
+                                  "with Browse.";
+    QTest::newRow("no name line") << true << QByteArray("seta sensitivity 5\n// seta name \"x\"\n") << ""
+                                  << "The game config %1 does not set a name.";
+    QTest::newRow("nothing to show") << true << QByteArray("seta name \"^1^2\"\n") << ""
+                                     << "The name that the game config %1 sets has no characters to show.";
+}
+
+void TestForm1::loadNameFromGame()
+{
+    QFETCH(bool, exists);
+    QFETCH(QByteArray, config);
+    QFETCH(QString, code);
+    QFETCH(QString, message);
+    const QString path = emptyConfigAtStoredRoot();
+    QVERIFY(!path.isEmpty());
+    QFile file(path);
+    if (exists) {
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(config) == config.size());
+        file.close();
+    } else {
+        QVERIFY(file.remove());
+    }
+    showWindow();
+    type("zz");
+    dropSwatch(cell(1), 5);
+    const NameState before = nameState(*window_);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::ControlModifier);
+    if (exists) {
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), config);
+    } else {
+        QVERIFY(!file.exists());
+    }
+    QStringList texts;
+    for (const Message& shown : messages_.shown) {
+        texts.append(shown.text);
+        QCOMPARE(shown.title, QStringLiteral("Load Name from Game"));
+    }
+    QCOMPARE(texts, message.isEmpty() ? QStringList() : QStringList{message.arg(path)});
+    if (code.isEmpty()) {
+        QCOMPARE(nameState(*window_), before);
+        return;
+    }
+    verifyViewsFollowTheCells();
+    window_->DetermineCode(QString());
+    QCOMPARE(window_->nameCode(), code);
+    // The whole load is one step.
+    press(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(nameState(*window_), before);
+}
+
+void TestForm1::pasteFillsTheCellsFromTheCell_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("code");    // with a red x and a green y in the first two cells before
+    QTest::addColumn<int>("focus");       // the cell with the focus afterwards; 17 for Browse
+    QTest::addColumn<QString>("message"); // about what was left out
+
+    QTest::newRow("a coloured code") << "ctrl+v" << 1 << "^1Ab^7c"
+                                     << "^1Ab^7c" << 4 << "";
+    QTest::newRow("plain text keeps the cells' colours") << "ctrl+v" << 1 << "ab"
+                                                         << "^1a^2b" << 3 << "";
+    QTest::newRow("from the context menu") << "menu" << 3 << "^3Q"
+                                           << "^1x^2y^3Q" << 4 << "";
+    QTest::newRow("past the sixteenth cell")
+        << "shift+insert" << 14 << "^3abcde"
+        << "^1x^2y^3abc" << 17 << "Only the first 3 characters fit in the name; 2 more were left out.";
+    QTest::newRow("one past the end")
+        << "ctrl+v" << 16 << "ab"
+        << "^1x^2ya" << 17 << "Only the first character fits in the name; 1 more was left out.";
+    QTest::newRow("control characters refused") << "drop" << 5 << "a\tb\nc\u2028"
+                                                << "^1x^2yabc" << 8 << "";
+    QTest::newRow("only control characters") << "ctrl+v" << 1 << "\r\n\t"
+                                             << "^1x^2y" << 0 << "";
+    QTest::newRow("on the logo") << "logo" << 1 << "^4AB"
+                                 << "^4AB" << 3 << "";
+}
+
+void TestForm1::pasteFillsTheCellsFromTheCell()
+{
+    QFETCH(QString, way);
+    QFETCH(int, number);
+    QFETCH(QString, text);
+    QFETCH(QString, code);
+    QFETCH(int, focus);
+    QFETCH(QString, message);
+    showWindow();
+    type("xy");
+    dropSwatch(cell(1), 1);
+    dropSwatch(cell(2), 2);
+    const NameState before = nameState(*window_);
+    cell(number)->setFocus();
+
+    QGuiApplication::clipboard()->setText(text);
+    if (way == "ctrl+v") {
+        press(Qt::Key_V, Qt::ControlModifier);
+    } else if (way == "shift+insert") {
+        press(Qt::Key_Insert, Qt::ShiftModifier);
+    } else if (way == "menu") {
+        QMenu* menu = openCellMenu(number);
+        QVERIFY(menu);
+        auto* paste = menu->findChild<QAction*>("CellPaste");
+        QVERIFY(paste);
+        paste->trigger();
+        menu->close();
+    } else {
+        QMimeData mime;
+        mime.setText(text);
+        QCOMPARE(
+            drop(way == "logo" ? window_->findChild<QWidget*>("picture_vantrilogo") : cell(number), &mime),
+            Qt::CopyAction);
+    }
+    if (focus > 0)
+        QCOMPARE(QApplication::focusWidget(),
+                 focus == 17 ? static_cast<QWidget*>(button("Btn_browse")) : cell(focus));
+    verifyViewsFollowTheCells();
+    QTRY_COMPARE(messages_.shown.size(), message.isEmpty() ? 0 : 1);
+    if (!message.isEmpty()) {
+        QCOMPARE(messages_.shown.first().text, message);
+        QCOMPARE(messages_.shown.first().title, QStringLiteral("Paste"));
+    }
+    // The paste is one step.
+    const NameState after = nameState(*window_);
+    if (after != before) {
+        press(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(nameState(*window_), before);
+        press(Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(nameState(*window_), after);
+    }
+    window_->DetermineCode(QString());
+    QCOMPARE(window_->nameCode(), code);
+}
+
+void TestForm1::undoAndRedoEveryStep_data()
+{
+    QTest::addColumn<QString>("step");
+    for (const char* step : {"typed character", "Backspace", "Delete", "swatch drop", "Ctrl+digit",
+                             "context menu colour", "logo drop", "Ctrl+Shift+digit", "Clear", "F2",
+                             "favourite", "load", "paste", "Code gives a coloured empty cell its space"})
+        QTest::newRow(step) << step;
+}
+
+void TestForm1::undoAndRedoEveryStep()
+{
+    QFETCH(QString, step);
+    const QString config = emptyConfigAtStoredRoot();
+    QFile file(config);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("seta name \"^5Lo^6ad\"\n") > 0);
+    file.close();
+    store_->WriteSetting(AppName, "Favourites", "Fav1str", "^2F  a^3v");
+    showWindow();
+    type("Abc");
+    dropSwatch(cell(1), 1);
+    dropSwatch(cell(6), 4);
+    cell(3)->setFocus();
+    const NameState before = nameState(*window_);
+
+    if (step == "typed character") {
+        type("Z");
+    } else if (step == "Backspace") {
+        cell(4)->setFocus();
+        press(Qt::Key_Backspace);
+    } else if (step == "Delete") {
+        press(Qt::Key_Delete);
+    } else if (step == "swatch drop") {
+        dropSwatch(cell(2), 3);
+    } else if (step == "Ctrl+digit") {
+        press(Qt::Key_2, Qt::ControlModifier);
+    } else if (step == "context menu colour") {
+        QMenu* menu = openCellMenu(3);
+        QVERIFY(menu);
+        QTest::keyClick(menu, Qt::Key_7);
+    } else if (step == "logo drop") {
+        dropSwatch(window_->findChild<QWidget*>("picture_vantrilogo"), 5);
+    } else if (step == "Ctrl+Shift+digit") {
+        press(Qt::Key_5, Qt::ControlModifier | Qt::ShiftModifier);
+    } else if (step == "Clear") {
+        button("Btn_clear")->click();
+    } else if (step == "F2") {
+        press(Qt::Key_F2);
+    } else if (step == "favourite") {
+        action("Fav1")->trigger();
+    } else if (step == "load") {
+        action("LoadName")->trigger();
+    } else if (step == "paste") {
+        QGuiApplication::clipboard()->setText("^1pa^2ste");
+        press(Qt::Key_V, Qt::ControlModifier);
+    } else {
+        window_->DetermineCode(QString());
+    }
+    const NameState after = nameState(*window_);
+    QVERIFY(after != before);
+
+    // One step back, whatever the focus did; forward again by either key.
+    for (const QKeyCombination redo : {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y}) {
+        press(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(nameState(*window_), before);
+        verifyViewsFollowTheCells();
+        press(redo.key(), redo.keyboardModifiers());
+        QCOMPARE(nameState(*window_), after);
+        verifyViewsFollowTheCells();
+    }
+    // Back to the start, and no further.
+    for (int i = 0; i < 10; ++i)
+        press(Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(allEmptyAndUncoloured());
+    QVERIFY(!action("Undo")->isEnabled() && action("Redo")->isEnabled());
+    // A new step forgets what was undone.
+    type("q");
+    QVERIFY(!action("Redo")->isEnabled());
+}
+
+void TestForm1::undoAnswersWhereverTheFocusIs_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("the cell that changed") << "Char2";
+    QTest::newRow("an empty cell") << "Char9";
+    QTest::newRow("the root folder") << "Text1";
+    QTest::newRow("a button") << "Btn_code";
+}
+
+void TestForm1::undoAnswersWhereverTheFocusIs()
+{
+    QFETCH(QString, focus);
+    showWindow();
+    type("ab");
+    cell(2)->setFocus();
+    type("c"); // the cell's own history would take this back to "b"
+    type("d");
+    window_->findChild<QWidget*>(focus)->setFocus();
+    press(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(plainName(*window_), QStringLiteral("ac"));
+    press(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(plainName(*window_), QStringLiteral("ab"));
+    press(Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(plainName(*window_), QStringLiteral("ac"));
+}
+
+void TestForm1::cellMenuOffersUndoAndRedo()
+{
+    showWindow();
+    type("ab");
+    QMenu* menu = openCellMenu(1);
+    QVERIFY(menu);
+    QAction* undo = action("Undo");
+    QAction* redo = action("Redo");
+    QVERIFY(menu->actions().contains(undo) && menu->actions().contains(redo));
+    QCOMPARE(undo->text(), QStringLiteral("&Undo"));
+    QCOMPARE(undo->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QCOMPARE(redo->text(), QStringLiteral("&Redo"));
+    QCOMPARE(redo->shortcuts(), (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                                                     QKeySequence(Qt::CTRL | Qt::Key_Y)}));
+    QCOMPARE(menu->actions().indexOf(undo), 9); // after the colours, in the cell's own undo's place
+    QCOMPARE(menu->actions().indexOf(redo), 10);
+    QVERIFY(undo->isEnabled() && !redo->isEnabled());
+    QTest::keyClick(menu, Qt::Key_U);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(plainName(*window_), QStringLiteral("a"));
+    menu = openCellMenu(1);
+    QVERIFY(menu && redo->isEnabled());
+    QTest::keyClick(menu, Qt::Key_R);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(plainName(*window_), QStringLiteral("ab"));
 }
 
 QTEST_MAIN(TestForm1)

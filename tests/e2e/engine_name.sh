@@ -46,7 +46,7 @@ printf '\necho INJECTED\n' | xclip -selection clipboard
 type_text "a"
 xdotool key ctrl+v
 drop_on_cell "$RED" 1
-pasted="^1ae"
+pasted="^1aecho INJECTED"
 expect_code "$pasted"
 click_apply
 expect_box "Written to file" \
@@ -68,7 +68,7 @@ engine_name() {
         +set fs_game baseq3 +set dedicated 1 +set net_enabled 0 +set s_initsound 0 +set cl_renderer opengl1 \
         +cvarlist name +quit >"$WORK/engine.log" 2>&1 || rc=$?
     [ "$rc" -eq 0 ] || fail "the engine ended with status $rc: $(cat "$WORK/engine.log")"
-    ! grep -aq INJECTED "$WORK/engine.log" || fail "the engine ran a command from the name: $(cat "$WORK/engine.log")"
+    ! grep -aqx INJECTED "$WORK/engine.log" || fail "the engine ran a command from the name: $(cat "$WORK/engine.log")"
     # cvarlist prints a cvar as its flag letters, its name as the config first spelled it, and its value
     # in quotes.
     line=$(grep -aiE '^[ A-Z?]* name "' "$WORK/engine.log") || fail "the engine listed no name: $(cat "$WORK/engine.log")"

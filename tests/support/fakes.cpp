@@ -1,5 +1,8 @@
 #include "support/fakes.h"
 
+#include "name/codecells.h"
+#include "name/composer.h"
+
 #include <QAbstractButton>
 #include <QImage>
 #include <QLabel>
@@ -103,4 +106,16 @@ double detailGainedAtScaleTwo(QWidget* widget)
         least = std::min(least, differenceFrom(plain.scaled(sharp.size(), Qt::IgnoreAspectRatio, mode)
                                                    .convertToFormat(QImage::Format_RGB32)));
     return least;
+}
+
+QString composedAfterLoad(const DecodedCode& decoded)
+{
+    PlainCells cells;
+    const SwatchColours swatches = paletteColours();
+    for (qsizetype i = 0; i < decoded.cells.size(); ++i) {
+        const int number = decoded.cells[i].paletteNumber;
+        cells.setColour(int(i), number == 0 ? UncolouredGrey : swatches[number - 1]);
+        cells.setText(int(i), decoded.cells[i].character);
+    }
+    return composeNameCode(cells, PlainFlavour, swatches);
 }

@@ -98,6 +98,12 @@ public:
     QList<int> textChanges;
 };
 
+struct DecodedCode;
+
+// The plain code that Code gives once a decoded code fills the first cells, each character in its own
+// code's colour or uncoloured.
+[[nodiscard]] QString composedAfterLoad(const DecodedCode& decoded);
+
 class QWidget;
 
 // The names of the labels and buttons in a window whose text does not fit their box.

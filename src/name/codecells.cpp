@@ -1,0 +1,36 @@
+#include "name/codecells.h"
+
+#include "name/characters.h"
+#include "name/gamerules.h"
+
+DecodedCode decodeNameCode(const QString& code, qsizetype limit)
+{
+    const QList<uint> points = code.toUcs4();
+    DecodedCode decoded;
+    int colour = WhiteIndex;
+    int ownCode = 0;
+    bool afterCode = false;
+    for (qsizetype i = 0; i < points.size(); ++i) {
+        const char32_t c = points[i];
+        if (c == U'^' && i + 1 < points.size() && isColourCodeLetter(points[i + 1])) {
+            colour = colourIndex(char16_t(points[++i]));
+            ownCode = paletteNumberForColourIndex(colour);
+            afterCode = true;
+            continue;
+        }
+        const QString character = QString::fromUcs4(&c, 1);
+        if (firstCellCharacter(character) != character)
+            continue;
+        // With a refused character left out, a drawn caret could meet a letter or digit and become a
+        // code; a code of the character's own keeps them apart.
+        const bool joinsCaret = !decoded.cells.isEmpty() && decoded.cells.last().character == u'^';
+        if (ownCode == 0 && joinsCaret && isColourCodeLetter(c))
+            ownCode = paletteNumberForColourIndex(colour);
+        if (decoded.cells.size() < limit)
+            decoded.cells.append({character, ownCode, afterCode});
+        else
+            ++decoded.leftOut;
+        ownCode = 0;
+    }
+    return decoded;
+}

@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# The real engine is the judge of what Load Name from Game reads: it executes every config row of
+# nameInConfig()'s table and its name must be the one the table gives; then it writes its own config for
+# a few names, and loading that file must give the very name, and a code the game draws the same way.
+# Runs Debian's ioquake3 headless in standalone mode (no game data needed); needs no X server.
+# Usage: engine_config.sh PROBE (nameload_probe)
+set -Eeuo pipefail
+
+ENGINE=${IOQUAKE3:-/usr/lib/ioquake3/ioquake3}
+PROBE=$1
+if [ ! -x "$ENGINE" ]; then
+    echo "SKIP: the game engine ioquake3 is not installed (no $ENGINE); install Debian's ioquake3" >&2
+    exit 77
+fi
+[ -x "$PROBE" ] || { echo "FAIL: no probe at $PROBE" >&2; exit 1; }
+WORK=$(mktemp -d "${TMPDIR:-/tmp}/glintwork-engine-config.XXXXXX")
+trap 'rm -rf "$WORK"' EXIT
+trap 'echo "FAIL: out of time" >&2; exit 1' TERM INT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+hex() { od -An -tx1 -v | tr -d ' \n'; }
+
+# A game folder of its own for each run: the engine looks in fs_homepath for baseq3 and for the folder
+# named by com_basegame, whose default.cfg must not be empty.
+new_game() {
+    GAME=$(mktemp -d "$WORK/game.XXXXXX")
+    mkdir -p "$GAME/home/baseq3" "$GAME/home/standalone" "$GAME/base"
+    echo "// standalone start without game data" >"$GAME/home/standalone/default.cfg"
+}
+
+# run_engine ARGS...: the engine with these commands after its start-up, its output in $GAME/engine.log.
+run_engine() {
+    local rc=0
+    SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout -k 5 30 "$ENGINE" \
+        +set fs_basepath "$GAME/base" +set fs_homepath "$GAME/home" +set com_basegame standalone \
+        +set fs_game baseq3 +set dedicated 1 +set net_enabled 0 +set s_initsound 0 \
+        "$@" +quit </dev/null >"$GAME/engine.log" 2>&1 || rc=$?
+    [ "$rc" -eq 0 ] || fail "the engine ended with status $rc: $(tail -n 20 "$GAME/engine.log")"
+}
+
+# 1. Every row of the table, executed by the engine in one run (from one config, since the engine takes
+# only a few commands from its command line): the name is set to a mark first, so a row that sets no
+# name leaves the mark.
+new_game
+mark=glintwork-no-name
+rows=$("$PROBE" cases "$GAME/home/baseq3") || fail "the probe could not write the rows"
+count=0
+while IFS='|' read -r n _ _; do
+    printf 'set name "%s"\nexec %s.cfg\ncvarlist name\n' "$mark" "$n" >>"$GAME/home/baseq3/all-rows.cfg"
+    count=$((count + 1))
+done <<<"$rows"
+[ "$count" -gt 0 ] || fail "the probe listed no rows"
+run_engine +exec all-rows.cfg
+# cvarlist prints a cvar as its flag letters, its name and its value in quotes.
+mapfile -t listed < <(grep -aiE '^[ A-Z?]* name "' "$GAME/engine.log")
+[ "${#listed[@]}" -eq "$count" ] ||
+    fail "the engine listed ${#listed[@]} names for $count rows: $(tail -n 40 "$GAME/engine.log")"
+failures=0
+i=0
+while IFS='|' read -r n expected row; do
+    value=${listed[$i]#*name \"}
+    value=${value%\"}
+    i=$((i + 1))
+    if [ "$value" = "$mark" ]; then got=-; else got=$(printf '%s' "$value" | hex); fi
+    if [ "$got" = "$expected" ]; then
+        echo "PASS: $row"
+    else
+        echo "FAIL: $row: the engine's name is $got (\"$value\"), the table says $expected" >&2
+        failures=$((failures + 1))
+    fi
+done <<<"$rows"
+[ "$failures" -eq 0 ] || fail "the engine disagreed on $failures of $count configs"
+
+# 2. The engine writes its own config; loading it gives the name and a code that draws the same.
+names=('^1Ab^7c d' '^aLetter^0Zero^9nine' 'Caret^^2x^ ^!' $'^3\xe9t\xe9 %' '^1^2^3double' '^5abcdefghijklmnopqrst')
+for name in "${names[@]}"; do
+    new_game
+    run_engine +set name "$name"
+    config="$GAME/home/baseq3/q3config.cfg"
+    [ -f "$config" ] || fail "the engine wrote no config for $name"
+    line=$("$PROBE" load "$config") || fail "no name loaded from the engine's config for $name: $(grep -ai name "$config")"
+    IFS='|' read -r value code same <<<"$line"
+    [ "$value" = "$(printf '%s' "$name" | hex)" ] || fail "loaded $value from the engine's config, it holds $(printf '%s' "$name" | hex)"
+    [ "$same" = same ] || fail "the code $code does not draw like the engine's name $value"
+    echo "PASS: the engine's own config for $(printf '%q' "$name") loads and gives $code"
+done
+echo "PASS: the engine agrees on all $count configs and on its own configs"
