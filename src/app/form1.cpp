@@ -12,6 +12,7 @@
 #include "name/gamerules.h"
 #include "output/codedisplay.h"
 #include "output/configwriter.h"
+#include "platform/keys.h"
 #include "platform/layout.h"
 #include "platform/messages.h"
 #include "settings/gameroot.h"
@@ -20,6 +21,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -100,6 +102,7 @@ Form1::Form1(Form1Services services, QWidget* parent)
     buildButtonColumn(central);
     buildMenus();
     buildColourShortcuts();
+    qApp->installEventFilter(this);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     services_.messages.setMainWindow(this);
     for (int slot = 1; slot <= SlotCount; ++slot)
@@ -158,6 +161,7 @@ void Form1::buildNameFrame(QWidget* central)
     for (int i = 0; i < NameCells::Count; ++i)
         describeCell(i);
     frame->setTitle(QStringLiteral("Name and Colour Selection"));
+    fitFrameAroundControls(frame);
 }
 
 void Form1::buildDirectoryFrame(QWidget* central)
@@ -173,6 +177,7 @@ void Form1::buildDirectoryFrame(QWidget* central)
 
     Btn_browse = addButton(frame, "Btn_browse", QStringLiteral("Bro&wse..."), twipsRect(4380, 210, 975, 345));
     connect(Btn_browse, &QPushButton::clicked, this, &Form1::browseClicked);
+    fitFrameAroundControls(frame);
 }
 
 void Form1::buildButtonColumn(QWidget* central)
@@ -206,7 +211,9 @@ void Form1::buildMenus()
     clear->setShortcut(Qt::Key_F2);
     connect(clear, &QAction::triggered, this, &Form1::ClearBoxes);
     addSeparator(file, "Line1");
-    connect(addMenuItem(file, "Exit", QStringLiteral("&Exit")), &QAction::triggered, this, &QWidget::close);
+    QAction* exit = addMenuItem(file, "Exit", QStringLiteral("&Exit"));
+    exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(exit, &QAction::triggered, this, &QWidget::close);
 
     QMenu* fave = menuBar()->addMenu(QStringLiteral("&Favorites"));
     fave->setObjectName(QStringLiteral("fave"));
@@ -226,8 +233,9 @@ void Form1::buildMenus()
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("Helpmenu"));
-    connect(addMenuItem(help, "Help", QStringLiteral("H&elp...")), &QAction::triggered, this,
-            &Form1::showHelp);
+    QAction* helpItem = addMenuItem(help, "Help", QStringLiteral("H&elp..."));
+    helpItem->setShortcut(Qt::Key_F1);
+    connect(helpItem, &QAction::triggered, this, &Form1::showHelp);
     addSeparator(help, "Line2");
     connect(addMenuItem(help, "About", QStringLiteral("A&bout...")), &QAction::triggered, this,
             &Form1::showAbout);
@@ -236,7 +244,8 @@ void Form1::buildMenus()
 void Form1::buildColourShortcuts()
 {
     // Shortcuts of the window rather than keys of a cell, so that Qt matches them on any keyboard
-    // layout (with Shift, a US layout sends "!" for the key that carries "1").
+    // layout (with Shift, a US layout sends "!" for the key that carries "1"). Where the platform says
+    // which physical key was pressed, the event filter below takes the digit row first.
     for (int number = 1; number <= PaletteSize; ++number) {
         const auto key = Qt::Key(Qt::Key_0 + number);
         auto* one = new QAction(this);
@@ -247,6 +256,31 @@ void Form1::buildColourShortcuts()
         connect(all, &QAction::triggered, this, [this, number] { colourFilledCells(number); });
         addActions({one, all});
     }
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+        return QMainWindow::eventFilter(watched, event);
+    auto* widget = qobject_cast<QWidget*>(watched);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    const int digit = digitRowKey(*key);
+    // The colour keys are the digit row's own keys on every layout: a French layout types "&" with
+    // the key that carries "1", and its "1" needs Shift.
+    if (!widget || widget->window() != this || digit < 1 || digit > PaletteSize ||
+        (modifiers != Qt::ControlModifier && modifiers != (Qt::ControlModifier | Qt::ShiftModifier)))
+        return QMainWindow::eventFilter(watched, event);
+    if (event->type() == QEvent::ShortcutOverride) {
+        // Taken from the shortcuts, which would match by the character instead; the key press follows.
+        event->accept();
+        return true;
+    }
+    if (modifiers & Qt::ShiftModifier)
+        colourFilledCells(digit);
+    else
+        colourFocusedCell(digit);
+    return true;
 }
 
 QString Form1::text(int index) const
@@ -336,7 +370,7 @@ void Form1::colourFocusedCell(int paletteNumber)
 {
     const auto focused = std::find(cells_.begin(), cells_.end(), QApplication::focusWidget());
     if (focused != cells_.end())
-        colourCell(int(focused - cells_.begin()), paletteNumber);
+        colourCell(colourKeyTarget(*this, int(focused - cells_.begin())), paletteNumber);
 }
 
 void Form1::colourCell(int index, int paletteNumber)
