@@ -95,6 +95,9 @@ Form1::Form1(Form1Services services, QWidget* parent)
     gameView_ = new GameView(container);
     gameView_->setFixedWidth(central->width());
     column->addWidget(gameView_);
+    // Where a compositor gives the window more room (a maximised window on Wayland), the form and the
+    // view stay together at the top.
+    column->addStretch();
     setCentralWidget(container);
 
     buildNameFrame(central);
