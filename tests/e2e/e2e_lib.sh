@@ -128,6 +128,7 @@ windows_titled() {
 wait_window() {
     local ids deadline=$((SECONDS + WAIT_SECONDS))
     until ids=$(windows_titled "$1") && [ -n "$ids" ]; do
+        answer_running_game "$1"
         check_program
         case "$PROGRAM_STATE" in *ended*) fail "no window titled \"$1\": $PROGRAM_STATE" ;; esac
         [ "$SECONDS" -lt "$deadline" ] ||
@@ -135,6 +136,20 @@ wait_window() {
         sleep 0.2
     done
     WINDOW_ID=${ids%%$'\n'*}
+}
+
+# Other tests on this machine run the game, and Apply then first asks whether to write while it runs:
+# a test that waits for something else answers Write Anyway, as a player who knows better would.
+RUNNING_TITLE="Quake 3 is running"
+answer_running_game() {
+    local ids
+    [ "$1" != "$RUNNING_TITLE" ] || return 0
+    ids=$(windows_titled "$RUNNING_TITLE")
+    [ -n "$ids" ] || return 0
+    echo "another program runs the game: answering \"$RUNNING_TITLE\" with Write Anyway" >&2
+    focus "${ids%%$'\n'*}"
+    xdotool key alt+w
+    sleep 0.5
 }
 
 # wait_gone TITLE WINDOW: waits until this window with this title is no longer shown (another box
@@ -198,10 +213,14 @@ start_program() {
     focus "$MAIN"
 }
 
+# Prints the ids of the program's visible windows other than the main window: menus and boxes.
+other_windows() {
+    timeout -k 1 5 xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | grep -vx "$MAIN" || true
+}
+
 measure_menu_bar() {
     local id
-    for id in $(timeout -k 1 5 xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null); do
-        [ "$id" != "$MAIN" ] || continue
+    for id in $(other_windows); do
         window_geometry "$id"
         MENU_HEIGHT=$((WIN_Y - MAIN_Y))
         [ "$MENU_HEIGHT" -gt 0 ] && [ "$MENU_HEIGHT" -lt 80 ] && return 0
@@ -210,7 +229,7 @@ measure_menu_bar() {
 }
 
 no_popup() {
-    [ -z "$(timeout -k 1 5 xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | grep -vx "$MAIN")" ]
+    [ -z "$(other_windows)" ]
 }
 
 # quit_program: File, Exit, then the program must end by itself with status 0.
@@ -343,8 +362,7 @@ expect_code() {
 # the program right under the menu bar. Fails (returns 1) while none is open.
 find_popup() {
     local id
-    for id in $(timeout -k 1 5 xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null); do
-        [ "$id" != "$MAIN" ] || continue
+    for id in $(other_windows); do
         window_geometry "$id"
         if [ "$WIN_Y" -eq $((MAIN_Y + MENU_HEIGHT)) ]; then
             POPUP_X=$((WIN_X - MAIN_X))

@@ -188,8 +188,25 @@ wait_main "minimise on the main window"
 # The name is as it was: Apply writes it.
 xdotool mousemove $((WX + WW / 2)) $((WY + TITLE_Y)) click 1
 sleep 0.5
+park_pointer
+shoot "$WORK/before-apply.png"
 xdotool key alt+l
-wait_for "Apply wrote nothing within ${WAIT_SECONDS}s" grep -q '^seta Name' "$config"
+# Other tests on this machine run the game, and Apply then first asks whether to write while it runs:
+# a box that appears before the file is written is that question, answered with Write Anyway.
+written_or_asked() {
+    grep -q '^seta Name' "$config" && return 0
+    park_pointer
+    shoot "$WORK/apply.png"
+    local x y width height
+    if read -r x y width height < <("$PROBE" changed "$WORK/before-apply.png" "$WORK/apply.png") &&
+        [ "$width" -ge 200 ] && [ "$height" -ge 60 ] && ! grep -q '^seta Name' "$config"; then
+        echo "a box before the file was written: answering it with Write Anyway" >&2
+        xdotool key alt+w
+        sleep 1
+    fi
+    return 1
+}
+wait_for "Apply wrote nothing within ${WAIT_SECONDS}s" written_or_asked
 expected=$(printf 'seta name "UnnamedPlayer"\n\nseta Name "Glin^1t"\r')
 [ "$(cat "$config")" = "$expected" ] || fail "the config holds \"$(cat "$config")\""
 xdotool key Return
