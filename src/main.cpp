@@ -5,6 +5,7 @@
 #include "platform/clipboard.h"
 #include "platform/messages.h"
 #include "platform/processes.h"
+#include "platform/windowsizes.h"
 #include "settings/settingsstore.h"
 
 #include <QAbstractEventDispatcher>
@@ -54,6 +55,7 @@ int main(int argc, char* argv[])
     QApplication::setOrganizationName(QStringLiteral("Hueweave"));
     app.setProperty("description", QStringLiteral(GLINTWORK_DESCRIPTION));
     QApplication::setDesktopFileName(QStringLiteral(GLINTWORK_APP_ID));
+    letCompositorSizeWindows(app);
 
     SettingsStore store;
     QtMessageBoxes messages;

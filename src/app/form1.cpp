@@ -14,6 +14,7 @@
 #include "output/codedisplay.h"
 #include "output/configreader.h"
 #include "output/configwriter.h"
+#include "platform/keys.h"
 #include "platform/layout.h"
 #include "platform/messages.h"
 #include "settings/gameroot.h"
@@ -22,6 +23,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -97,6 +99,9 @@ Form1::Form1(Form1Services services, QWidget* parent)
     gameView_ = new GameView(container);
     gameView_->setFixedWidth(central->width());
     column->addWidget(gameView_);
+    // Where a compositor gives the window more room (a maximised window on Wayland), the form and the
+    // view stay together at the top.
+    column->addStretch();
     setCentralWidget(container);
 
     buildNameFrame(central);
@@ -105,6 +110,7 @@ Form1::Form1(Form1Services services, QWidget* parent)
     buildMenus();
     buildColourShortcuts();
     buildHistoryActions();
+    qApp->installEventFilter(this);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     services_.messages.setMainWindow(this);
 }
@@ -162,6 +168,7 @@ void Form1::buildNameFrame(QWidget* central)
     for (int i = 0; i < NameCells::Count; ++i)
         describeCell(i);
     frame->setTitle(QStringLiteral("Name and Colour Selection"));
+    fitFrameAroundControls(frame);
 }
 
 void Form1::buildDirectoryFrame(QWidget* central)
@@ -177,6 +184,7 @@ void Form1::buildDirectoryFrame(QWidget* central)
 
     Btn_browse = addButton(frame, "Btn_browse", QStringLiteral("Bro&wse..."), twipsRect(4380, 210, 975, 345));
     connect(Btn_browse, &QPushButton::clicked, this, &Form1::browseClicked);
+    fitFrameAroundControls(frame);
 }
 
 void Form1::buildButtonColumn(QWidget* central)
@@ -215,7 +223,9 @@ void Form1::buildMenus()
     load->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     connect(load, &QAction::triggered, this, &Form1::loadNameFromGame);
     addSeparator(file, "Line1");
-    connect(addMenuItem(file, "Exit", QStringLiteral("&Exit")), &QAction::triggered, this, &QWidget::close);
+    QAction* exit = addMenuItem(file, "Exit", QStringLiteral("&Exit"));
+    exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(exit, &QAction::triggered, this, &QWidget::close);
 
     QMenu* fave = menuBar()->addMenu(QStringLiteral("&Favorites"));
     fave->setObjectName(QStringLiteral("fave"));
@@ -235,8 +245,9 @@ void Form1::buildMenus()
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("Helpmenu"));
-    connect(addMenuItem(help, "Help", QStringLiteral("H&elp...")), &QAction::triggered, this,
-            &Form1::showHelp);
+    QAction* helpItem = addMenuItem(help, "Help", QStringLiteral("H&elp..."));
+    helpItem->setShortcut(Qt::Key_F1);
+    connect(helpItem, &QAction::triggered, this, &Form1::showHelp);
     addSeparator(help, "Line2");
     connect(addMenuItem(help, "About", QStringLiteral("A&bout...")), &QAction::triggered, this,
             &Form1::showAbout);
@@ -245,7 +256,8 @@ void Form1::buildMenus()
 void Form1::buildColourShortcuts()
 {
     // Shortcuts of the window rather than keys of a cell, so that Qt matches them on any keyboard
-    // layout (with Shift, a US layout sends "!" for the key that carries "1").
+    // layout (with Shift, a US layout sends "!" for the key that carries "1"). Where the platform says
+    // which physical key was pressed, the event filter below takes the digit row first.
     for (int number = 1; number <= PaletteSize; ++number) {
         const auto key = Qt::Key(Qt::Key_0 + number);
         auto* one = new QAction(this);
@@ -311,6 +323,31 @@ Colour Form1::swatchColour(int paletteNumber) const
 {
     return paletteNumber == 0 ? UncolouredGrey
                               : swatches_[paletteNumber - 1]->property("BackColor").value<Colour>();
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+        return QMainWindow::eventFilter(watched, event);
+    auto* widget = qobject_cast<QWidget*>(watched);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    const int digit = digitRowKey(*key);
+    // The colour keys are the digit row's own keys on every layout: a French layout types "&" with
+    // the key that carries "1", and its "1" needs Shift.
+    if (!widget || widget->window() != this || digit < 1 || digit > PaletteSize ||
+        (modifiers != Qt::ControlModifier && modifiers != (Qt::ControlModifier | Qt::ShiftModifier)))
+        return QMainWindow::eventFilter(watched, event);
+    if (event->type() == QEvent::ShortcutOverride) {
+        // Taken from the shortcuts, which would match by the character instead; the key press follows.
+        event->accept();
+        return true;
+    }
+    if (modifiers & Qt::ShiftModifier)
+        colourFilledCells(digit);
+    else
+        colourFocusedCell(digit);
+    return true;
 }
 
 QString Form1::text(int index) const
@@ -448,7 +485,7 @@ void Form1::colourFocusedCell(int paletteNumber)
 {
     const auto focused = std::find(cells_.begin(), cells_.end(), QApplication::focusWidget());
     if (focused != cells_.end())
-        colourCell(int(focused - cells_.begin()), paletteNumber);
+        colourCell(colourKeyTarget(*this, int(focused - cells_.begin())), paletteNumber);
 }
 
 void Form1::colourCell(int index, int paletteNumber)

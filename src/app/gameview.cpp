@@ -3,20 +3,40 @@
 #include "app/namewidgets.h"
 #include "platform/layout.h"
 
+#include <QAccessibleWidget>
 #include <QPainter>
+#include <QtMath>
 
 namespace
 {
 
-constexpr int Height = 38;
 constexpr int Margin = 6;
+// The most the reasons take together, wrapped: leading and repeated spaces, black and a cut, beside a
+// list of characters that show as dots.
+constexpr int StatusLines = 3;
+constexpr qreal NamePoints = 11;
+constexpr qreal StatusPoints = 7.5;
+
+QAccessibleInterface* accessibleGameView(const QString& className, QObject* object)
+{
+    // Read as what it is, one block of text, not as an empty pane.
+    if (className == QLatin1String("GameView") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StaticText);
+    return nullptr;
+}
 
 } // namespace
 
 GameView::GameView(QWidget* parent) : QWidget(parent)
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(accessibleGameView);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     setObjectName(QStringLiteral("GameView"));
-    setFixedHeight(Height);
+    // Room for the name and every reason a server has, whatever the font's metrics at this scale.
+    setFixedHeight(statusTop() + StatusLines * QFontMetrics(statusFont()).lineSpacing() + Margin / 2);
     setAttribute(Qt::WA_OpaquePaintEvent);
     showName(QString());
 }
@@ -26,8 +46,8 @@ void GameView::showName(const QString& plainCode)
     // No name yet is nothing to show, not the name a server would give it.
     server_ = plainCode.isEmpty() ? ServerName{} : serverName(gameCode(plainCode));
     drawn_ = drawnCharacters(server_.code);
-    const QString description =
-        QStringLiteral("On a server: ") + shownText() + QStringLiteral(". ") + statusText();
+    const QString shown = shownText();
+    const QString description = shown.isEmpty() ? statusLine() : shown + QStringLiteral(". ") + statusLine();
     setAccessibleName(description);
     setToolTip(description);
     update();
@@ -49,15 +69,43 @@ QString GameView::statusText() const
     return status;
 }
 
+QString GameView::statusLine() const
+{
+    return QStringLiteral("On a server: ") + statusText();
+}
+
+QFont GameView::statusFont() const
+{
+    QFont status = font();
+    status.setPointSizeF(StatusPoints);
+    return status;
+}
+
+QFont GameView::nameFont() const
+{
+    return boldFont(font(), NamePoints);
+}
+
+int GameView::statusTop() const
+{
+    // Scaled from the status font's height, which is loaded anyway: the name's own font is loaded only
+    // once there is a name to draw.
+    return Margin + qCeil(QFontMetricsF(statusFont()).height() * NamePoints / StatusPoints) + 1;
+}
+
+QRect GameView::statusRect() const
+{
+    return QRect(Margin, statusTop(), width() - 2 * Margin, height() - statusTop() - Margin / 2);
+}
+
 void GameView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);
     // The window opens with no name; its large font is loaded only once there is one to draw.
     if (!drawn_.isEmpty()) {
-        const QFont nameFont = boldFont(font(), 11);
-        painter.setFont(nameFont);
-        const QFontMetrics metrics(nameFont);
+        painter.setFont(nameFont());
+        const QFontMetrics metrics(nameFont());
         int x = Margin;
         const int baseline = Margin + metrics.ascent();
         for (const DrawnCharacter& c : drawn_) {
@@ -66,10 +114,7 @@ void GameView::paintEvent(QPaintEvent*)
             x += metrics.horizontalAdvance(c.character);
         }
     }
-    QFont statusFont = font();
-    statusFont.setPointSizeF(7.5);
-    painter.setFont(statusFont);
+    painter.setFont(statusFont());
     painter.setPen(QColor(0xC0, 0xC0, 0xC0));
-    painter.drawText(rect().adjusted(Margin, 0, -Margin, -2), Qt::AlignLeft | Qt::AlignBottom,
-                     QStringLiteral("On a server: ") + statusText());
+    painter.drawText(statusRect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, statusLine());
 }

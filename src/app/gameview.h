@@ -17,11 +17,18 @@ public:
     void showName(const QString& plainCode);
     [[nodiscard]] QString statusText() const;
     [[nodiscard]] QString shownText() const;
+    // The line under the name, as drawn: it wraps within the view's width.
+    [[nodiscard]] QString statusLine() const;
+    [[nodiscard]] QFont nameFont() const;
+    [[nodiscard]] QFont statusFont() const;
+    [[nodiscard]] QRect statusRect() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    [[nodiscard]] int statusTop() const;
+
     ServerName server_;
     QList<DrawnCharacter> drawn_;
 };

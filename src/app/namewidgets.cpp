@@ -348,9 +348,14 @@ void NameCell::paintEvent(QPaintEvent* event)
     QLineEdit::paintEvent(event);
     // The style's own frame nearly vanishes between a black cell and a dark window.
     QPainter painter(this);
-    const QColor border = hasFocus() ? palette().color(QPalette::Highlight)
-                                     : outlineColour(palette(), palette().color(QPalette::Base));
-    painter.setPen(border);
+    const QColor inside = palette().color(QPalette::Base);
+    if (hasFocus()) {
+        // Two pixels wide, so the focus shows as clearly as a character would.
+        painter.setPen(QPen(focusColour(palette(), inside), 2));
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+        return;
+    }
+    painter.setPen(outlineColour(palette(), inside));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 

@@ -4,9 +4,12 @@
 #include "platform/layout.h"
 #include "platform/processes.h"
 
+#include <QAccessibleWidget>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 #include <QUrl>
 
 void openWebPage(const QString& address, ProcessStarter& starter)
@@ -20,12 +23,18 @@ namespace
 
 class LinkLabel final : public QLabel
 {
+    Q_OBJECT
+
 public:
     LinkLabel(const QString& text, QWidget* parent, std::function<void()> onClick)
         : QLabel(text, parent), onClick_(std::move(onClick))
     {
         setCursor(Qt::PointingHandCursor);
+        // Reached with Tab after OK, and opened with Enter or Space, like a link in a browser.
+        setFocusPolicy(Qt::StrongFocus);
     }
+
+    void open() { onClick_(); }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override { event->accept(); }
@@ -34,10 +43,64 @@ protected:
         if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
             onClick_();
     }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            onClick_();
+            return;
+        default:
+            QLabel::keyPressEvent(event);
+        }
+    }
+    void paintEvent(QPaintEvent* event) override
+    {
+        QLabel::paintEvent(event);
+        if (!hasFocus())
+            return;
+        QStylePainter painter(this);
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
+    }
 
 private:
     std::function<void()> onClick_;
 };
+
+// A link to assistive technology: its address as its name, and a press action that opens it.
+class AccessibleLink final : public QAccessibleWidget
+{
+public:
+    explicit AccessibleLink(LinkLabel* link) : QAccessibleWidget(link, QAccessible::Link) {}
+
+    [[nodiscard]] QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return static_cast<QLabel*>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+    [[nodiscard]] QStringList actionNames() const override
+    {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& name) override
+    {
+        if (name == pressAction())
+            static_cast<LinkLabel*>(widget())->open();
+        else
+            QAccessibleWidget::doAction(name);
+    }
+};
+
+QAccessibleInterface* accessibleLink(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("LinkLabel") && object && object->isWidgetType())
+        return new AccessibleLink(static_cast<LinkLabel*>(object));
+    return nullptr;
+}
 
 } // namespace
 
@@ -70,6 +133,11 @@ Form2::Form2(ProcessStarter& starter, QWidget* parent)
     addLogo(this, "Picture1", QPoint(twips(3480), twips(360)));
     addContact(this, "Label6", twipsRect(270, 990, 2685, 405), "Label4", QPoint(twips(825), twips(1185)));
 
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(accessibleLink);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     auto* Label2 = new LinkLabel(ProjectInfo::HomePage, this,
                                  [&starter] { openWebPage(ProjectInfo::HomePage, starter); });
     Label2->setObjectName(QStringLiteral("Label2"));
@@ -91,3 +159,5 @@ void Form2::showEvent(QShowEvent* event)
     Label3->resize(Label1->width(), Label3->height());
     QDialog::showEvent(event);
 }
+
+#include "form2.moc"

@@ -9,6 +9,7 @@ QLabel* addLogo(QWidget* parent, const char* name, QPoint at)
 {
     auto* logo = new LogoPicture(parent);
     logo->setObjectName(QString::fromLatin1(name));
+    logo->setAccessibleName(QStringLiteral("Quake 3 Glintwork logo"));
     logo->move(at);
     return logo;
 }

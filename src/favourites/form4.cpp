@@ -17,6 +17,7 @@ Form4::Form4(SettingsStore& store, MessageBoxes& messages, QWidget* parent)
     useLayoutFont(this);
 
     List1->setObjectName(QStringLiteral("List1"));
+    List1->setAccessibleName(QStringLiteral("Favourites"));
     List1->setGeometry(twipsRect(120, 105, 2325, 1035));
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
     for (const QString& caption : readSlotCaptions(store_))

@@ -5,7 +5,7 @@
 
 DecodedCode decodeNameCode(const QString& code, qsizetype limit)
 {
-    const QList<uint> points = code.toUcs4();
+    const QList<char32_t> points = toCodePoints(code);
     DecodedCode decoded;
     int colour = WhiteIndex;
     int ownCode = 0;
@@ -18,7 +18,7 @@ DecodedCode decodeNameCode(const QString& code, qsizetype limit)
             afterCode = true;
             continue;
         }
-        const QString character = QString::fromUcs4(&c, 1);
+        const QString character = fromCodePoints({c});
         if (firstCellCharacter(character) != character)
             continue;
         // With a refused character left out, a drawn caret could meet a letter or digit and become a

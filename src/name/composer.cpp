@@ -57,3 +57,10 @@ QString plainName(const NameCells& cells)
         name += cells.text(i);
     return name;
 }
+
+int colourKeyTarget(const NameCells& cells, int focused)
+{
+    if (focused > 0 && cells.text(focused).isEmpty() && characterCount(cells.text(focused - 1)) == 1)
+        return focused - 1;
+    return focused;
+}

@@ -22,3 +22,7 @@ inline const QString FixedWidthFlavour = QStringLiteral("  ");
 // The plain code the cells stand for, without giving empty coloured cells their space: what a live
 // view shows while the player edits.
 [[nodiscard]] QString previewNameCode(const NameCells& cells, const SwatchColours& swatches);
+
+// The cell a colour key acts on while `focused` has the focus. Typing moves the focus on at once, so
+// an empty cell right after a filled one means the character just typed.
+[[nodiscard]] int colourKeyTarget(const NameCells& cells, int focused);

@@ -2,10 +2,13 @@
 
 #include <QColor>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 
 #include <algorithm>
 #include <cmath>
@@ -114,4 +117,70 @@ QColor outlineColour(const QPalette& palette, const QColor& inside)
         }
     }
     return pushed;
+}
+
+QColor focusColour(const QPalette& palette, const QColor& inside)
+{
+    constexpr double Wanted = 3.0;
+    const QColor highlight = palette.color(QPalette::Highlight);
+    if (contrastRatio(highlight, inside) >= Wanted)
+        return highlight;
+    // Towards whichever end lies farther from what is inside.
+    const QColor end = contrastRatio(Qt::white, inside) >= contrastRatio(Qt::black, inside)
+                           ? QColor(Qt::white)
+                           : QColor(Qt::black);
+    for (int step = 1; step < 20; ++step) {
+        const QColor candidate = mixed(highlight, end, step / 20.0);
+        if (contrastRatio(candidate, inside) >= Wanted)
+            return candidate;
+    }
+    return end;
+}
+
+namespace
+{
+
+// QGroupBox's own way of telling its style what it draws.
+QStyleOptionGroupBox groupBoxOption(const QGroupBox* frame)
+{
+    QStyleOptionGroupBox option;
+    option.initFrom(frame);
+    option.text = frame->title();
+    option.lineWidth = 1;
+    option.midLineWidth = 0;
+    option.textAlignment = frame->alignment();
+    option.subControls = QStyle::SC_GroupBoxFrame;
+    if (!frame->title().isEmpty())
+        option.subControls |= QStyle::SC_GroupBoxLabel;
+    option.features = frame->isFlat() ? QStyleOptionFrame::Flat : QStyleOptionFrame::None;
+    return option;
+}
+
+} // namespace
+
+QRect frameInside(const QGroupBox* frame)
+{
+    const QStyleOptionGroupBox option = groupBoxOption(frame);
+    return frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, frame);
+}
+
+void fitFrameAroundControls(QGroupBox* frame)
+{
+    const QList<QWidget*> controls = frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    if (controls.isEmpty())
+        return;
+    QRect used;
+    for (const QWidget* control : controls)
+        used |= control->geometry();
+    const QRect inside = frameInside(frame);
+    const QPoint shift(std::max(0, inside.left() - used.left()), std::max(0, inside.top() - used.top()));
+    if (!shift.isNull()) {
+        frame->setGeometry(frame->geometry().adjusted(-shift.x(), -shift.y(), 0, 0));
+        for (QWidget* control : controls)
+            control->move(control->pos() + shift);
+        used.translate(shift);
+    }
+    const QRect grown = frameInside(frame);
+    frame->resize(frame->width() + std::max(0, used.right() - grown.right()),
+                  frame->height() + std::max(0, used.bottom() - grown.bottom()));
 }

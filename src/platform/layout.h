@@ -21,6 +21,7 @@
 }
 
 class QColor;
+class QGroupBox;
 class QLabel;
 class QPalette;
 class QPushButton;
@@ -49,3 +50,15 @@ void setWrappedCaption(QPushButton* button, const QString& caption);
 // A colour from the palette that stands out (3:1 where any colour can) against both the window and
 // what the outline surrounds; pushed towards white or black when no colour of the palette does.
 [[nodiscard]] QColor outlineColour(const QPalette& palette, const QColor& inside);
+
+// The palette's highlight, lightened or darkened just enough to stand out 3:1 against what the focus
+// frame surrounds.
+[[nodiscard]] QColor focusColour(const QPalette& palette, const QColor& inside);
+
+// The room inside a frame's border and below its caption, as the style draws them, in the frame's own
+// coordinates.
+[[nodiscard]] QRect frameInside(const QGroupBox* frame);
+
+// Moves and grows a frame until every control in it lies inside its border; the controls keep their
+// places in the window.
+void fitFrameAroundControls(QGroupBox* frame);

@@ -17,6 +17,7 @@
 #include <QDragEnterEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -128,6 +129,9 @@ private Q_SLOTS:
     void browseShowsTheChosenFolder();
 
     void gameViewFollowsEveryEdit();
+    void gameViewShowsEveryReason_data();
+    void gameViewShowsEveryReason();
+    void gameViewReadsAsOneStaticText();
     void codeAndApplyUseTheShortestCodeOnlyWhenTheNameIsTooLong();
     void favouritesMenuShowsStoredCaptionsLiterally();
     void settingsThatCouldNotBeSavedAreReportedAndNotShown();
@@ -141,6 +145,9 @@ private Q_SLOTS:
     void backspaceInAnEmptyCellEmptiesThePreviousOne();
     void deleteEmptiesTheCellAndKeepsTheFocus();
     void ctrlDigitColoursTheFocusedCellAndCtrlShiftDigitTheName();
+    void colourKeysAreTheDigitRowOnAnyLayout_data();
+    void colourKeysAreTheDigitRowOnAnyLayout();
+    void f1OpensHelpAndCtrlQQuits();
     void contextMenuOffersTheColours_data();
     void contextMenuOffersTheColours();
     void keyboardOnlyPlayerComposesAName();
@@ -153,6 +160,8 @@ private Q_SLOTS:
     void cellBorderStandsOut_data();
     void cellBorderStandsOut();
     void logoIsSharperAtScaleTwo();
+    void framesRunAroundTheirControls_data();
+    void framesRunAroundTheirControls();
 
     void loadNameFromGame_data();
     void loadNameFromGame();
@@ -263,13 +272,17 @@ void TestForm1::layout()
     QCOMPARE(window_->windowTitle(), QStringLiteral("Quake 3 Glintwork"));
     QCOMPARE(window_->findChild<QWidget*>("FormArea")->size(), QSize(485, 172));
     QCOMPARE(window_->findChild<QWidget*>("Frame_Choose")->geometry(), QRect(14, 13, 366, 97));
-    QCOMPARE(window_->findChild<QWidget*>("Frame_directory")->geometry(), QRect(16, 120, 367, 41));
+    // The root folder's frame grows upwards around its controls as the style needs (see
+    // framesRunAroundTheirControls); its controls keep their places in the form.
+    QCOMPARE(window_->findChild<QWidget*>("Frame_directory")->geometry().bottomRight(), QPoint(382, 160));
     QCOMPARE(cell(1)->geometry(), QRect(88, 24, 17, 19));
     QCOMPARE(cell(16)->geometry(), QRect(328, 24, 17, 19));
     QCOMPARE(marker(7)->geometry(), QRect(204, 44, 9, 17));
     QCOMPARE(window_->findChild<QWidget*>("Char1black")->geometry(), QRect(200, 64, 17, 17));
     QCOMPARE(button("Btn_apply")->geometry(), QRect(402, 137, 73, 23));
-    QCOMPARE(button("Btn_browse")->geometry(), QRect(292, 14, 65, 23));
+    QCOMPARE(QRect(button("Btn_browse")->mapTo(window_->findChild<QWidget*>("FormArea"), QPoint()),
+                   button("Btn_browse")->size()),
+             QRect(16 + 292, 120 + 14, 65, 23));
     QCOMPARE(window_->findChild<QWidget*>("picture_vantrilogo")->geometry(), QRect(400, 24, 74, 31));
     QVERIFY(button("Btn_apply")->font().bold());
     QCOMPARE(button("Btn_code")->text(), QStringLiteral("C&ode"));
@@ -349,7 +362,9 @@ void TestForm1::menus()
     QCOMPARE(action("add")->text(), QStringLiteral("&Add to Faves..."));
     QCOMPARE(action("Organise")->text(), QStringLiteral("Orga&nise Faves"));
     QCOMPARE(action("Fav4")->text(), QStringLiteral("Favourite 4"));
+    QCOMPARE(action("Exit")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
     QCOMPARE(action("Help")->text(), QStringLiteral("H&elp..."));
+    QCOMPARE(action("Help")->shortcut(), QKeySequence(Qt::Key_F1));
     QCOMPARE(action("About")->text(), QStringLiteral("A&bout..."));
     QVERIFY(action("Line1")->isSeparator() && action("line3")->isSeparator() &&
             action("Line2")->isSeparator());
@@ -795,6 +810,59 @@ void TestForm1::gameViewFollowsEveryEdit()
     QVERIFY(QAccessible::queryAccessibleInterface(view)->text(QAccessible::Name).contains("ABCDEFGHIJK"));
 }
 
+void TestForm1::gameViewShowsEveryReason_data()
+{
+    // Cell by cell: each character, and its palette number ("." leaves it uncoloured).
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("colours");
+    QTest::newRow("every reason") << QString::fromUtf8("  é    ü%öäßçñå") << "..1....82345671";
+    QTest::newRow("every reason, cut later") << QString::fromUtf8(" é    ü%öäßçñåø") << ".1....8234567123";
+    QTest::newRow("sixteen dots") << QString::fromUtf8("éüöäßçñåøæœÿþðŵŷ") << "1234567123456712";
+    QTest::newRow("wide dots") << QString::fromUtf8("ＷＭ％＠ＸＷＭ％＠Ｘ  ＷＭ    ") << "1818181818181818";
+}
+
+void TestForm1::gameViewShowsEveryReason()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, colours);
+    showWindow();
+    auto* view = window_->findChild<GameView*>("GameView");
+    const QStringList characters = splitCharacters(name, 16);
+    for (int i = 0; i < characters.size(); ++i) {
+        window_->setText(i, characters[i]);
+        if (colours.at(i) != u'.')
+            dropSwatch(cell(i + 1), colours.at(i).digitValue());
+    }
+    // Every word of the status shows inside the view, wrapped, in the font it is drawn with.
+    const QRect room = view->statusRect();
+    QVERIFY(room.bottom() < view->height());
+    const QRect needed =
+        QFontMetrics(view->statusFont())
+            .boundingRect(QRect(room.left(), room.top(), room.width(), 10000),
+                          Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, view->statusLine());
+    QVERIFY2(needed.height() <= room.height() && needed.width() <= room.width(),
+             qPrintable(view->statusLine() + QStringLiteral(" needs %1x%2 of %3x%4")
+                                                 .arg(needed.width())
+                                                 .arg(needed.height())
+                                                 .arg(room.width())
+                                                 .arg(room.height())));
+    // The name's own line stays above the status.
+    QVERIFY(QFontMetrics(view->nameFont()).height() <= room.top() - 6 + 1);
+}
+
+void TestForm1::gameViewReadsAsOneStaticText()
+{
+    showWindow();
+    auto* view = window_->findChild<GameView*>("GameView");
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(view);
+    QCOMPARE(accessible->role(), QAccessible::StaticText);
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("On a server: 0/35"));
+    type("Ab");
+    dropSwatch(cell(2), 8);
+    QCOMPARE(accessible->text(QAccessible::Name),
+             QStringLiteral("Ab. On a server: 4/35: black shows as the colour before it"));
+}
+
 void TestForm1::codeAndApplyUseTheShortestCodeOnlyWhenTheNameIsTooLong()
 {
     showWindow();
@@ -995,13 +1063,25 @@ void TestForm1::ctrlDigitColoursTheFocusedCellAndCtrlShiftDigitTheName()
 {
     showWindow();
     type("ab");
-    press(Qt::Key_4, Qt::ControlModifier); // the empty third cell
-    QCOMPARE(window_->colour(2), Colour(0x00FF0000));
+    // Typing has moved the focus on to the empty third cell: the key means the "b" just typed.
+    press(Qt::Key_4, Qt::ControlModifier);
+    QCOMPARE(window_->colour(1), Colour(0x00FF0000));
+    QCOMPARE(window_->colour(2), UncolouredGrey);
     QCOMPARE(QApplication::focusWidget(), cell(3));
+    // An empty cell after an empty one is coloured itself.
+    cell(4)->setFocus();
+    press(Qt::Key_4, Qt::ControlModifier);
+    QCOMPARE(window_->colour(3), Colour(0x00FF0000));
+    QCOMPARE(window_->colour(2), UncolouredGrey);
+    cell(4)->setFocus();
+    dropSwatch(cell(4), 1); // drops act on the cell they name, as the menu does
+    QCOMPARE(window_->colour(3), Red);
+    QCOMPARE(window_->colour(2), UncolouredGrey);
+    dropSwatch(cell(3), 4);
     press(Qt::Key_Home);
     press(Qt::Key_1, Qt::ControlModifier);
     QCOMPARE(window_->colour(0), Red);
-    QCOMPARE(window_->colour(1), UncolouredGrey);
+    QCOMPARE(window_->colour(1), Colour(0x00FF0000));
     QCOMPARE(QApplication::focusWidget(), cell(1));
     // Like a drop on the logo: every filled cell, and the empty one keeps its colour.
     press(Qt::Key_2, Qt::ControlModifier | Qt::ShiftModifier);
@@ -1021,6 +1101,68 @@ void TestForm1::ctrlDigitColoursTheFocusedCellAndCtrlShiftDigitTheName()
     press(Qt::Key_8, Qt::ControlModifier);
     for (int i = 0; i < 16; ++i)
         QVERIFY(window_->colour(i) != Colour(0));
+}
+
+void TestForm1::colourKeysAreTheDigitRowOnAnyLayout_data()
+{
+    // What each layout sends for the physical key that carries "1" (XKB key code 10) or "4" (13).
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("shift");
+    QTest::addColumn<quint32>("scanCode");
+    QTest::addColumn<int>("colouredCells"); // 1: the character just typed; 3: every typed one
+    QTest::addColumn<Colour>("colour");
+    QTest::newRow("us ctrl+1") << int(Qt::Key_1) << "1" << false << 10u << 1 << Red;
+    QTest::newRow("us ctrl+shift+1") << int(Qt::Key_Exclam) << "!" << true << 10u << 3 << Red;
+    QTest::newRow("french ctrl+&") << int(Qt::Key_Ampersand) << "&" << false << 10u << 1 << Red;
+    QTest::newRow("french ctrl+shift+1") << int(Qt::Key_1) << "1" << true << 10u << 3 << Red;
+    QTest::newRow("french ctrl+apostrophe")
+        << int(Qt::Key_Apostrophe) << "'" << false << 13u << 1 << Colour(0x00FF0000);
+    QTest::newRow("german ctrl+shift+4")
+        << int(Qt::Key_Dollar) << "$" << true << 13u << 3 << Colour(0x00FF0000);
+}
+
+void TestForm1::colourKeysAreTheDigitRowOnAnyLayout()
+{
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    QFETCH(bool, shift);
+    QFETCH(quint32, scanCode);
+    QFETCH(int, colouredCells);
+    QFETCH(Colour, colour);
+    showWindow();
+    type("abc");
+    const Qt::KeyboardModifiers modifiers =
+        shift ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier;
+    // As the platform delivers a key: the shortcut check first, then the press.
+    QKeyEvent override(QEvent::ShortcutOverride, key, modifiers, scanCode, 0, 0, text);
+    QApplication::sendEvent(QApplication::focusWidget(), &override);
+    QVERIFY(override.isAccepted());
+    QKeyEvent keyPress(QEvent::KeyPress, key, modifiers, scanCode, 0, 0, text);
+    QApplication::sendEvent(QApplication::focusWidget(), &keyPress);
+    for (int i = 0; i < 4; ++i) {
+        const bool coloured = colouredCells == 1 ? i == 2 : i < 3;
+        QCOMPARE(window_->colour(i), coloured ? colour : UncolouredGrey);
+    }
+    QCOMPARE(cell(4)->text(), QString());
+}
+
+void TestForm1::f1OpensHelpAndCtrlQQuits()
+{
+    showWindow();
+    bool helpShown = false;
+    QTimer::singleShot(0, this, [&helpShown] {
+        if (auto* help = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            helpShown = help->objectName() == QStringLiteral("Form3");
+            help->reject();
+        }
+    });
+    QTest::keyClick(cell(5), Qt::Key_F1);
+    QVERIFY(helpShown);
+    QApplication::setActiveWindow(window_.get());
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QTest::keyClick(cell(5), Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(!window_->isVisible());
 }
 
 void TestForm1::contextMenuOffersTheColours_data()
@@ -1214,6 +1356,9 @@ void TestForm1::cellBorderStandsOut_data()
     QTest::newRow("light") << fusion->standardPalette();
     QTest::newRow("dark") << darkPalette();
     QTest::newRow("grey") << QPalette(QColor(128, 128, 128));
+    QPalette navy = fusion->standardPalette(); // a desktop whose highlight is dark blue
+    navy.setColor(QPalette::Highlight, QColor(0, 0, 128));
+    QTest::newRow("navy highlight") << navy;
 }
 
 void TestForm1::cellBorderStandsOut()
@@ -1228,13 +1373,18 @@ void TestForm1::cellBorderStandsOut()
     // What is painted: the border of an unfocused cell, against its black inside and the window.
     const QImage painted = cell(2)->grab().toImage();
     const QColor border = painted.pixelColor(0, painted.height() / 2);
-    const QColor inside = painted.pixelColor(2, 2);
+    const QColor inside = painted.pixelColor(3, 3);
+    // The focus frame of the cell being edited, two pixels wide, against the black inside.
+    const QImage focused = cell(3)->grab().toImage();
+    const QColor focus = focused.pixelColor(1, focused.height() / 2);
+    QCOMPARE(focused.pixelColor(0, focused.height() / 2), focus);
     if (const QString shots = qEnvironmentVariable("GLINTWORK_SHOTS"); !shots.isEmpty())
         window_->grab().save(shots + "/form1-" + QTest::currentDataTag() + ".png");
     QApplication::setPalette(before);
     QCOMPARE(inside, QColor(Qt::black));
     QVERIFY2(contrastRatio(border, inside) >= 3, qPrintable(border.name()));
     QVERIFY2(contrastRatio(border, window) >= 3, qPrintable(border.name()));
+    QVERIFY2(contrastRatio(focus, inside) >= 3, qPrintable(focus.name()));
 }
 
 void TestForm1::logoIsSharperAtScaleTwo()
@@ -1554,6 +1704,48 @@ void TestForm1::cellMenuOffersUndoAndRedo()
     QTest::keyClick(menu, Qt::Key_R);
     QTRY_VERIFY(!QApplication::activePopupWidget());
     QCOMPARE(plainName(*window_), QStringLiteral("ab"));
+}
+
+void TestForm1::framesRunAroundTheirControls_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::newRow("fusion") << "Fusion";
+    QTest::newRow("windows") << "Windows"; // draws the border through the caption
+}
+
+void TestForm1::framesRunAroundTheirControls()
+{
+    QFETCH(QString, style);
+    const QString before = QApplication::style()->name();
+    QApplication::setStyle(style);
+    window_ = newWindow();
+    showWindow();
+    auto* area = window_->findChild<QWidget*>("FormArea");
+    // The places of the form, in the form's own coordinates.
+    const QList<std::pair<const char*, QRect>> places{
+        {"lbl_name", twipsRect(210 + 360, 195 + 360, 1095, 255)},
+        {"Char1", twipsRect(210 + 1320, 195 + 360, 255, 285)},
+        {"Char16", twipsRect(210 + 1320 + 240 * 15, 195 + 360, 255, 285)},
+        {"Char1black", twipsRect(210 + 1320 + 240 * 7, 195 + 960, 255, 255)},
+        {"Text1", twipsRect(240 + 120, 1800 + 210, 4155, 315)},
+        {"Btn_browse", twipsRect(240 + 4380, 1800 + 210, 975, 345)}};
+    for (const auto& [name, place] : places) {
+        auto* control = window_->findChild<QWidget*>(name);
+        QCOMPARE(QRect(control->mapTo(area, QPoint()), control->size()), place);
+    }
+    for (const char* name : {"Frame_Choose", "Frame_directory"}) {
+        auto* frame = window_->findChild<QGroupBox*>(name);
+        const QRect inside = frameInside(frame);
+        for (const QWidget* control : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            QVERIFY2(inside.contains(control->geometry()),
+                     qPrintable(control->objectName() + " crosses the border of " + name));
+        // Still within the form, and clear of each other.
+        QVERIFY(area->rect().contains(frame->geometry()));
+    }
+    QVERIFY(!window_->findChild<QGroupBox*>("Frame_Choose")
+                 ->geometry()
+                 .intersects(window_->findChild<QGroupBox*>("Frame_directory")->geometry()));
+    QApplication::setStyle(before);
 }
 
 QTEST_MAIN(TestForm1)

@@ -4,6 +4,7 @@
 
 #include "support/fakes.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -64,6 +65,9 @@ private Q_SLOTS:
     void creditLineTakesTheTitlesWidth();
     void linkStartsTheOpenerOrFallsBack_data();
     void linkStartsTheOpenerOrFallsBack();
+    void linkIsReachedByTabAndOpenedByKeyboard_data();
+    void linkIsReachedByTabAndOpenedByKeyboard();
+    void logosHaveNames();
 };
 
 void TestDialogs::helpTopics_data()
@@ -239,6 +243,48 @@ void TestDialogs::linkStartsTheOpenerOrFallsBack()
     if (opened)
         QCOMPARE(starter.opened.first(), link->text());
     QVERIFY(about.isVisible());
+}
+
+void TestDialogs::linkIsReachedByTabAndOpenedByKeyboard_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("enter") << int(Qt::Key_Return);
+    QTest::newRow("keypad enter") << int(Qt::Key_Enter);
+    QTest::newRow("space") << int(Qt::Key_Space);
+}
+
+void TestDialogs::linkIsReachedByTabAndOpenedByKeyboard()
+{
+    QFETCH(int, key);
+    FakeProcessStarter starter;
+    Form2 about(starter);
+    about.show();
+    QVERIFY(QTest::qWaitForWindowActive(&about));
+    auto* link = about.findChild<QLabel*>("Label2");
+    QCOMPARE(about.focusWidget(), about.findChild<QPushButton*>("Command1"));
+    QTest::keyClick(about.focusWidget(), Qt::Key_Tab);
+    QCOMPARE(about.focusWidget(), link);
+    QTest::keyClick(link, Qt::Key(key));
+    QCOMPARE(starter.started, (QList<QStringList>{{"xdg-open", link->text()}}));
+    QVERIFY(about.isVisible()); // the key opened the link, it did not press OK
+    // To assistive technology it is a link whose press action opens it.
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(link);
+    QCOMPARE(accessible->role(), QAccessible::Link);
+    QCOMPARE(accessible->text(QAccessible::Name), link->text());
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(starter.started.size(), 2);
+}
+
+void TestDialogs::logosHaveNames()
+{
+    FakeProcessStarter starter;
+    Form2 about(starter);
+    Form3 help;
+    for (QDialog* dialog : std::initializer_list<QDialog*>{&about, &help}) {
+        QAccessibleInterface* logo =
+            QAccessible::queryAccessibleInterface(dialog->findChild<LogoPicture*>("Picture1"));
+        QCOMPARE(logo->text(QAccessible::Name), QStringLiteral("Quake 3 Glintwork logo"));
+    }
 }
 
 QTEST_MAIN(TestDialogs)

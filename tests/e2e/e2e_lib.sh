@@ -4,12 +4,15 @@ set -Eeuo pipefail
 # A command that fails outside an explicit check ends the test; say which one.
 trap 'echo "FAIL: \"$BASH_COMMAND\" failed (status $?) at ${BASH_SOURCE[0]##*/}:$LINENO" >&2' ERR
 
-WAIT_SECONDS=${E2E_WAIT_SECONDS:-20}
+# Every wait is measured by the clock, not by counting tries: on a busy machine each try itself takes
+# long. The limit is wide enough for a 2-core machine that is building and testing other work.
+WAIT_SECONDS=${E2E_WAIT_SECONDS:-60}
 MAIN_TITLE="Quake 3 Glintwork"
-# The window's client area is fixed: the 485 x 172 form with the 38 pixels of the game view below it; the
-# menu bar sits above it.
-CLIENT_WIDTH=485
-CLIENT_HEIGHT=$((172 + 38))
+# The window's client area is fixed: the 485 x 172 form with the game view below it (its height follows
+# the font); the menu bar sits above it.
+# E2E_SCALE runs the program at another scale; every size the tests measure is then that many times larger.
+E2E_SCALE=${E2E_SCALE:-1}
+CLIENT_WIDTH=$((485 * E2E_SCALE))
 
 fail() {
     echo "FAIL: $*" >&2
@@ -39,22 +42,21 @@ e2e_setup() {
     chmod 700 "$XDG_RUNTIME_DIR"
     SETTINGS="$XDG_CONFIG_HOME/Hueweave/Hueweave.conf"
 
-    # CTest may ask for the offscreen platform; these tests need the real X one, at scale 1, without
+    # CTest may ask for the offscreen platform; these tests need the real X one, at their scale, without
     # a session manager or a session bus (an autolaunched bus would outlive the test).
     export QT_QPA_PLATFORM=xcb
-    export QT_SCALE_FACTOR=1
+    export QT_SCALE_FACTOR=$E2E_SCALE
     unset QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR WAYLAND_DISPLAY SESSION_MANAGER
     export DBUS_SESSION_BUS_ADDRESS="unix:path=$WORK/no-bus"
     export LC_ALL=C.UTF-8
 
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
     XVFB_PID=$!
-    local waited=0
+    local deadline=$((SECONDS + WAIT_SECONDS))
     until grep -q '^[0-9]' "$WORK/display" 2>/dev/null; do
         kill -0 "$XVFB_PID" 2>/dev/null || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
-        [ "$waited" -lt $((WAIT_SECONDS * 10)) ] || fail "Xvfb gave no display within ${WAIT_SECONDS}s"
+        [ "$SECONDS" -lt "$deadline" ] || fail "Xvfb gave no display within ${WAIT_SECONDS}s"
         sleep 0.1
-        waited=$((waited + 1))
     done
     DISPLAY=":$(head -n1 "$WORK/display")"
     export DISPLAY
@@ -104,12 +106,11 @@ check_program() {
 # wait_for MESSAGE COMMAND...: runs COMMAND every tenth of a second until it succeeds; fails with
 # MESSAGE once WAIT_SECONDS have passed.
 wait_for() {
-    local message=$1 tries=0
+    local message=$1 deadline=$((SECONDS + WAIT_SECONDS))
     shift
     until "$@"; do
-        [ "$tries" -lt $((WAIT_SECONDS * 10)) ] || fail "$message"
+        [ "$SECONDS" -lt "$deadline" ] || fail "$message"
         sleep 0.1
-        tries=$((tries + 1))
     done
 }
 
@@ -125,16 +126,30 @@ windows_titled() {
 # wait_window TITLE: sets WINDOW_ID to the visible window with exactly this title. Gives up at once
 # when the program has ended.
 wait_window() {
-    local ids tries=0
+    local ids deadline=$((SECONDS + WAIT_SECONDS))
     until ids=$(windows_titled "$1") && [ -n "$ids" ]; do
+        answer_running_game "$1"
         check_program
         case "$PROGRAM_STATE" in *ended*) fail "no window titled \"$1\": $PROGRAM_STATE" ;; esac
-        [ "$tries" -lt $((WAIT_SECONDS * 5)) ] ||
+        [ "$SECONDS" -lt "$deadline" ] ||
             fail "no window titled \"$1\" within ${WAIT_SECONDS}s ($PROGRAM_STATE)"
         sleep 0.2
-        tries=$((tries + 1))
     done
     WINDOW_ID=${ids%%$'\n'*}
+}
+
+# Other tests on this machine run the game, and Apply then first asks whether to write while it runs:
+# a test that waits for something else answers Write Anyway, as a player who knows better would.
+RUNNING_TITLE="Quake 3 is running"
+answer_running_game() {
+    local ids
+    [ "$1" != "$RUNNING_TITLE" ] || return 0
+    ids=$(windows_titled "$RUNNING_TITLE")
+    [ -n "$ids" ] || return 0
+    echo "another program runs the game: answering \"$RUNNING_TITLE\" with Write Anyway" >&2
+    focus "${ids%%$'\n'*}"
+    xdotool key alt+w
+    sleep 0.5
 }
 
 # wait_gone TITLE WINDOW: waits until this window with this title is no longer shown (another box
@@ -168,15 +183,14 @@ focus() {
 }
 
 start_program() {
-    local attempt tries
+    local attempt deadline
     for attempt in 1 2 3; do
         setsid "$PROGRAM" >"$WORK/program.log" 2>&1 &
         APP_PID=$!
-        tries=0
+        deadline=$((SECONDS + WAIT_SECONDS))
         while [ -z "$(windows_titled "$MAIN_TITLE")" ] && kill -0 "$APP_PID" 2>/dev/null &&
-            [ "$tries" -lt $((WAIT_SECONDS * 10)) ]; do
+            [ "$SECONDS" -lt "$deadline" ]; do
             sleep 0.1
-            tries=$((tries + 1))
         done
         # Xvfb turns a new client away now and then; only a start that met that is tried again.
         kill -0 "$APP_PID" 2>/dev/null || ! grep -q "could not connect to display" "$WORK/program.log" && break
@@ -189,9 +203,33 @@ start_program() {
     [ "$WIN_WIDTH" -eq "$CLIENT_WIDTH" ] || fail "main window is $WIN_WIDTH pixels wide, expected $CLIENT_WIDTH"
     MAIN_X=$WIN_X
     MAIN_Y=$WIN_Y
-    MENU_HEIGHT=$((WIN_HEIGHT - CLIENT_HEIGHT))
-    [ "$MENU_HEIGHT" -gt 0 ] || fail "main window has no room for its menu bar (height $WIN_HEIGHT)"
     focus "$MAIN"
+    # The form starts below the menu bar, whose height follows the style and font: where the File menu
+    # drops down.
+    xdotool key alt+f
+    wait_for "no menu dropped down within ${WAIT_SECONDS}s" measure_menu_bar
+    xdotool key Escape Escape
+    wait_for "the menu stayed open" no_popup
+    focus "$MAIN"
+}
+
+# Prints the ids of the program's visible windows other than the main window: menus and boxes.
+other_windows() {
+    timeout -k 1 5 xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | grep -vx "$MAIN" || true
+}
+
+measure_menu_bar() {
+    local id
+    for id in $(other_windows); do
+        window_geometry "$id"
+        MENU_HEIGHT=$((WIN_Y - MAIN_Y))
+        [ "$MENU_HEIGHT" -gt 0 ] && [ "$MENU_HEIGHT" -lt 80 ] && return 0
+    done
+    return 1
+}
+
+no_popup() {
+    [ -z "$(other_windows)" ]
 }
 
 # quit_program: File, Exit, then the program must end by itself with status 0.
@@ -324,8 +362,7 @@ expect_code() {
 # the program right under the menu bar. Fails (returns 1) while none is open.
 find_popup() {
     local id
-    for id in $(timeout -k 1 5 xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null); do
-        [ "$id" != "$MAIN" ] || continue
+    for id in $(other_windows); do
         window_geometry "$id"
         if [ "$WIN_Y" -eq $((MAIN_Y + MENU_HEIGHT)) ]; then
             POPUP_X=$((WIN_X - MAIN_X))
@@ -372,13 +409,12 @@ screenshot_window() {
 # wait_settings LINE...: waits until the settings file holds each of these lines (the program writes
 # it after the window that asked has closed).
 wait_settings() {
-    local line tries=0
+    local line deadline=$((SECONDS + WAIT_SECONDS))
     for line in "$@"; do
         until grep -qFx -- "$line" "$SETTINGS" 2>/dev/null; do
-            [ "$tries" -lt $((WAIT_SECONDS * 10)) ] ||
+            [ "$SECONDS" -lt "$deadline" ] ||
                 fail "the settings file lacks the line \"$line\": $(cat "$SETTINGS" 2>&1)"
             sleep 0.1
-            tries=$((tries + 1))
         done
     done
 }

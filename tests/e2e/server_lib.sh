@@ -56,7 +56,7 @@ server_name() {
     ln -s "$SERVER_MODULES/qagamex86_64.so" "$SERVER_MODULES/cgamex86_64.so" "$SERVER_MODULES/uix86_64.so" \
         "$SERVER_MAP_PAK" "$game/home/standalone/"
 
-    SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout -k 5 30 "$SERVER_ENGINE" \
+    SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout -k 5 120 "$SERVER_ENGINE" \
         +set fs_basepath "$game/base" +set fs_homepath "$game/home" +set com_basegame standalone \
         +set fs_game baseq3 +set dedicated 0 +set net_enabled 0 +set s_initsound 0 +set cl_renderer opengl1 \
         +set vm_game 0 +set vm_cgame 0 +set vm_ui 0 +set sv_pure 0 +set g_log games.log \

@@ -30,6 +30,7 @@ window_of_either() {
 
 find_either() {
     local ids
+    answer_running_game "$1"
     for WINDOW_TITLE in "$1" "$2"; do
         ids=$(windows_titled "$WINDOW_TITLE")
         [ -z "$ids" ] || { WINDOW_ID=${ids%%$'\n'*}; return 0; }

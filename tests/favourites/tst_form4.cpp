@@ -4,6 +4,7 @@
 #include "settings/settingsstore.h"
 #include "support/fakes.h"
 
+#include <QAccessible>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -61,6 +62,8 @@ void TestForm4::layout()
 {
     QCOMPARE(dialog_->windowTitle(), QStringLiteral("Organise Favourites..."));
     QCOMPARE(list()->geometry(), QRect(8, 7, 155, 69));
+    QCOMPARE(QAccessible::queryAccessibleInterface(list())->text(QAccessible::Name),
+             QStringLiteral("Favourites"));
     QCOMPARE(deleteButton()->text(), QStringLiteral("D&elete"));
     QCOMPARE(dialog_->findChild<QPushButton*>("Done")->text(), QStringLiteral("&Done"));
     QCOMPARE(clippedTexts(dialog_.get()), QStringList());

@@ -1,0 +1,19 @@
+#include "platform/keys.h"
+
+#include <QKeyEvent>
+
+int digitRowKey(const QKeyEvent& event)
+{
+    const quint32 code = event.nativeScanCode();
+#if defined(Q_OS_WIN)
+    // Set 1 scan codes: 0x02 for "1" to 0x0B for "0".
+    constexpr quint32 First = 0x02;
+#else
+    // X11 and Wayland both report XKB key codes, the kernel's plus 8: 10 for "1" to 19 for "0".
+    // Events made up by a program carry 0.
+    constexpr quint32 First = 10;
+#endif
+    if (code < First || code > First + 9)
+        return 0;
+    return int((code - First + 1) % 10);
+}
