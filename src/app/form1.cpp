@@ -14,6 +14,7 @@
 #include "output/configwriter.h"
 #include "platform/layout.h"
 #include "platform/messages.h"
+#include "settings/gameinstall.h"
 #include "settings/gameroot.h"
 #include "settings/settingsstore.h"
 
@@ -375,7 +376,14 @@ void Form1::LoadFav(const QString& Favname)
 void Form1::activate()
 {
     cells_[0]->setFocus();
-    Text1->setText(readGameRoot(services_.store));
+    showGameRoot(readGameRoot(services_.store));
+}
+
+void Form1::showGameRoot(const QString& root)
+{
+    Text1->setText(root);
+    gameView_->setServerRule(gameInstall(root).rule());
+    refreshGameView();
 }
 
 void Form1::showCentred()
@@ -402,20 +410,22 @@ void Form1::showEvent(QShowEvent* event)
 void Form1::codeClicked()
 {
     DetermineCode(PlainFlavour);
-    showNameCode(gameCode(NameCode), services_.messages, services_.clipboard);
+    showNameCode(gameCode(NameCode, gameInstall(Text1->text()).rule()), services_.messages,
+                 services_.clipboard);
 }
 
 void Form1::applyClicked()
 {
     DetermineCode(PlainFlavour);
-    applyNameCode(gameCode(NameCode), Text1->text(), services_.messages,
+    const GameInstall install = gameInstall(Text1->text());
+    applyNameCode(gameCode(NameCode, install.rule()), install, services_.messages,
                   {&services_.runningPrograms, &services_.clipboard});
 }
 
 void Form1::browseClicked()
 {
     browseForGameRoot(services_.makePicker, this, Text1->text(), services_.store, services_.messages,
-                      [this](const QString& root) { Text1->setText(root); });
+                      [this](const QString& root) { showGameRoot(root); });
 }
 
 void Form1::addClicked()

@@ -70,6 +70,7 @@ private:
     void buildColourShortcuts();
 
     void cellTextChanged(int index);
+    void showGameRoot(const QString& root);
     void refreshGameView();
     void describeCell(int index);
     void moveFromCell(int index, CellMove move);

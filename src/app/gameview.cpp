@@ -24,13 +24,22 @@ GameView::GameView(QWidget* parent) : QWidget(parent)
 void GameView::showName(const QString& plainCode)
 {
     // No name yet is nothing to show, not the name a server would give it.
-    server_ = plainCode.isEmpty() ? ServerName{} : serverName(gameCode(plainCode));
+    server_ = plainCode.isEmpty() ? ServerName{} : serverName(gameCode(plainCode, *rule_), *rule_);
     drawn_ = drawnCharacters(server_.code);
-    const QString description =
-        QStringLiteral("On a server: ") + shownText() + QStringLiteral(". ") + statusText();
+    const QString description = onServer() + shownText() + QStringLiteral(". ") + statusText();
     setAccessibleName(description);
     setToolTip(description);
     update();
+}
+
+void GameView::setServerRule(const ServerRule& rule)
+{
+    rule_ = &rule;
+}
+
+QString GameView::onServer() const
+{
+    return QString::fromLatin1(rule_->onServer);
 }
 
 QString GameView::shownText() const
@@ -71,5 +80,5 @@ void GameView::paintEvent(QPaintEvent*)
     painter.setFont(statusFont);
     painter.setPen(QColor(0xC0, 0xC0, 0xC0));
     painter.drawText(rect().adjusted(Margin, 0, -Margin, -2), Qt::AlignLeft | Qt::AlignBottom,
-                     QStringLiteral("On a server: ") + statusText());
+                     onServer() + statusText());
 }

@@ -15,6 +15,8 @@ public:
 
     // The plain code the cells stand for; the view shows the code that Code and Apply would use.
     void showName(const QString& plainCode);
+    // The rule of the game's server that the view follows; Quake 3's until told.
+    void setServerRule(const ServerRule& rule);
     [[nodiscard]] QString statusText() const;
     [[nodiscard]] QString shownText() const;
 
@@ -22,6 +24,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    [[nodiscard]] QString onServer() const;
+
+    const ServerRule* rule_ = &serverRule(Game::Quake3);
     ServerName server_;
     QList<DrawnCharacter> drawn_;
 };

@@ -1,18 +1,21 @@
 #include "settings/gameroot.h"
 
 #include "platform/messages.h"
+#include "settings/gameinstall.h"
 #include "settings/settingsstore.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QWidget>
 
+#include <algorithm>
+
 QString defaultGameRoot(const QString& homeFolder)
 {
-    const QString current = homeFolder + QStringLiteral("/.config/Quake3/");
-    if (QFileInfo(current).isDir())
-        return current;
-    return homeFolder + QStringLiteral("/.q3a/");
+    const QStringList folders = defaultGameRoots(homeFolder);
+    const auto existing = std::find_if(folders.begin(), folders.end(),
+                                       [](const QString& folder) { return QFileInfo(folder).isDir(); });
+    return existing != folders.end() ? *existing : homeFolder + QStringLiteral("/.q3a/");
 }
 
 QString defaultGameRoot()

@@ -10,10 +10,10 @@ class QWidget;
 
 inline const QString LocationsSection = QStringLiteral("Locations");
 inline const QString Q3RootKey = QStringLiteral("Q3Root");
-inline const QString ConfigFileBelowRoot = QStringLiteral("baseq3/q3config.cfg");
 
-// Where the game keeps its per-user baseq3 folder when nothing is stored: the current engine's folder
-// if it exists, else the older one. Always ends with "/".
+// The game root folder when nothing is stored: the first of the engines' per-user folders that exists
+// (current ioquake3's, Debian's ioquake3's, Debian's OpenArena's), else Debian's ioquake3's. Always ends
+// with "/".
 [[nodiscard]] QString defaultGameRoot(const QString& homeFolder);
 [[nodiscard]] QString defaultGameRoot();
 

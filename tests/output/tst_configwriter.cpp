@@ -2,6 +2,7 @@
 
 #include "platform/files.h"
 #include "platform/processes.h"
+#include "settings/gameinstall.h"
 #include "support/fakes.h"
 
 #include <QDir>
@@ -117,7 +118,7 @@ void TestConfigWriter::appendsExactBytes()
     GameFolder game(before);
     FakeMessageBoxes messages;
     messages.answers = {MessageAnswer::Yes}; // write it although a server shows é as "."
-    applyNameCode(code, game.root, messages);
+    applyNameCode(code, gameInstall(game.root), messages);
     QCOMPARE(readAll(game.config()), after);
     QCOMPARE(messages.shown.mid(messages.shown.size() - 1),
              (QList<Message>{{"Name code was " + code + ". This was written successfully to file " +
@@ -130,8 +131,8 @@ void TestConfigWriter::twoAppliesAppendTwoLines()
 {
     GameFolder game("seta a 1\r\n");
     FakeMessageBoxes messages;
-    applyNameCode("^1x", game.root, messages);
-    applyNameCode("^1x", game.root, messages);
+    applyNameCode("^1x", gameInstall(game.root), messages);
+    applyNameCode("^1x", gameInstall(game.root), messages);
     QCOMPARE(readAll(game.config()),
              QByteArray("seta a 1\r\n\nseta Name \"^1x\"\r\n\nseta Name \"^1x\"\r\n"));
 }
@@ -139,7 +140,7 @@ void TestConfigWriter::twoAppliesAppendTwoLines()
 void TestConfigWriter::emptyCodeOpensNothing()
 {
     FakeMessageBoxes messages;
-    applyNameCode(QString(), "/nonexistent-root/", messages);
+    applyNameCode(QString(), gameInstall("/nonexistent-root/"), messages);
     QCOMPARE(messages.shown, (QList<Message>{{"Please Enter and add colour to your name!", "Error",
                                               MessageIcon::Error, MessageButtons::Ok, MessageAnswer::Ok}}));
 }
@@ -175,13 +176,13 @@ void TestConfigWriter::refusesCharactersTheGameCannotTake()
     QFETCH(QString, named);
     GameFolder game("keep\r\n");
     FakeMessageBoxes messages;
-    applyNameCode(code, game.root, messages);
+    applyNameCode(code, gameInstall(game.root), messages);
     QCOMPARE(messages.shown, (QList<Message>{errorMessage("Quake 3 cannot use " + named +
                                                           " in a name. Please remove it and try again.")}));
     QCOMPARE(readAll(game.config()), QByteArray("keep\r\n"));
     // Nothing is even opened: a missing root gives the same refusal, not the failure box.
     messages.shown.clear();
-    applyNameCode(code, "/nonexistent-root/", messages);
+    applyNameCode(code, gameInstall("/nonexistent-root/"), messages);
     QCOMPARE(messages.shown.first().text.left(19), QStringLiteral("Quake 3 cannot use "));
 }
 
@@ -206,7 +207,7 @@ void TestConfigWriter::failuresCreateNothing()
         QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 
     FakeMessageBoxes messages;
-    applyNameCode("^1a", root, messages);
+    applyNameCode("^1a", gameInstall(root), messages);
     QCOMPARE(messages.shown, (QList<Message>{FailureBox}));
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
     QCOMPARE(QFileInfo(root + "baseq3/q3config.cfg").isFile(), false);
@@ -219,7 +220,7 @@ void TestConfigWriter::fileThatMayNotBeWrittenKeepsItsBytes()
     if (run("chattr", {"+i", game.config()}) != 0)
         QSKIP("chattr +i is not possible here (needs root on a file system that supports it)");
     FakeMessageBoxes messages;
-    applyNameCode("^1a", game.root, messages);
+    applyNameCode("^1a", gameInstall(game.root), messages);
     run("chattr", {"-i", game.config()});
     QCOMPARE(messages.shown, (QList<Message>{FailureBox}));
     QCOMPARE(readAll(game.config()), QByteArray("seta cl_maxpackets 30\r\n"));
@@ -244,7 +245,7 @@ void TestConfigWriter::diskFullMidWriteKeepsTheOldBytes()
     filler.close();
 
     FakeMessageBoxes messages;
-    applyNameCode("^1abcdefghijklmnop", game.root, messages);
+    applyNameCode("^1abcdefghijklmnop", gameInstall(game.root), messages);
     QCOMPARE(messages.shown, (QList<Message>{FailureBox}));
     QCOMPARE(readAll(game.config()), content);
 }
@@ -282,7 +283,7 @@ void TestConfigWriter::asksBeforeWritingANameServersChange()
     GameFolder game("keep\n");
     FakeMessageBoxes messages;
     messages.answers = {answer};
-    applyNameCode(code, game.root, messages);
+    applyNameCode(code, gameInstall(game.root), messages);
     if (!question.isEmpty())
         QCOMPARE(messages.shown.first(), ::question(question, "Servers change this name", MessageAnswer::No));
     QCOMPARE(messages.shown.last().title == "Written to file", written);
@@ -316,11 +317,11 @@ void TestConfigWriter::asksBeforeWritingWhileTheGameRuns()
     QFETCH(QStringList, clipboard);
     GameFolder game("keep\n");
     FakeProcessList running;
-    running.names = {"systemd", process};
+    running.programs = {{"systemd", {}}, {process, {}}};
     FakeClipboard copied;
     FakeMessageBoxes messages;
     messages.answers = {answer};
-    applyNameCode("^1A", game.root, messages, {&running, &copied});
+    applyNameCode("^1A", gameInstall(game.root), messages, {&running, &copied});
 
     const Message asking{
         "Quake 3 is running. It does not read q3config.cfg again while it runs, and it will write "
@@ -351,13 +352,19 @@ void TestConfigWriter::findsAGameRunningAsThisUser()
         game.kill();
         game.waitForFinished();
     });
-    QTRY_VERIFY(SystemProcessList().runningProgramNames().contains("ioquake3"));
+    const auto gameRuns = [] {
+        const QList<RunningProgram> programs = SystemProcessList().runningPrograms();
+        return std::any_of(programs.begin(), programs.end(), [](const RunningProgram& program) {
+            return program.name == "ioquake3" && program.arguments == QStringList{"30"};
+        });
+    };
+    QTRY_VERIFY(gameRuns());
 
     GameFolder config("keep\n");
     SystemProcessList processes;
     FakeClipboard copied;
     FakeMessageBoxes messages;
-    applyNameCode("^1A", config.root, messages, {&processes, &copied});
+    applyNameCode("^1A", gameInstall(config.root), messages, {&processes, &copied});
     QCOMPARE(messages.shown.first().title, QStringLiteral("Quake 3 is running"));
 }
 
@@ -450,7 +457,7 @@ void TestConfigWriter::nonRegularFileIsRefusedWithoutWaiting()
     QElapsedTimer timer;
     timer.start();
     FakeMessageBoxes messages;
-    applyNameCode("^1a", game.root, messages);
+    applyNameCode("^1a", gameInstall(game.root), messages);
     QVERIFY(timer.elapsed() < 5000);
     QCOMPARE(messages.shown, (QList<Message>{FailureBox}));
 }
@@ -465,7 +472,7 @@ void TestConfigWriter::fileSizeLimitIsAnErrorNotASignal()
     tight.rlim_cur = old.size() + 4; // the line fits only partly
     QCOMPARE(::setrlimit(RLIMIT_FSIZE, &tight), 0);
     FakeMessageBoxes messages;
-    applyNameCode("^1abcdef", game.root, messages);
+    applyNameCode("^1abcdef", gameInstall(game.root), messages);
     ::setrlimit(RLIMIT_FSIZE, &saved);
     // Still running: the signal that would have ended the program is ignored, and the write failed.
     QCOMPARE(messages.shown, (QList<Message>{FailureBox}));
@@ -479,12 +486,12 @@ void TestConfigWriter::fileLockedByAnotherWriterIsNotWrittenUnderIt()
     QVERIFY(other.open(QIODevice::ReadOnly));
     QCOMPARE(::flock(other.handle(), LOCK_EX), 0);
     FakeMessageBoxes messages;
-    applyNameCode("^1a", game.root, messages);
+    applyNameCode("^1a", gameInstall(game.root), messages);
     QCOMPARE(messages.shown, (QList<Message>{FailureBox}));
     QCOMPARE(readAll(game.config()), QByteArray("keep\n"));
     ::flock(other.handle(), LOCK_UN);
     messages.shown.clear();
-    applyNameCode("^1a", game.root, messages);
+    applyNameCode("^1a", gameInstall(game.root), messages);
     QCOMPARE(messages.shown.first().title, QStringLiteral("Written to file"));
 }
 
