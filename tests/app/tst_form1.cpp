@@ -119,6 +119,7 @@ private Q_SLOTS:
     void browseShowsTheChosenFolder();
 
     void gameViewFollowsEveryEdit();
+    void gameViewFollowsTheGameOfTheRootFolder();
     void codeAndApplyUseTheShortestCodeOnlyWhenTheNameIsTooLong();
     void favouritesMenuShowsStoredCaptionsLiterally();
     void settingsThatCouldNotBeSavedAreReportedAndNotShown();
@@ -654,6 +655,22 @@ void TestForm1::gameViewFollowsEveryEdit()
     QCOMPARE(view->statusText(), QStringLiteral("48/35: cut after 11 characters"));
     QCOMPARE(view->shownText(), QStringLiteral("ABCDEFGHIJK"));
     QVERIFY(QAccessible::queryAccessibleInterface(view)->text(QAccessible::Name).contains("ABCDEFGHIJK"));
+}
+
+void TestForm1::gameViewFollowsTheGameOfTheRootFolder()
+{
+    const QString root = dir_->path() + "/.openarena/";
+    QVERIFY(QDir().mkpath(root + "baseoa"));
+    store_->WriteSetting(AppName, "Locations", "Q3Root", root);
+    showWindow();
+    auto* view = window_->findChild<GameView*>("GameView");
+    type("Ab");
+    dropSwatch(cell(1), 8); // black: OpenArena's server keeps it
+    QCOMPARE(view->statusText(), QStringLiteral("4/35"));
+    QCOMPARE(view->accessibleName(), QStringLiteral("On an OpenArena server: Ab. 4/35"));
+    // Letters in ^8 count as coloured to it: the codes stay.
+    dropSwatch(cell(2), 8);
+    QCOMPARE(view->statusText(), QStringLiteral("6/35"));
 }
 
 void TestForm1::codeAndApplyUseTheShortestCodeOnlyWhenTheNameIsTooLong()

@@ -93,6 +93,12 @@ private Q_SLOTS:
     void nonRegularFileIsRefusedWithoutWaiting();
     void fileSizeLimitIsAnErrorNotASignal();
     void fileLockedByAnotherWriterIsNotWrittenUnderIt();
+    void modsGetTheNameToo_data();
+    void modsGetTheNameToo();
+    void aModThatFailsIsNamed();
+    void openArenaIsNamedInEveryMessage();
+    void onlyAnEnginePlayingThisGameCounts_data();
+    void onlyAnEnginePlayingThisGameCounts();
 };
 
 void TestConfigWriter::appendsExactBytes_data()
@@ -493,6 +499,180 @@ void TestConfigWriter::fileLockedByAnotherWriterIsNotWrittenUnderIt()
     messages.shown.clear();
     applyNameCode("^1a", gameInstall(game.root), messages);
     QCOMPARE(messages.shown.first().title, QStringLiteral("Written to file"));
+}
+
+void TestConfigWriter::modsGetTheNameToo_data()
+{
+    QTest::addColumn<MessageAnswer>("answer");
+    QTest::addColumn<QStringList>("written"); // folders whose config gets the line
+
+    QTest::newRow("Yes, the default") << MessageAnswer::Yes << QStringList{"baseq3", "cpma", "osp"};
+    QTest::newRow("Only baseq3") << MessageAnswer::Only << QStringList{"baseq3"};
+    QTest::newRow("Cancel") << MessageAnswer::Cancel << QStringList{};
+}
+
+void TestConfigWriter::modsGetTheNameToo()
+{
+    QFETCH(MessageAnswer, answer);
+    QFETCH(QStringList, written);
+    GameFolder game("base\r\n");
+    // Mods with their own config; a folder without one and a dot-folder are no mods.
+    const QByteArray old("seta cg_fov 110\r\n");
+    for (const char* folder : {"osp", "cpma", ".hidden"}) {
+        QDir().mkpath(game.root + folder);
+        writeAll(game.root + folder + "/q3config.cfg", old);
+    }
+    QDir().mkpath(game.root + "maps");
+    FakeMessageBoxes messages;
+    messages.answers = {answer};
+    applyNameCode("^1A", gameInstall(game.root), messages);
+
+    QCOMPARE(messages.shown.first(),
+             (Message{"The game keeps separate settings for cpma and osp and reads those when you play them. "
+                      "Write the name there too?",
+                      "Settings of mods", MessageIcon::Question, MessageButtons::YesOnlyCancel,
+                      MessageAnswer::Yes, "Only baseq3"}));
+    QCOMPARE(readAll(game.config()),
+             QByteArray(written.contains("baseq3") ? "base\r\n" + nameLine("^1A") : "base\r\n"));
+    for (const char* folder : {"cpma", "osp"})
+        QCOMPARE(readAll(game.root + folder + "/q3config.cfg"),
+                 written.contains(folder) ? old + nameLine("^1A") : old);
+    QCOMPARE(readAll(game.root + ".hidden/q3config.cfg"), old);
+    QStringList paths;
+    for (const QString& folder : written)
+        paths.append(game.root + folder + "/q3config.cfg");
+    if (paths.size() == 1)
+        QCOMPARE(messages.shown.last().text,
+                 "Name code was ^1A. This was written successfully to file " + paths.first());
+    else if (paths.size() == 3)
+        QCOMPARE(messages.shown.last().text,
+                 "Name code was ^1A. This was written successfully to the files " + paths[0] + ", " +
+                     paths[1] + " and " + paths[2]);
+    else
+        QCOMPARE(messages.shown.size(), 1);
+}
+
+void TestConfigWriter::aModThatFailsIsNamed()
+{
+    GameFolder game("base\n");
+    QDir().mkpath(game.root + "cpma");
+    const QString cpma = game.root + "cpma/q3config.cfg";
+    writeAll(cpma, "mod\n");
+    // Another program holds cpma's config locked: baseq3's gets the name, cpma's keeps its bytes.
+    QFile other(cpma);
+    QVERIFY(other.open(QIODevice::ReadOnly));
+    QCOMPARE(::flock(other.handle(), LOCK_EX), 0);
+    FakeMessageBoxes messages;
+    applyNameCode("^1A", gameInstall(game.root), messages);
+    QCOMPARE(messages.shown.first().text,
+             QStringLiteral(
+                 "The game keeps separate settings for cpma and reads those when you play it. Write the "
+                 "name there too?"));
+    QCOMPARE(messages.shown.last(),
+             (Message{FailureText + "\n\nThe name was written to " + game.config() +
+                          ".\n\nIt was not written to " + cpma + ".",
+                      "Error", MessageIcon::None, MessageButtons::Ok, MessageAnswer::Ok}));
+    QCOMPARE(readAll(game.config()), "base\n" + nameLine("^1A"));
+    QCOMPARE(readAll(cpma), QByteArray("mod\n"));
+}
+
+void TestConfigWriter::openArenaIsNamedInEveryMessage()
+{
+    QTemporaryDir dir;
+    const QString root = dir.path() + "/.openarena/";
+    QVERIFY(QDir().mkpath(root + "baseoa"));
+    const QString config = root + "baseoa/q3config.cfg";
+    QVERIFY(writeAll(config, "seta name \"Player\"\n"));
+    const GameInstall install = gameInstall(root);
+    QCOMPARE(install.game, Game::OpenArena);
+    QCOMPARE(gameConfigPath(root), config);
+
+    FakeMessageBoxes messages;
+    applyNameCode("a;b", install, messages);
+    QCOMPARE(messages.shown.last(),
+             errorMessage("OpenArena cannot use the character ; in a name. Please remove it and try again."));
+
+    // Black is kept by OpenArena's server: nothing to ask.
+    applyNameCode("^1A^8b", install, messages);
+    QCOMPARE(messages.shown.last().text,
+             "Name code was ^1A^8b. This was written successfully to file " + config);
+    QCOMPARE(readAll(config), "seta name \"Player\"\n" + nameLine("^1A^8b"));
+
+    messages.shown.clear();
+    applyNameCode("^0Black", install, messages);
+    QCOMPARE(
+        messages.shown.first(),
+        question("OpenArena servers will show this name as Black (colours removed: no letter outside black). "
+                 "Write it anyway?",
+                 "Servers change this name", MessageAnswer::No));
+
+    FakeProcessList running;
+    running.programs = {{"ioquake3",
+                         {"+set", "com_basegame", "baseoa", "+set", "fs_basepath", "/usr/lib/openarena",
+                          "+set", "com_homepath", ".openarena"}}};
+    FakeClipboard copied;
+    messages.shown.clear();
+    messages.answers = {MessageAnswer::Cancel};
+    applyNameCode("^1A", install, messages, {&running, &copied, dir.path()});
+    QCOMPARE(messages.shown.first().title, QStringLiteral("OpenArena is running"));
+    QVERIFY(messages.shown.first().text.startsWith("OpenArena is running. It does not read q3config.cfg"));
+
+    // A missing config: the failure names the game.
+    QFile::remove(config);
+    messages.shown.clear();
+    applyNameCode("^1A", install, messages);
+    QCOMPARE(
+        messages.shown.last().text,
+        QStringLiteral("There was a problem writing to the file! Please click the CODE button, and note down "
+                       "the result so that you can enter it in OpenArena. In addition, please make sure that "
+                       "you have chosen the folder that holds baseoa!"));
+}
+
+void TestConfigWriter::onlyAnEnginePlayingThisGameCounts_data()
+{
+    QTest::addColumn<QString>("root"); // below the home folder
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("counts");
+
+    const QStringList openArena{"+set", "com_basegame", "baseoa",
+                                "+set", "fs_basepath",  "/usr/lib/openarena",
+                                "+set", "com_homepath", ".openarena"};
+    QTest::newRow("Quake 3 for Quake 3") << ".q3a"
+                                         << "ioquake3" << QStringList{"+map", "q3dm17"} << true;
+    QTest::newRow("OpenArena for Quake 3") << ".q3a"
+                                           << "ioquake3" << openArena << false;
+    QTest::newRow("OpenArena for OpenArena") << ".openarena"
+                                             << "ioquake3" << openArena << true;
+    QTest::newRow("Quake 3 for OpenArena") << ".openarena"
+                                           << "ioquake3" << QStringList{} << false;
+    QTest::newRow("names ignore case") << ".openarena"
+                                       << "ioquake3" << QStringList{"+SET", "COM_BASEGAME", "baseoa"} << true;
+    QTest::newRow("another home folder")
+        << ".q3a"
+        << "ioquake3" << QStringList{"+set", "fs_homepath", "/tmp/other"} << false;
+    QTest::newRow("this home folder") << ".q3a"
+                                      << "ioquake3" << QStringList{"+set", "fs_homepath", "@/.q3a/"} << true;
+    QTest::newRow("another mod folder of the same game")
+        << ".q3a"
+        << "ioquake3" << QStringList{"+set", "fs_game", "cpma"} << true;
+    QTest::newRow("a dedicated server") << ".q3a"
+                                        << "ioq3ded" << QStringList{} << false;
+}
+
+void TestConfigWriter::onlyAnEnginePlayingThisGameCounts()
+{
+    QFETCH(QString, root);
+    QFETCH(QString, program);
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, counts);
+    QTemporaryDir home;
+    const QString folder = home.path() + '/' + root + '/';
+    const bool openArena = root == ".openarena";
+    QVERIFY(QDir().mkpath(folder + (openArena ? "baseoa" : "baseq3")));
+    for (QString& argument : arguments)
+        argument.replace('@', home.path());
+    QCOMPARE(isPlaying({program, arguments}, gameInstall(folder), home.path()), counts);
 }
 
 QTEST_GUILESS_MAIN(TestConfigWriter)

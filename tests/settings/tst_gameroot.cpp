@@ -1,5 +1,6 @@
 #include "settings/gameroot.h"
 
+#include "settings/gameinstall.h"
 #include "settings/settingsstore.h"
 #include "support/fakes.h"
 
@@ -7,6 +8,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+Q_DECLARE_METATYPE(Game)
 
 namespace
 {
@@ -28,6 +31,8 @@ private Q_SLOTS:
     void folderCheck_data();
     void folderCheck();
     void defaultFollowsTheEnginesFolders();
+    void gameIsWhatTheRootHolds_data();
+    void gameIsWhatTheRootHolds();
     void browse_data();
     void browse();
 
@@ -75,8 +80,45 @@ void TestGameRoot::defaultFollowsTheEnginesFolders()
 {
     const QString home = dir_->path();
     QCOMPARE(defaultGameRoot(home), home + "/.q3a/");
+    QVERIFY(QDir(home).removeRecursively() && QDir().mkpath(home));
+    QCOMPARE(defaultGameRoot(home), home + "/.q3a/"); // none exists
+    QVERIFY(QDir(home).mkpath(".openarena"));
+    QCOMPARE(defaultGameRoot(home), home + "/.openarena/");
+    QVERIFY(QDir(home).mkpath(".q3a"));
+    QCOMPARE(defaultGameRoot(home), home + "/.q3a/");
     QVERIFY(QDir(home).mkpath(".config/Quake3"));
     QCOMPARE(defaultGameRoot(home), home + "/.config/Quake3/");
+}
+
+void TestGameRoot::gameIsWhatTheRootHolds_data()
+{
+    QTest::addColumn<QStringList>("folders");
+    QTest::addColumn<Game>("game");
+    QTest::addColumn<QString>("config"); // below the root
+
+    QTest::newRow("baseq3") << QStringList{"baseq3"} << Game::Quake3 << "baseq3/q3config.cfg";
+    QTest::newRow("baseoa") << QStringList{"baseoa"} << Game::OpenArena << "baseoa/q3config.cfg";
+    QTest::newRow("both") << QStringList{"baseoa", "baseq3"} << Game::Quake3 << "baseq3/q3config.cfg";
+    QTest::newRow("neither") << QStringList{"cpma"} << Game::Quake3 << "baseq3/q3config.cfg";
+    QTest::newRow("a file named baseoa") << QStringList{} << Game::Quake3 << "baseq3/q3config.cfg";
+}
+
+void TestGameRoot::gameIsWhatTheRootHolds()
+{
+    QFETCH(QStringList, folders);
+    QFETCH(Game, game);
+    QFETCH(QString, config);
+    const QString root = dir_->path() + "/game/";
+    QVERIFY(QDir().mkpath(root));
+    for (const QString& folder : folders)
+        QVERIFY(QDir().mkpath(root + folder));
+    if (folders.isEmpty())
+        makeFile(root + "baseoa");
+    const GameInstall install = gameInstall(root);
+    QCOMPARE(install.game, game);
+    QCOMPARE(install.configPath(), root + config);
+    QCOMPARE(gameConfigPath(root), root + config);
+    QCOMPARE(&install.rule(), &serverRule(game));
 }
 
 void TestGameRoot::browse_data()
