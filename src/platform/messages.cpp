@@ -43,6 +43,12 @@ QMessageBox::StandardButton qtButton(MessageAnswer answer)
     return QMessageBox::Ok;
 }
 
+// "Only baseq3" -> "Only &baseq3".
+QString withAccessKeyAfterFirstWord(QString caption)
+{
+    return caption.insert(caption.indexOf(u' ') + 1, u'&');
+}
+
 } // namespace
 
 MessageAnswer QtMessageBoxes::show(const Message& message)
@@ -64,8 +70,9 @@ MessageAnswer QtMessageBoxes::show(const Message& message)
                                  ? box.addButton(QStringLiteral("&Copy Command"), QMessageBox::AcceptRole)
                                  : box.addButton(QMessageBox::Yes);
         QPushButton* second =
-            copyOrWrite ? box.addButton(QStringLiteral("&Write Anyway"), QMessageBox::DestructiveRole)
-                        : box.addButton(message.onlyButton, QMessageBox::AcceptRole);
+            copyOrWrite
+                ? box.addButton(QStringLiteral("&Write Anyway"), QMessageBox::DestructiveRole)
+                : box.addButton(withAccessKeyAfterFirstWord(message.onlyButton), QMessageBox::AcceptRole);
         QPushButton* cancel = box.addButton(QMessageBox::Cancel);
         const std::array<std::pair<QPushButton*, MessageAnswer>, 3> answers{
             {{first, copyOrWrite ? MessageAnswer::Copy : MessageAnswer::Yes},

@@ -77,3 +77,54 @@ server_name() {
     rm -rf "$game"
     printf '%s\n' "$name"
 }
+
+# OpenArena as Debian ships it runs on the same engine with its own game data and game module; its
+# listen server is started the way /usr/games/openarena starts the game, headless.
+#
+#   openarena_require             exits with 77 (skipped) when OpenArena is missing
+#   openarena_name CONFIG_FILE    prints the name OpenArena's server kept for the config's "seta name" line
+
+OPENARENA_BASE=${OPENARENA_BASE:-/usr/lib/openarena}
+
+openarena_missing() {
+    [ -x "$SERVER_ENGINE" ] || echo "the game engine $SERVER_ENGINE (Debian's ioquake3)"
+    [ -f "$OPENARENA_BASE/baseoa/qagamex86_64.so" ] ||
+        echo "OpenArena's game module $OPENARENA_BASE/baseoa/qagamex86_64.so (Debian's openarena)"
+    command -v timeout >/dev/null || echo "timeout (coreutils)"
+}
+
+openarena_require() {
+    local missing
+    missing=$(openarena_missing)
+    if [ -n "$missing" ]; then
+        echo "SKIP: OpenArena's server cannot run; missing: ${missing//$'\n'/; }" >&2
+        exit "$SERVER_SKIP"
+    fi
+}
+
+openarena_name() {
+    local config=$1 missing game rc=0 name=
+    [ -f "$config" ] || { echo "openarena_name: no config file $config" >&2; return 1; }
+    missing=$(openarena_missing)
+    [ -z "$missing" ] || { echo "openarena_name: missing ${missing//$'\n'/; }" >&2; return "$SERVER_SKIP"; }
+    game=$(mktemp -d "${SERVER_WORK:-${TMPDIR:-/tmp}}/glintwork-openarena.XXXXXX") || return 1
+    mkdir -p "$game/baseoa"
+    cp "$config" "$game/baseoa/q3config.cfg"
+    SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout -k 5 40 "$SERVER_ENGINE" \
+        +set com_basegame baseoa +set fs_basepath "$OPENARENA_BASE" +set fs_homepath "$game" \
+        +set com_legacyprotocol 71 +set com_protocol 71 +set dedicated 0 +set net_enabled 0 \
+        +set s_initsound 0 +set cl_renderer opengl1 +set vm_game 0 +set vm_cgame 0 +set vm_ui 0 \
+        +set g_log games.log +set sv_pure 0 +devmap oa_dm1 +wait 30 +quit </dev/null >"$game/engine.log" 2>&1 || rc=$?
+    if [ -f "$game/baseoa/games.log" ]; then
+        name=$(LC_ALL=C sed -n 's/^.*ClientUserinfoChanged: 0 n\\\([^\\]*\)\\t\\.*$/\1/p' \
+            "$game/baseoa/games.log" | tail -n 1)
+    fi
+    if [ "$rc" -ne 0 ] || [ -z "$name" ]; then
+        echo "openarena_name: the engine ended with status $rc and logged no name; its last output:" >&2
+        grep -av '^GL_EXTENSIONS' "$game/engine.log" | tail -n 20 >&2
+        rm -rf "$game"
+        return 1
+    fi
+    rm -rf "$game"
+    printf '%s\n' "$name"
+}
