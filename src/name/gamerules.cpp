@@ -1,6 +1,6 @@
 #include "name/gamerules.h"
 
-#include <QMap>
+#include <QHash>
 
 #include <algorithm>
 #include <limits>
@@ -249,12 +249,11 @@ bool preferred(const QList<char32_t>& code, const QList<char32_t>& other)
     return code.size() < other.size() || (code.size() == other.size() && code < other);
 }
 
-QString stateKey(const Prefix& prefix)
+QString stateKey(const Prefix& prefix, const Look& kept)
 {
     // Two prefixes with the same key go on the same way: the rest of the name leaves both the same or
     // both different from the name asked for.
     const Cleaning& c = prefix.cleaning;
-    const Look kept = lookOf(c.kept, true);
     return QString::number(prefix.colour) + (prefix.afterCaret ? u'^' : u'.') + (c.started ? u's' : u'-') +
            QString::number(c.spaces) + u',' + QString::number(c.visible) + u',' +
            QString::number(kept.colour) + (kept.caretHeld ? u'^' : u'.') + kept.text;
@@ -317,11 +316,14 @@ QString shortestCode(const QString& code, const ServerRule& rule)
         !whole.reasons.contains(QStringLiteral("colours removed: no letter outside black"));
 
     // Dynamic programming over the drawn characters: for each state of the game and the server after a
-    // prefix, the shortest prefix that reaches it. A QMap keeps the choice among equals fixed.
-    QMap<QString, Prefix> states{{QString(), Prefix{}}};
-    for (const DrawnCharacter& character : drawn) {
+    // prefix, the preferred prefix that reaches it.
+    QHash<QString, Prefix> states{{QString(), Prefix{}}};
+    for (qsizetype index = 0; index < drawn.size(); ++index) {
+        const DrawnCharacter& character = drawn[index];
         const char32_t c = character.character.toUcs4().first();
-        QMap<QString, Prefix> next;
+        // Each character still to come takes a byte: only prefixes that can still end shorter count.
+        const qsizetype room = points.size() - (drawn.size() - index - 1);
+        QHash<QString, Prefix> next;
         for (const Prefix& prefix : std::as_const(states)) {
             for (char32_t letter = U'0'; letter <= U'8'; ++letter) {
                 const bool withCode = letter != U'0';
@@ -343,11 +345,12 @@ QString shortestCode(const QString& code, const ServerRule& rule)
                 longer.code.append(c);
                 feed(longer.cleaning, sentByte(c), longer.code.size() - 1, rule);
                 longer.afterCaret = c == Caret;
-                if (longer.code.size() >= points.size())
+                if (longer.code.size() >= room)
                     continue;
-                if (showsItself && !wholeLook.startsWith(lookOf(longer.cleaning.kept, true).text))
+                const Look kept = lookOf(longer.cleaning.kept, true);
+                if (showsItself && !wholeLook.startsWith(kept.text))
                     continue;
-                const QString key = stateKey(longer);
+                const QString key = stateKey(longer, kept);
                 const auto found = next.constFind(key);
                 if (found == next.cend() || preferred(longer.code, found->code))
                     next.insert(key, longer);
