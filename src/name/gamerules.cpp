@@ -325,6 +325,7 @@ QString shortestCode(const QString& code, const ServerRule& rule)
         const qsizetype room = points.size() - (drawn.size() - index - 1);
         QHash<QString, Prefix> next;
         for (const Prefix& prefix : std::as_const(states)) {
+            // '0' stands for no code before the character: the palette's codes are ^1 to ^8.
             for (char32_t letter = U'0'; letter <= U'8'; ++letter) {
                 const bool withCode = letter != U'0';
                 if (withCode && c != Space && colourIndex(letter) != character.colourIndex)
