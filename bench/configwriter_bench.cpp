@@ -1,6 +1,7 @@
 // Times one Apply on game configs of different sizes: appending must cost the same whatever the size.
 #include "output/configwriter.h"
 #include "platform/messages.h"
+#include "settings/gameinstall.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,8 +37,9 @@ void applyToConfigOfSize(benchmark::State& state)
 
     SilentMessages messages;
     const QString code = QStringLiteral("^1Glint^7work");
+    const GameInstall install = gameInstall(root);
     for (auto _ : state)
-        applyNameCode(code, root, messages);
+        applyNameCode(code, install, messages);
     if (messages.failed)
         state.SkipWithError("an Apply failed");
 }

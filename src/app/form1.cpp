@@ -17,6 +17,7 @@
 #include "platform/keys.h"
 #include "platform/layout.h"
 #include "platform/messages.h"
+#include "settings/gameinstall.h"
 #include "settings/gameroot.h"
 #include "settings/settingsstore.h"
 
@@ -531,7 +532,14 @@ void Form1::LoadFav(const QString& Favname)
 void Form1::activate()
 {
     cells_[0]->setFocus();
-    Text1->setText(readGameRoot(services_.store));
+    showGameRoot(readGameRoot(services_.store));
+}
+
+void Form1::showGameRoot(const QString& root)
+{
+    Text1->setText(root);
+    gameView_->setServerRule(gameInstall(root).rule());
+    refreshGameView();
 }
 
 void Form1::showCentred()
@@ -558,7 +566,8 @@ void Form1::showEvent(QShowEvent* event)
 void Form1::codeClicked()
 {
     DetermineCode(PlainFlavour);
-    showNameCode(gameCode(NameCode), services_.messages, services_.clipboard);
+    showNameCode(gameCode(NameCode, gameInstall(Text1->text()).rule()), services_.messages,
+                 services_.clipboard);
 }
 
 void Form1::applyClicked()
@@ -566,15 +575,16 @@ void Form1::applyClicked()
     DetermineCode(PlainFlavour);
     // The store as it is now decides; a value that cannot be a folder is refused, not replaced.
     const std::optional<QString> root = storedGameRoot(services_.store);
-    Text1->setText(root.value_or(defaultGameRoot()));
-    applyNameCode(gameCode(NameCode), root.value_or(QString()), services_.messages,
+    showGameRoot(root.value_or(defaultGameRoot()));
+    const GameInstall install = gameInstall(root.value_or(QString()));
+    applyNameCode(gameCode(NameCode, install.rule()), install, services_.messages,
                   {&services_.runningPrograms, &services_.clipboard});
 }
 
 void Form1::browseClicked()
 {
     browseForGameRoot(services_.makePicker, this, Text1->text(), services_.store, services_.messages,
-                      [this](const QString& root) { Text1->setText(root); });
+                      [this](const QString& root) { showGameRoot(root); });
 }
 
 void Form1::addClicked()

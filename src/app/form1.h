@@ -84,6 +84,7 @@ private:
     void focusAfterCell(int index);
     void pasteText(int index, const QString& text);
     void loadNameFromGame();
+    void showGameRoot(const QString& root);
     void refreshGameView();
     void describeCell(int index);
     void moveFromCell(int index, CellMove move);

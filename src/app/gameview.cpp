@@ -44,13 +44,23 @@ GameView::GameView(QWidget* parent) : QWidget(parent)
 void GameView::showName(const QString& plainCode)
 {
     // No name yet is nothing to show, not the name a server would give it.
-    server_ = plainCode.isEmpty() ? ServerName{} : serverName(gameCode(plainCode));
+    server_ = plainCode.isEmpty() ? ServerName{} : serverName(gameCode(plainCode, *rule_), *rule_);
     drawn_ = drawnCharacters(server_.code);
     const QString shown = shownText();
     const QString description = shown.isEmpty() ? statusLine() : shown + QStringLiteral(". ") + statusLine();
     setAccessibleName(description);
     setToolTip(description);
     update();
+}
+
+void GameView::setServerRule(const ServerRule& rule)
+{
+    rule_ = &rule;
+}
+
+QString GameView::onServer() const
+{
+    return QString::fromLatin1(rule_->onServer);
 }
 
 QString GameView::shownText() const
@@ -71,7 +81,7 @@ QString GameView::statusText() const
 
 QString GameView::statusLine() const
 {
-    return QStringLiteral("On a server: ") + statusText();
+    return onServer() + statusText();
 }
 
 QFont GameView::statusFont() const

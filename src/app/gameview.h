@@ -15,6 +15,8 @@ public:
 
     // The plain code the cells stand for; the view shows the code that Code and Apply would use.
     void showName(const QString& plainCode);
+    // The rule of the game's server that the view follows; Quake 3's until told.
+    void setServerRule(const ServerRule& rule);
     [[nodiscard]] QString statusText() const;
     [[nodiscard]] QString shownText() const;
     // The line under the name, as drawn: it wraps within the view's width.
@@ -29,6 +31,9 @@ protected:
 private:
     [[nodiscard]] int statusTop() const;
 
+    [[nodiscard]] QString onServer() const;
+
+    const ServerRule* rule_ = &serverRule(Game::Quake3);
     ServerName server_;
     QList<DrawnCharacter> drawn_;
 };

@@ -2,8 +2,10 @@
 
 #include "name/characters.h"
 
-#include <array>
-#include <optional>
+#include <QHash>
+
+#include <algorithm>
+#include <limits>
 
 namespace
 {
@@ -12,6 +14,12 @@ constexpr char32_t Caret = U'^';
 constexpr char32_t Space = U' ';
 // A server holds a run of at most this many spaces; a colour code starts a new run.
 constexpr int SpacesInARow = 3;
+
+// A colour code to a server that removes codes when no letter shows in colour.
+bool isDigitCode(char32_t c)
+{
+    return c >= U'0' && c <= U'8';
+}
 
 bool startsColourCode(const QList<char32_t>& code, qsizetype i)
 {
@@ -29,6 +37,11 @@ bool sentAsDot(char32_t c)
     return c == U'%' || c > 127;
 }
 
+char32_t sentByte(char32_t c)
+{
+    return sentAsDot(c) ? U'.' : c;
+}
+
 // "é", "é and %", "é, ü and %".
 QString listed(const QStringList& items)
 {
@@ -37,20 +50,198 @@ QString listed(const QStringList& items)
     return items.first(items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + items.last();
 }
 
-int trailingSpaces(const QList<char32_t>& code)
+// What a server has kept of a name so far, fed one sent byte at a time.
+struct Cleaning {
+    QList<char32_t> kept;
+    QList<qsizetype> keptFrom; // the index of each kept byte in what was sent
+    bool started = false;
+    int spaces = 0;
+    int visible = 0; // kept bytes drawn, for a server that removes black
+    bool leadingSpacesDropped = false;
+    bool spacesDropped = false;
+    bool blackDropped = false;
+};
+
+void feed(Cleaning& cleaning, char32_t c, qsizetype index, const ServerRule& rule)
 {
-    int count = 0;
-    for (qsizetype i = code.size() - 1; i >= 0 && code[i] == Space; --i)
-        ++count;
-    return count;
+    if (!cleaning.started && c == Space) {
+        cleaning.leadingSpacesDropped = true;
+        return;
+    }
+    cleaning.started = true;
+    if (c == Space) {
+        if (cleaning.spaces == SpacesInARow) {
+            cleaning.spacesDropped = true;
+            return;
+        }
+        ++cleaning.spaces;
+    } else if (rule.removesBlack && !cleaning.kept.isEmpty() && cleaning.kept.last() == Caret &&
+               isColourCodeLetter(c)) {
+        // The server looks back at the last byte it kept, so removing a black code can join a caret
+        // kept earlier with the byte that follows.
+        --cleaning.visible; // the caret was counted as drawn
+        if (colourIndex(c) == 0) {
+            cleaning.kept.removeLast();
+            cleaning.keptFrom.removeLast();
+            cleaning.blackDropped = true;
+            return;
+        }
+    } else {
+        cleaning.spaces = 0;
+        ++cleaning.visible;
+    }
+    cleaning.kept.append(c);
+    cleaning.keptFrom.append(index);
 }
 
-int spacesFrom(const QList<char32_t>& code, qsizetype start)
+// Whether a letter or digit shows in a colour other than ^0, skipping what the server takes for codes.
+bool hasColouredLetter(const QList<char32_t>& kept)
 {
-    int count = 0;
-    for (qsizetype i = start; i < code.size() && code[i] == Space; ++i)
-        ++count;
-    return count;
+    bool black = false;
+    for (qsizetype i = 0; i < kept.size(); ++i) {
+        if (startsColourCode(kept, i)) {
+            if (isDigitCode(kept[++i]))
+                black = kept[i] == U'0';
+        } else if (isColourCodeLetter(kept[i]) && !black) {
+            return true;
+        }
+    }
+    return false;
+}
+
+QList<char32_t> withoutDigitCodes(const QList<char32_t>& kept)
+{
+    QList<char32_t> left;
+    for (qsizetype i = 0; i < kept.size(); ++i) {
+        if (kept[i] == Caret && i + 1 < kept.size() && isDigitCode(kept[i + 1]))
+            ++i;
+        else
+            left.append(kept[i]);
+    }
+    return left;
+}
+
+bool showsSomething(const QList<char32_t>& kept)
+{
+    for (qsizetype i = 0; i < kept.size(); ++i) {
+        if (kept[i] == Caret && i + 1 < kept.size() && isDigitCode(kept[i + 1]))
+            ++i;
+        else if (kept[i] != Space)
+            return true;
+    }
+    return false;
+}
+
+ServerName cleanName(const QString& code, const ServerRule& rule, int bytes)
+{
+    const QList<char32_t> points = toCodePoints(code);
+    Cleaning cleaning;
+    qsizetype next = 0;
+    for (; next < points.size() && cleaning.kept.size() < bytes; ++next)
+        feed(cleaning, sentByte(points[next]), next, rule);
+
+    ServerName result;
+    result.sentBytes = int(points.size());
+    QList<char32_t> shown = cleaning.kept;
+    bool codesRemoved = false;
+    if (rule.removesCodesWithoutColouredLetter && !hasColouredLetter(shown)) {
+        shown = withoutDigitCodes(shown);
+        codesRemoved = shown.size() != cleaning.kept.size();
+    }
+    const bool nothingShown =
+        rule.removesBlack ? cleaning.visible == 0 || shown.isEmpty() : !showsSomething(shown);
+    if (nothingShown) {
+        result.code = QString::fromLatin1(rule.nameless);
+        result.reasons = {QStringLiteral("shows as ") + result.code};
+        return result;
+    }
+    result.code = fromCodePoints(shown);
+
+    QStringList dotted;
+    for (const qsizetype i : cleaning.keptFrom) {
+        const QString original = fromCodePoint(points[i]);
+        if (sentAsDot(points[i]) && !dotted.contains(original))
+            dotted.append(original);
+    }
+    if (next < points.size()) {
+        qsizetype characters = drawnCharacters(result.code).size();
+        // A colour code split by the cut leaves its caret drawn, which is not one of the player's characters.
+        if (shown.last() == Caret && isColourCodeLetter(sentByte(points[next])))
+            --characters;
+        if (characters == 0)
+            result.reasons.append(QStringLiteral("cut before the first character"));
+        else
+            result.reasons.append(characters == 1
+                                      ? QStringLiteral("cut after 1 character")
+                                      : QStringLiteral("cut after %1 characters").arg(characters));
+    }
+    if (cleaning.blackDropped)
+        result.reasons.append(QStringLiteral("black shows as the colour before it"));
+    if (codesRemoved)
+        result.reasons.append(QStringLiteral("colours removed: no letter outside black"));
+    if (!dotted.isEmpty())
+        result.reasons.append(listed(dotted) + (dotted.size() == 1 ? QStringLiteral(" shows as .")
+                                                                   : QStringLiteral(" show as .")));
+    if (cleaning.leadingSpacesDropped)
+        result.reasons.append(QStringLiteral("leading spaces dropped"));
+    if (cleaning.spacesDropped)
+        result.reasons.append(QStringLiteral("more than three spaces in a row dropped"));
+    return result;
+}
+
+// How a code looks when drawn, a space's colour left out: one letter and one colour digit a character.
+struct Look {
+    QString text;
+    int colour = WhiteIndex; // the colour the next character would be drawn in
+    bool caretHeld = false;  // a caret at the end that the next byte may make a code
+};
+
+Look lookOf(const QList<char32_t>& code, bool holdCaretAtEnd = false)
+{
+    Look look;
+    qsizetype end = code.size();
+    look.caretHeld = holdCaretAtEnd && end > 0 && code[end - 1] == Caret;
+    if (look.caretHeld)
+        --end;
+    for (qsizetype i = 0; i < end; ++i) {
+        if (startsColourCode(code, i)) {
+            look.colour = colourIndex(code[++i]);
+            continue;
+        }
+        look.text += fromCodePoint(code[i]);
+        look.text += code[i] == Space ? u'-' : QChar(u'0' + look.colour);
+    }
+    return look;
+}
+
+QString serverLook(const QString& code, const ServerRule& rule)
+{
+    return lookOf(toCodePoints(cleanName(code, rule, std::numeric_limits<int>::max()).code)).text;
+}
+
+// One way of writing the first characters of the name, with what the game and a server make of it.
+struct Prefix {
+    QList<char32_t> code;
+    Cleaning cleaning;
+    int colour = WhiteIndex;
+    bool afterCaret = false;
+};
+
+// Shorter first; among equals, the one whose codes come later (a space sorts before a caret), so that a
+// code stands at the character it colours rather than at a space before it.
+bool preferred(const QList<char32_t>& code, const QList<char32_t>& other)
+{
+    return code.size() < other.size() || (code.size() == other.size() && code < other);
+}
+
+QString stateKey(const Prefix& prefix, const Look& kept)
+{
+    // Two prefixes with the same key go on the same way: the rest of the name leaves both the same or
+    // both different from the name asked for.
+    const Cleaning& c = prefix.cleaning;
+    return QString::number(prefix.colour) + (prefix.afterCaret ? u'^' : u'.') + (c.started ? u's' : u'-') +
+           QString::number(c.spaces) + u',' + QString::number(c.visible) + u',' +
+           QString::number(kept.colour) + (kept.caretHeld ? u'^' : u'.') + kept.text;
 }
 
 } // namespace
@@ -73,7 +264,7 @@ QList<DrawnCharacter> drawnCharacters(const QString& code)
     int colour = WhiteIndex;
     for (qsizetype i = 0; i < points.size(); ++i) {
         if (startsColourCode(points, i)) {
-            colour = colourIndex(char16_t(points[++i]));
+            colour = colourIndex(points[++i]);
             continue;
         }
         drawn.append({fromCodePoint(points[i]), colour});
@@ -81,108 +272,88 @@ QList<DrawnCharacter> drawnCharacters(const QString& code)
     return drawn;
 }
 
-ServerName serverName(const QString& code)
+const ServerRule& serverRule(Game game)
 {
-    const QList<char32_t> points = toCodePoints(code);
-    QList<char32_t> sent;
-    sent.reserve(points.size());
-    for (const char32_t c : points)
-        sent.append(sentAsDot(c) ? U'.' : c);
-
-    qsizetype next = 0;
-    while (next < sent.size() && sent[next] == Space)
-        ++next;
-    const bool leadingSpacesDropped = next > 0;
-
-    // Indexes into the sent bytes of the bytes the server keeps. The server looks back at the last byte
-    // it kept, so removing a black code can join a caret kept earlier with the byte that follows.
-    QList<qsizetype> kept;
-    int spaces = 0;
-    int visible = 0;
-    bool spacesDropped = false;
-    bool blackDropped = false;
-    for (; next < sent.size() && kept.size() < ServerNameBytes; ++next) {
-        const char32_t c = sent[next];
-        if (c == Space) {
-            if (spaces == SpacesInARow) {
-                spacesDropped = true;
-                continue;
-            }
-            ++spaces;
-            kept.append(next);
-        } else if (!kept.isEmpty() && sent[kept.last()] == Caret && isColourCodeLetter(c)) {
-            --visible; // the caret was counted as drawn
-            if (colourIndex(char16_t(c)) == 0) {
-                kept.removeLast();
-                blackDropped = true;
-            } else {
-                kept.append(next);
-            }
-        } else {
-            spaces = 0;
-            ++visible;
-            kept.append(next);
-        }
-    }
-
-    ServerName result;
-    result.sentBytes = int(sent.size());
-    if (visible == 0 || kept.isEmpty()) {
-        result.code = QStringLiteral("UnnamedPlayer");
-        result.reasons = {QStringLiteral("shows as UnnamedPlayer")};
-        return result;
-    }
-
-    QStringList dotted;
-    for (const qsizetype i : kept) {
-        result.code += fromCodePoint(sent[i]);
-        const QString original = fromCodePoint(points[i]);
-        if (sentAsDot(points[i]) && !dotted.contains(original))
-            dotted.append(original);
-    }
-
-    if (next < sent.size()) {
-        qsizetype characters = drawnCharacters(result.code).size();
-        // A colour code split by the cut leaves its caret drawn, which is not one of the player's characters.
-        if (sent[kept.last()] == Caret && isColourCodeLetter(sent[next]))
-            --characters;
-        result.reasons.append(characters == 1 ? QStringLiteral("cut after 1 character")
-                                              : QStringLiteral("cut after %1 characters").arg(characters));
-    }
-    if (blackDropped)
-        result.reasons.append(QStringLiteral("black shows as the colour before it"));
-    if (!dotted.isEmpty())
-        result.reasons.append(listed(dotted) + (dotted.size() == 1 ? QStringLiteral(" shows as .")
-                                                                   : QStringLiteral(" show as .")));
-    if (leadingSpacesDropped)
-        result.reasons.append(QStringLiteral("leading spaces dropped"));
-    if (spacesDropped)
-        result.reasons.append(QStringLiteral("more than three spaces in a row dropped"));
-    return result;
+    return *std::find_if(ServerRules.begin(), ServerRules.end(),
+                         [game](const ServerRule& rule) { return rule.game == game; });
 }
 
-QString shortestCode(const QString& code)
+ServerName serverName(const QString& code, const ServerRule& rule)
 {
-    const QList<char32_t> points = toCodePoints(code);
-    QList<char32_t> shortest;
-    std::optional<char32_t> lastCode;
-    for (qsizetype i = 0; i < points.size(); ++i) {
-        if (!startsColourCode(points, i)) {
-            shortest.append(points[i]);
-            continue;
-        }
-        const char32_t letter = points[++i];
-        // A code also ends a server's run of spaces, and a caret before it would pair with what follows.
-        const bool needed = letter != lastCode || (!shortest.isEmpty() && shortest.last() == Caret) ||
-                            trailingSpaces(shortest) + spacesFrom(points, i + 1) > SpacesInARow;
-        if (needed)
-            shortest << Caret << letter;
-        lastCode = letter;
-    }
-    return fromCodePoints(shortest);
+    return cleanName(code, rule, ServerNameBytes);
 }
 
-QString gameCode(const QString& plainCode)
+bool sameNameInGame(const QString& a, const QString& b, const ServerRule& rule)
 {
-    return toCodePoints(plainCode).size() <= ServerNameBytes ? plainCode : shortestCode(plainCode);
+    return lookOf(toCodePoints(a)).text == lookOf(toCodePoints(b)).text &&
+           serverLook(a, rule) == serverLook(b, rule);
+}
+
+QString shortestCode(const QString& code, const ServerRule& rule)
+{
+    const QList<char32_t> points = toCodePoints(code);
+    const QList<DrawnCharacter> drawn = drawnCharacters(code);
+    const ServerName whole = cleanName(code, rule, std::numeric_limits<int>::max());
+    const QString wholeLook = lookOf(toCodePoints(whole.code)).text;
+    // While the name shows as itself, what a prefix has shown so far must begin the whole name's look.
+    const bool showsItself =
+        whole.code != QString::fromLatin1(rule.nameless) &&
+        !whole.reasons.contains(QStringLiteral("colours removed: no letter outside black"));
+
+    // Dynamic programming over the drawn characters: for each state of the game and the server after a
+    // prefix, the preferred prefix that reaches it.
+    QHash<QString, Prefix> states{{QString(), Prefix{}}};
+    for (qsizetype index = 0; index < drawn.size(); ++index) {
+        const DrawnCharacter& character = drawn[index];
+        const char32_t c = toCodePoints(character.character).first();
+        // Each character still to come takes a byte: only prefixes that can still end shorter count.
+        const qsizetype room = points.size() - (drawn.size() - index - 1);
+        QHash<QString, Prefix> next;
+        for (const Prefix& prefix : std::as_const(states)) {
+            // '0' stands for no code before the character: the palette's codes are ^1 to ^8.
+            for (char32_t letter = U'0'; letter <= U'8'; ++letter) {
+                const bool withCode = letter != U'0';
+                if (withCode && c != Space && colourIndex(letter) != character.colourIndex)
+                    continue;
+                // Without a code the colour must already be right, and a drawn caret must not pair with
+                // a letter or digit.
+                if (!withCode && ((c != Space && prefix.colour != character.colourIndex) ||
+                                  (prefix.afterCaret && isColourCodeLetter(c))))
+                    continue;
+                Prefix longer = prefix;
+                if (withCode) {
+                    for (const char32_t byte : {Caret, letter}) {
+                        longer.code.append(byte);
+                        feed(longer.cleaning, byte, longer.code.size() - 1, rule);
+                    }
+                    longer.colour = colourIndex(letter);
+                }
+                longer.code.append(c);
+                feed(longer.cleaning, sentByte(c), longer.code.size() - 1, rule);
+                longer.afterCaret = c == Caret;
+                if (longer.code.size() >= room)
+                    continue;
+                const Look kept = lookOf(longer.cleaning.kept, true);
+                if (showsItself && !wholeLook.startsWith(kept.text))
+                    continue;
+                const QString key = stateKey(longer, kept);
+                const auto found = next.constFind(key);
+                if (found == next.cend() || preferred(longer.code, found->code))
+                    next.insert(key, longer);
+            }
+        }
+        states = next;
+    }
+
+    QList<char32_t> best = points;
+    for (const Prefix& prefix : std::as_const(states)) {
+        if (preferred(prefix.code, best) && sameNameInGame(fromCodePoints(prefix.code), code, rule))
+            best = prefix.code;
+    }
+    return fromCodePoints(best);
+}
+
+QString gameCode(const QString& plainCode, const ServerRule& rule)
+{
+    return toCodePoints(plainCode).size() <= ServerNameBytes ? plainCode : shortestCode(plainCode, rule);
 }

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+
 // A server keeps at most this many bytes of a name, colour codes included.
 constexpr int ServerNameBytes = 35;
 
@@ -20,9 +22,9 @@ constexpr int WhiteIndex = 7;
 }
 
 // The colour index of a colour code's letter or digit as the game computes it, so ^8 is black like ^0.
-[[nodiscard]] constexpr int colourIndex(char16_t letter)
+[[nodiscard]] constexpr int colourIndex(char32_t letter)
 {
-    return (letter - u'0') & 7;
+    return int(letter - U'0') & 7;
 }
 
 // The game's eight colours by index: black, red, green, yellow, blue, cyan, magenta, white.
@@ -40,8 +42,37 @@ struct DrawnCharacter {
 // and is not drawn; any other caret is drawn as itself. White at the start; a colour holds until the next.
 [[nodiscard]] QList<DrawnCharacter> drawnCharacters(const QString& code);
 
+// The games whose names the program writes. Both run on the same engine, whose network code treats a
+// name the same way (35 bytes, % and bytes above 127 as ".", leading spaces and a fourth space in a row
+// dropped); their servers' game modules clean it differently.
+enum class Game { Quake3, OpenArena };
+
+struct ServerRule {
+    Game game;
+    const char* gameName;
+    // Black (^0, ^8) is removed, so a black character shows in the colour before it.
+    bool removesBlack;
+    // When no letter or digit shows outside ^0, every code ^0 to ^8 is removed. Only those are colour
+    // codes to this server: ^9 or ^a stay as they are.
+    bool removesCodesWithoutColouredLetter;
+    // What a name with nothing visible shows as.
+    const char* nameless;
+    // How the game view and the question before Apply begin.
+    const char* onServer;
+    const char* serversWillShow;
+};
+
+inline constexpr std::array<ServerRule, 2> ServerRules{{
+    {Game::Quake3, "Quake 3", true, false, "UnnamedPlayer",
+     "On a server: ", "Servers will show this name as "},
+    {Game::OpenArena, "OpenArena", false, true, "Nameless0",
+     "On an OpenArena server: ", "OpenArena servers will show this name as "},
+}};
+
+[[nodiscard]] const ServerRule& serverRule(Game game);
+
 struct ServerName {
-    // As a baseq3 server keeps it: Latin-1 characters only, % and everything above 127 already turned to ".".
+    // As the server keeps it: Latin-1 characters only, % and everything above 127 already turned to ".".
     QString code;
     // The code's length as the engine sends it, one byte a character.
     int sentBytes = 0;
@@ -49,13 +80,17 @@ struct ServerName {
     QStringList reasons;
 };
 
-// What a baseq3 server (ioquake3's game module) makes of a name sent by the engine.
-[[nodiscard]] ServerName serverName(const QString& code);
+// What the game's server makes of a name sent by the engine.
+[[nodiscard]] ServerName serverName(const QString& code, const ServerRule& rule);
 
-// The code with every colour code left out that repeats the colour code before it, so the game draws it
-// the same way; a code stays where leaving it out would let a server drop spaces or would turn a drawn
-// caret into a colour code.
-[[nodiscard]] QString shortestCode(const QString& code);
+// Whether two codes are the same name to the game: it draws every character but a space in the same
+// colour, and the server, given room for both whole, keeps the same characters in the same colours.
+[[nodiscard]] bool sameNameInGame(const QString& a, const QString& b, const ServerRule& rule);
+
+// The least-length code that is the same name in the game: the name's characters as the game draws them,
+// each with at most one palette code (^1 to ^8) before it, so no drawn caret becomes a code. The code
+// itself when nothing shorter is the same name.
+[[nodiscard]] QString shortestCode(const QString& code, const ServerRule& rule);
 
 // The code that Code and Apply use: the plain code while it fits on a server, else its shortest form.
-[[nodiscard]] QString gameCode(const QString& plainCode);
+[[nodiscard]] QString gameCode(const QString& plainCode, const ServerRule& rule);

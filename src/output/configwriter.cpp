@@ -6,7 +6,10 @@
 #include "platform/files.h"
 #include "platform/messages.h"
 #include "platform/processes.h"
+#include "settings/gameinstall.h"
 #include "settings/gameroot.h"
+
+#include <QDir>
 
 #include <algorithm>
 
@@ -26,44 +29,48 @@ QByteArray nameLine(const QString& code)
     return QByteArrayLiteral("\nseta Name \"") + code.toLatin1() + QByteArrayLiteral("\"\r\n");
 }
 
-bool isGameClient(const QString& processName)
-{
-    static const QStringList clients{QStringLiteral("ioquake3"), QStringLiteral("ioquake3.x86_64"),
-                                     QStringLiteral("quake3e"), QStringLiteral("quake3e.x64"),
-                                     QStringLiteral("quake3.exe")};
-    return clients.contains(processName);
-}
-
 namespace
 {
 
-// Yes when the player still wants the name that servers will change.
-bool acceptsServersChange(const QString& code, MessageBoxes& messages)
+// "cpma", "cpma and osp", "cpma, defrag and osp".
+QString listed(const QStringList& items)
 {
-    const ServerName server = serverName(code);
+    if (items.size() == 1)
+        return items.first();
+    return items.first(items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + items.last();
+}
+
+// Yes when the player still wants the name that servers will change.
+bool acceptsServersChange(const QString& code, const ServerRule& rule, MessageBoxes& messages)
+{
+    const ServerName server = serverName(code, rule);
     if (server.reasons.isEmpty())
         return true;
-    return messages.show(question(
-               QStringLiteral("Servers will show this name as ") + server.code + QStringLiteral(" (") +
-                   server.reasons.join(QStringLiteral(", ")) + QStringLiteral("). Write it anyway?"),
-               QStringLiteral("Servers change this name"), MessageAnswer::No)) == MessageAnswer::Yes;
+    return messages.show(
+               question(QString::fromLatin1(rule.serversWillShow) + server.code + QStringLiteral(" (") +
+                            server.reasons.join(QStringLiteral(", ")) + QStringLiteral("). Write it anyway?"),
+                        QStringLiteral("Servers change this name"), MessageAnswer::No)) == MessageAnswer::Yes;
 }
 
 // True when Apply should go on and write.
-bool writeDespiteRunningGame(const QString& code, const RunningGameCheck& running, MessageBoxes& messages)
+bool writeDespiteRunningGame(const QString& code, const GameInstall& install, const RunningGameCheck& running,
+                             MessageBoxes& messages)
 {
     if (!running.processes || !running.clipboard)
         return true;
-    const QStringList names = running.processes->runningProgramNames();
-    if (std::none_of(names.begin(), names.end(), isGameClient))
+    const QString home = running.homeFolder.isEmpty() ? QDir::homePath() : running.homeFolder;
+    const QList<RunningProgram> programs = running.processes->runningPrograms();
+    if (std::none_of(programs.begin(), programs.end(),
+                     [&](const RunningProgram& program) { return isPlaying(program, install, home); }))
         return true;
     const QString command = QStringLiteral("/name \"") + code + u'"';
     const MessageAnswer answer = messages.show(
-        {QStringLiteral("Quake 3 is running. It does not read q3config.cfg again while it runs, and it will "
-                        "write the file anew, erasing the name line. You can copy the console command ") +
+        {install.gameName() +
+             QStringLiteral(" is running. It does not read q3config.cfg again while it runs, and it will "
+                            "write the file anew, erasing the name line. You can copy the console command ") +
              command + QStringLiteral(" to the clipboard instead and enter it in the game's console."),
-         QStringLiteral("Quake 3 is running"), MessageIcon::Question, MessageButtons::CopyWriteCancel,
-         MessageAnswer::Copy});
+         install.gameName() + QStringLiteral(" is running"), MessageIcon::Question,
+         MessageButtons::CopyWriteCancel, MessageAnswer::Copy});
     if (answer == MessageAnswer::Copy) {
         running.clipboard->setText(command);
         messages.show(
@@ -76,9 +83,50 @@ bool writeDespiteRunningGame(const QString& code, const RunningGameCheck& runnin
     return answer == MessageAnswer::Write;
 }
 
+// The configs to write: the base one, and the mods' if the player wants them too; none on Cancel.
+QStringList configsToWrite(const GameInstall& install, MessageBoxes& messages)
+{
+    const QList<ModConfig> mods = modConfigs(install);
+    if (mods.isEmpty())
+        return {install.configPath()};
+    QStringList folders;
+    for (const ModConfig& mod : mods)
+        folders.append(mod.folder);
+    const MessageAnswer answer = messages.show(
+        {QStringLiteral("The game keeps separate settings for ") + listed(folders) +
+             (mods.size() == 1 ? QStringLiteral(" and reads those when you play it.")
+                               : QStringLiteral(" and reads those when you play them.")) +
+             QStringLiteral(" Write the name there too?"),
+         QStringLiteral("Settings of mods"), MessageIcon::Question, MessageButtons::YesOnlyCancel,
+         MessageAnswer::Yes, QStringLiteral("Only ") + install.baseFolder});
+    if (answer == MessageAnswer::Cancel)
+        return {};
+    QStringList paths{install.configPath()};
+    if (answer == MessageAnswer::Yes) {
+        for (const ModConfig& mod : mods)
+            paths.append(mod.path);
+    }
+    return paths;
+}
+
+QString failureText(const GameInstall& install)
+{
+    if (install.game == Game::Quake3)
+        return QStringLiteral(
+            "There was a problem writing to the file! Please click the CODE button, and note "
+            "down the result so that you can enter it in Quake3. In addition, please make "
+            "sure that you have entered the correct path for QUAKE3.EXE!");
+    return QStringLiteral("There was a problem writing to the file! Please click the CODE button, and note "
+                          "down the result so that you can enter it in ") +
+           install.gameName() +
+           QStringLiteral(". In addition, please make sure that you have chosen the folder "
+                          "that holds ") +
+           install.baseFolder + u'!';
+}
+
 } // namespace
 
-void applyNameCode(const QString& code, const QString& root, MessageBoxes& messages,
+void applyNameCode(const QString& code, const GameInstall& install, MessageBoxes& messages,
                    const RunningGameCheck& running, const AppendCalls& calls)
 {
     if (code.isEmpty()) {
@@ -86,34 +134,51 @@ void applyNameCode(const QString& code, const QString& root, MessageBoxes& messa
         return;
     }
     if (const auto refused = characterRefusedByGame(code)) {
-        messages.show(errorMessage(QStringLiteral("Quake 3 cannot use ") + describeCharacter(*refused) +
+        messages.show(errorMessage(install.gameName() + QStringLiteral(" cannot use ") +
+                                   describeCharacter(*refused) +
                                    QStringLiteral(" in a name. Please remove it and try again.")));
         return;
     }
-    if (!canBeGameRoot(root)) {
+    if (!canBeGameRoot(install.root)) {
         messages.show(errorMessage(NoGameFolderText));
         return;
     }
-    if (!acceptsServersChange(code, messages) || !writeDespiteRunningGame(code, running, messages))
+    if (!acceptsServersChange(code, install.rule(), messages) ||
+        !writeDespiteRunningGame(code, install, running, messages))
         return;
-    const QString path = gameConfigPath(root);
-    const AppendResult result = appendToExistingFile(path, nameLine(code), calls);
-    if (result != AppendResult::Written) {
-        QString text =
-            QStringLiteral("There was a problem writing to the file! Please click the CODE button, and "
-                           "note down the result so that you can enter it in Quake3. In addition, "
-                           "please make sure that you have entered the correct path for QUAKE3.EXE!");
+    const QStringList paths = configsToWrite(install, messages);
+    if (paths.isEmpty())
+        return;
+
+    // Each file on its own: one that fails is left as it was and does not keep the others from the name.
+    QStringList written;
+    QStringList notWritten;
+    QStringList notRestored;
+    for (const QString& path : paths) {
+        const AppendResult result = appendToExistingFile(path, nameLine(code), calls);
+        (result == AppendResult::Written ? written : notWritten).append(path);
         if (result == AppendResult::NotRestored)
-            text +=
-                QStringLiteral("\n\nThe file could not be put back as it was and may now end in a partial "
-                               "line: ") +
-                path;
+            notRestored.append(path);
+    }
+    if (notWritten.isEmpty()) {
         messages.show(
-            {text, QStringLiteral("Error"), MessageIcon::None, MessageButtons::Ok, MessageAnswer::Ok});
+            {QStringLiteral("Name code was ") + code +
+                 (written.size() == 1
+                      ? QStringLiteral(". This was written successfully to file ") + written.first()
+                      : QStringLiteral(". This was written successfully to the files ") + listed(written)),
+             QStringLiteral("Written to file"), MessageIcon::Information, MessageButtons::Ok,
+             MessageAnswer::Ok});
         return;
     }
-    messages.show({QStringLiteral("Name code was ") + code +
-                       QStringLiteral(". This was written successfully to file ") + path,
-                   QStringLiteral("Written to file"), MessageIcon::Information, MessageButtons::Ok,
-                   MessageAnswer::Ok});
+    QString text = failureText(install);
+    if (paths.size() > 1) {
+        if (!written.isEmpty())
+            text += QStringLiteral("\n\nThe name was written to ") + listed(written) + u'.';
+        text += QStringLiteral("\n\nIt was not written to ") + listed(notWritten) + u'.';
+    }
+    for (const QString& path : notRestored)
+        text += QStringLiteral("\n\nThe file could not be put back as it was and may now end in a partial "
+                               "line: ") +
+                path;
+    messages.show({text, QStringLiteral("Error"), MessageIcon::None, MessageButtons::Ok, MessageAnswer::Ok});
 }

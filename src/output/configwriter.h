@@ -10,15 +10,13 @@
 class Clipboard;
 class MessageBoxes;
 class ProcessList;
-
-// Whether a process name (as the system keeps it) is a game client that rewrites q3config.cfg while it
-// runs. A dedicated server keeps its own config and does not count.
-[[nodiscard]] bool isGameClient(const QString& processName);
+struct GameInstall;
 
 // Where Apply looks for a running game, and where it puts the console command instead of writing.
 struct RunningGameCheck {
     const ProcessList* processes = nullptr;
     Clipboard* clipboard = nullptr;
+    QString homeFolder = {}; // the user's; empty for the real one
 };
 
 // The first character of the code that the game's config cannot hold, whole: the one that ends a quoted
@@ -34,8 +32,9 @@ inline const QString NoGameFolderText = QStringLiteral(
     "No game folder is chosen: the settings hold none that can be used. Please choose the game's folder "
     "with Browse... and try again.");
 
-// Appends the name line to <root>baseq3/q3config.cfg and tells the player how it went; writes nothing
-// when root cannot be a game folder (see canBeGameRoot). Asks first when
-// servers would show another name, and when a running game would erase the line.
-void applyNameCode(const QString& code, const QString& root, MessageBoxes& messages,
+// Appends the name line to the game's config, and to the configs of its mods if the player wants, and
+// tells the player how it went. Asks first when the game's servers would show another name, and when a
+// running game would erase the line. Writes nothing when the root cannot be a game
+// folder (see canBeGameRoot).
+void applyNameCode(const QString& code, const GameInstall& install, MessageBoxes& messages,
                    const RunningGameCheck& running = {}, const AppendCalls& calls = systemAppendCalls());

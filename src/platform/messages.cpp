@@ -37,9 +37,16 @@ QMessageBox::StandardButton qtButton(MessageAnswer answer)
     case MessageAnswer::Copy:
     case MessageAnswer::Write:
     case MessageAnswer::Cancel:
+    case MessageAnswer::Only:
         break;
     }
     return QMessageBox::Ok;
+}
+
+// "Only baseq3" -> "Only &baseq3".
+QString withAccessKeyAfterFirstWord(QString caption)
+{
+    return caption.insert(caption.indexOf(u' ') + 1, u'&');
 }
 
 } // namespace
@@ -55,13 +62,22 @@ MessageAnswer QtMessageBoxes::show(const Message& message)
     box.setDefaultButton(qtButton(message.defaultButton));
     // The player's own name is part of some texts; it must never be read as markup.
     box.setTextFormat(Qt::PlainText);
-    if (message.buttons == MessageButtons::CopyWriteCancel) {
+    if (message.buttons == MessageButtons::CopyWriteCancel ||
+        message.buttons == MessageButtons::YesOnlyCancel) {
         box.setStandardButtons(QMessageBox::NoButton);
-        QPushButton* copy = box.addButton(QStringLiteral("&Copy Command"), QMessageBox::AcceptRole);
-        QPushButton* write = box.addButton(QStringLiteral("&Write Anyway"), QMessageBox::DestructiveRole);
+        const bool copyOrWrite = message.buttons == MessageButtons::CopyWriteCancel;
+        QPushButton* first = copyOrWrite
+                                 ? box.addButton(QStringLiteral("&Copy Command"), QMessageBox::AcceptRole)
+                                 : box.addButton(QMessageBox::Yes);
+        QPushButton* second =
+            copyOrWrite
+                ? box.addButton(QStringLiteral("&Write Anyway"), QMessageBox::DestructiveRole)
+                : box.addButton(withAccessKeyAfterFirstWord(message.onlyButton), QMessageBox::AcceptRole);
         QPushButton* cancel = box.addButton(QMessageBox::Cancel);
         const std::array<std::pair<QPushButton*, MessageAnswer>, 3> answers{
-            {{copy, MessageAnswer::Copy}, {write, MessageAnswer::Write}, {cancel, MessageAnswer::Cancel}}};
+            {{first, copyOrWrite ? MessageAnswer::Copy : MessageAnswer::Yes},
+             {second, copyOrWrite ? MessageAnswer::Write : MessageAnswer::Only},
+             {cancel, MessageAnswer::Cancel}}};
         for (const auto& [button, answer] : answers) {
             if (answer == message.defaultButton)
                 box.setDefaultButton(button);

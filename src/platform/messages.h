@@ -5,8 +5,8 @@
 #include <QWidget>
 
 enum class MessageIcon { None, Error, Warning, Question, Information };
-enum class MessageButtons { Ok, YesNo, CopyWriteCancel };
-enum class MessageAnswer { Ok, Yes, No, Copy, Write, Cancel };
+enum class MessageButtons { Ok, YesNo, CopyWriteCancel, YesOnlyCancel };
+enum class MessageAnswer { Ok, Yes, No, Copy, Write, Cancel, Only };
 
 // A modal message box, told by what the player sees and which button is the default.
 struct Message {
@@ -15,6 +15,8 @@ struct Message {
     MessageIcon icon = MessageIcon::None;
     MessageButtons buttons = MessageButtons::Ok;
     MessageAnswer defaultButton = MessageAnswer::Ok;
+    // The caption of the middle choice of Yes, Only and Cancel.
+    QString onlyButton = {};
 
     friend bool operator==(const Message&, const Message&) = default;
 };

@@ -22,9 +22,9 @@ bool SystemProcessStarter::openUrl(const QUrl& url)
     return QDesktopServices::openUrl(url);
 }
 
-QStringList SystemProcessList::runningProgramNames() const
+QList<RunningProgram> SystemProcessList::runningPrograms() const
 {
-    QStringList names;
+    QList<RunningProgram> programs;
 #ifdef Q_OS_LINUX
     const uint user = QFileInfo(QStringLiteral("/proc/self")).ownerId();
     const QDir proc(QStringLiteral("/proc"));
@@ -34,9 +34,21 @@ QStringList SystemProcessList::runningProgramNames() const
         if (!isProcess || QFileInfo(proc.filePath(entry)).ownerId() != user)
             continue;
         QFile comm(proc.filePath(entry) + QStringLiteral("/comm"));
-        if (comm.open(QIODevice::ReadOnly))
-            names.append(QString::fromUtf8(comm.readAll()).trimmed());
+        if (!comm.open(QIODevice::ReadOnly))
+            continue;
+        RunningProgram program{QString::fromUtf8(comm.readAll()).trimmed(), {}};
+        // The arguments, each ended by a NUL; the first is the program itself.
+        QFile commandLine(proc.filePath(entry) + QStringLiteral("/cmdline"));
+        if (commandLine.open(QIODevice::ReadOnly)) {
+            QByteArray all = commandLine.readAll();
+            if (all.endsWith('\0'))
+                all.chop(1);
+            const QList<QByteArray> arguments = all.split('\0');
+            for (qsizetype i = 1; i < arguments.size(); ++i)
+                program.arguments.append(QFile::decodeName(arguments[i]));
+        }
+        programs.append(program);
     }
 #endif
-    return names;
+    return programs;
 }

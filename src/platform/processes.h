@@ -23,17 +23,22 @@ public:
     bool openUrl(const QUrl& url) override;
 };
 
-// The programs that this user runs now, by the name the system keeps for each process (on Linux
-// /proc/<pid>/comm: at most 15 characters of the program file's name).
+// A program that this user runs now: the name the system keeps for the process (on Linux
+// /proc/<pid>/comm: at most 15 characters of the program file's name) and its command line's arguments.
+struct RunningProgram {
+    QString name;
+    QStringList arguments;
+};
+
 class ProcessList
 {
 public:
     virtual ~ProcessList() = default;
-    [[nodiscard]] virtual QStringList runningProgramNames() const = 0;
+    [[nodiscard]] virtual QList<RunningProgram> runningPrograms() const = 0;
 };
 
 class SystemProcessList final : public ProcessList
 {
 public:
-    [[nodiscard]] QStringList runningProgramNames() const override;
+    [[nodiscard]] QList<RunningProgram> runningPrograms() const override;
 };

@@ -3,6 +3,7 @@
 #include "name/characters.h"
 #include "platform/files.h"
 #include "platform/messages.h"
+#include "settings/gameinstall.h"
 #include "settings/settingsstore.h"
 
 #include <QDir>
@@ -13,10 +14,10 @@
 
 QString defaultGameRoot(const QString& homeFolder)
 {
-    const QString current = homeFolder + QStringLiteral("/.config/Quake3/");
-    if (QFileInfo(current).isDir())
-        return current;
-    return homeFolder + QStringLiteral("/.q3a/");
+    const QStringList folders = defaultGameRoots(homeFolder);
+    const auto existing = std::find_if(folders.begin(), folders.end(),
+                                       [](const QString& folder) { return QFileInfo(folder).isDir(); });
+    return existing != folders.end() ? *existing : homeFolder + QStringLiteral("/.q3a/");
 }
 
 QString defaultGameRoot()
@@ -42,11 +43,6 @@ std::optional<QString> storedGameRoot(const SettingsStore& store)
 QString readGameRoot(const SettingsStore& store)
 {
     return storedGameRoot(store).value_or(defaultGameRoot());
-}
-
-QString gameConfigPath(const QString& root)
-{
-    return root + ConfigFileBelowRoot;
 }
 
 bool folderExists(const QString& path)

@@ -12,10 +12,10 @@ class QWidget;
 
 inline const QString LocationsSection = QStringLiteral("Locations");
 inline const QString Q3RootKey = QStringLiteral("Q3Root");
-inline const QString ConfigFileBelowRoot = QStringLiteral("baseq3/q3config.cfg");
 
-// Where the game keeps its per-user baseq3 folder when nothing is stored: the current engine's folder
-// if it exists, else the older one. Always ends with "/".
+// The game root folder when nothing is stored: the first of the engines' per-user folders that exists
+// (current ioquake3's, Debian's ioquake3's, Debian's OpenArena's), else Debian's ioquake3's. Always ends
+// with "/".
 [[nodiscard]] QString defaultGameRoot(const QString& homeFolder);
 [[nodiscard]] QString defaultGameRoot();
 
@@ -30,9 +30,6 @@ inline const QString ConfigFileBelowRoot = QStringLiteral("baseq3/q3config.cfg")
 
 // What the window shows: the stored folder, or the default one in place of a missing or unusable value.
 [[nodiscard]] QString readGameRoot(const SettingsStore& store);
-
-// The game config that Apply writes to and Load Name from Game reads, below the game root folder.
-[[nodiscard]] QString gameConfigPath(const QString& root);
 
 // An existing folder passes, a dot-folder and an empty one too; a path ending in "/" passes only when
 // it holds an entry whose name does not start with a dot.

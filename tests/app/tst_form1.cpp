@@ -132,6 +132,7 @@ private Q_SLOTS:
     void gameViewShowsEveryReason_data();
     void gameViewShowsEveryReason();
     void gameViewReadsAsOneStaticText();
+    void gameViewFollowsTheGameOfTheRootFolder();
     void codeAndApplyUseTheShortestCodeOnlyWhenTheNameIsTooLong();
     void favouritesMenuShowsStoredCaptionsLiterally();
     void settingsThatCouldNotBeSavedAreReportedAndNotShown();
@@ -863,6 +864,22 @@ void TestForm1::gameViewReadsAsOneStaticText()
              QStringLiteral("Ab. On a server: 4/35: black shows as the colour before it"));
 }
 
+void TestForm1::gameViewFollowsTheGameOfTheRootFolder()
+{
+    const QString root = dir_->path() + "/.openarena/";
+    QVERIFY(QDir().mkpath(root + "baseoa"));
+    store_->WriteSetting(AppName, "Locations", "Q3Root", root);
+    showWindow();
+    auto* view = window_->findChild<GameView*>("GameView");
+    type("Ab");
+    dropSwatch(cell(1), 8); // black: OpenArena's server keeps it
+    QCOMPARE(view->statusText(), QStringLiteral("4/35"));
+    QCOMPARE(view->accessibleName(), QStringLiteral("Ab. On an OpenArena server: 4/35"));
+    // Letters in ^8 count as coloured to it: the codes stay.
+    dropSwatch(cell(2), 8);
+    QCOMPARE(view->statusText(), QStringLiteral("6/35"));
+}
+
 void TestForm1::codeAndApplyUseTheShortestCodeOnlyWhenTheNameIsTooLong()
 {
     showWindow();
@@ -1407,8 +1424,10 @@ void TestForm1::verifyViewsFollowTheCells() const
         QCOMPARE(marker(i)->isVisible(), !cell(i + 1)->text().isEmpty());
     // No name is nothing to show, not the name a server would give it.
     const QString code = previewNameCode(*window_, paletteColours());
+    const ServerRule& quake3 = serverRule(Game::Quake3);
     QString drawn;
-    for (const DrawnCharacter& c : drawnCharacters(code.isEmpty() ? code : serverName(gameCode(code)).code))
+    for (const DrawnCharacter& c :
+         drawnCharacters(code.isEmpty() ? code : serverName(gameCode(code, quake3), quake3).code))
         drawn += c.character;
     QCOMPARE(window_->findChild<GameView*>("GameView")->shownText(), drawn);
 }

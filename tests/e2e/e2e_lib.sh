@@ -342,6 +342,55 @@ expect_box() {
     wait_gone "$1" "$box"
 }
 
+# colour_cell CELL DIGIT: the cell's colour from the keyboard.
+colour_cell() {
+    local x y
+    read -r x y < <(cell_point "$1")
+    click_at "$x" "$y"
+    xdotool key "ctrl+$2"
+}
+
+# window_of_either TITLE1 TITLE2: waits until a window with one of the titles shows; sets WINDOW_ID and
+# WINDOW_TITLE.
+window_of_either() {
+    wait_for "neither \"$1\" nor \"$2\" showed" find_either "$1" "$2"
+}
+
+find_either() {
+    local ids
+    answer_running_game "$1"
+    for WINDOW_TITLE in "$1" "$2"; do
+        ids=$(windows_titled "$WINDOW_TITLE")
+        [ -z "$ids" ] || { WINDOW_ID=${ids%%$'\n'*}; return 0; }
+    done
+    return 1
+}
+
+# apply_name CODE NAME CONFIG [SERVERS]: Apply with the keyboard; answers Yes when servers change the
+# name and sets PREDICTED to the name the program says a server keeps (after SERVERS, "Servers" unless
+# told). Keeps a copy of the config as NAME.cfg in WORK.
+apply_name() {
+    local config=$3 servers=${4:-Servers}
+    focus "$MAIN"
+    xdotool key alt+l
+    window_of_either "Servers change this name" "Written to file"
+    PREDICTED=$1
+    if [ "$WINDOW_TITLE" = "Servers change this name" ]; then
+        local box=$WINDOW_ID
+        focus "$box"
+        box_text "$box"
+        PREDICTED=${BOX_TEXT#"$servers will show this name as "}
+        PREDICTED=${PREDICTED% (*}
+        focus "$box"
+        xdotool key alt+y
+        wait_gone "Servers change this name" "$box"
+    fi
+    expect_box "Written to file" "Name code was $1. This was written successfully to file $config" Return
+    cp "$config" "$WORK/$2.cfg"
+    focus "$MAIN"
+    xdotool key F2
+}
+
 read_clipboard() {
     CLIPBOARD=$(timeout -k 2 5 xclip -o -selection clipboard) || fail "nothing on the clipboard"
 }

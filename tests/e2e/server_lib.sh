@@ -23,20 +23,41 @@ server_missing() {
     command -v timeout >/dev/null || echo "timeout (coreutils)"
 }
 
-server_require() {
+# skip_when_missing LIST_FUNCTION WHAT: exits with 77 (skipped), saying what is missing, when the
+# function lists anything.
+skip_when_missing() {
     local missing
-    missing=$(server_missing)
+    missing=$("$1")
     if [ -n "$missing" ]; then
-        echo "SKIP: the real game server cannot run; missing: ${missing//$'\n'/; }" >&2
+        echo "SKIP: $2 cannot run; missing: ${missing//$'\n'/; }" >&2
         exit "$SERVER_SKIP"
     fi
+}
+
+server_require() { skip_when_missing server_missing "the real game server"; }
+
+# kept_name_from GAMES_LOG ENGINE_LOG STATUS: prints the name the game module logged last, or says why
+# there is none and fails. The game module logs each name it keeps as:
+# ClientUserinfoChanged: 0 n\<name>\t\... A name cannot hold a backslash, so the first one after it
+# ends the name.
+kept_name_from() {
+    local name=
+    if [ -f "$1" ]; then
+        name=$(LC_ALL=C sed -n 's/^.*ClientUserinfoChanged: 0 n\\\([^\\]*\)\\t\\.*$/\1/p' "$1" | tail -n 1)
+    fi
+    if [ "$3" -ne 0 ] || [ -z "$name" ]; then
+        echo "the engine ended with status $3 and logged no name; its last output:" >&2
+        grep -av '^GL_EXTENSIONS' "$2" | tail -n 20 >&2
+        return 1
+    fi
+    printf '%s\n' "$name"
 }
 
 # server_name CONFIG_FILE: the engine starts from a copy of the config (it rewrites its config), loads
 # a map as a listen server and quits shortly after its own client has joined. The temporary game
 # folder goes under SERVER_WORK when set (a test's own folder, which its cleanup removes).
 server_name() {
-    local config=$1 missing game rc=0 name=
+    local config=$1 missing game rc=0
     if [ ! -f "$config" ]; then
         echo "server_name: no config file $config" >&2
         return 1
@@ -62,18 +83,42 @@ server_name() {
         +set vm_game 0 +set vm_cgame 0 +set vm_ui 0 +set sv_pure 0 +set g_log games.log \
         +devmap oa_dm1 +wait 30 +quit </dev/null >"$game/engine.log" 2>&1 || rc=$?
 
-    # The game module logs each name it keeps as: ClientUserinfoChanged: 0 n\<name>\t\...
-    # A name cannot hold a backslash, so the first one after it ends the name.
-    if [ -f "$game/home/baseq3/games.log" ]; then
-        name=$(LC_ALL=C sed -n 's/^.*ClientUserinfoChanged: 0 n\\\([^\\]*\)\\t\\.*$/\1/p' \
-            "$game/home/baseq3/games.log" | tail -n 1)
-    fi
-    if [ "$rc" -ne 0 ] || [ -z "$name" ]; then
-        echo "server_name: the engine ended with status $rc and logged no name; its last output:" >&2
-        grep -av '^GL_EXTENSIONS' "$game/engine.log" | tail -n 20 >&2
-        rm -rf "$game"
-        return 1
-    fi
+    kept_name_from "$game/home/baseq3/games.log" "$game/engine.log" "$rc" || rc=1
     rm -rf "$game"
-    printf '%s\n' "$name"
+    return "$rc"
+}
+
+# OpenArena as Debian ships it runs on the same engine with its own game data and game module; its
+# listen server is started the way /usr/games/openarena starts the game, headless.
+#
+#   openarena_require             exits with 77 (skipped) when OpenArena is missing
+#   openarena_name CONFIG_FILE    prints the name OpenArena's server kept for the config's "seta name" line
+
+OPENARENA_BASE=${OPENARENA_BASE:-/usr/lib/openarena}
+
+openarena_missing() {
+    [ -x "$SERVER_ENGINE" ] || echo "the game engine $SERVER_ENGINE (Debian's ioquake3)"
+    [ -f "$OPENARENA_BASE/baseoa/qagamex86_64.so" ] ||
+        echo "OpenArena's game module $OPENARENA_BASE/baseoa/qagamex86_64.so (Debian's openarena)"
+    command -v timeout >/dev/null || echo "timeout (coreutils)"
+}
+
+openarena_require() { skip_when_missing openarena_missing "OpenArena's server"; }
+
+openarena_name() {
+    local config=$1 missing game rc=0
+    [ -f "$config" ] || { echo "openarena_name: no config file $config" >&2; return 1; }
+    missing=$(openarena_missing)
+    [ -z "$missing" ] || { echo "openarena_name: missing ${missing//$'\n'/; }" >&2; return "$SERVER_SKIP"; }
+    game=$(mktemp -d "${SERVER_WORK:-${TMPDIR:-/tmp}}/glintwork-openarena.XXXXXX") || return 1
+    mkdir -p "$game/baseoa"
+    cp "$config" "$game/baseoa/q3config.cfg"
+    SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout -k 5 40 "$SERVER_ENGINE" \
+        +set com_basegame baseoa +set fs_basepath "$OPENARENA_BASE" +set fs_homepath "$game" \
+        +set com_legacyprotocol 71 +set com_protocol 71 +set dedicated 0 +set net_enabled 0 \
+        +set s_initsound 0 +set cl_renderer opengl1 +set vm_game 0 +set vm_cgame 0 +set vm_ui 0 \
+        +set g_log games.log +set sv_pure 0 +devmap oa_dm1 +wait 30 +quit </dev/null >"$game/engine.log" 2>&1 || rc=$?
+    kept_name_from "$game/baseoa/games.log" "$game/engine.log" "$rc" || rc=1
+    rm -rf "$game"
+    return "$rc"
 }

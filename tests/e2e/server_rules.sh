@@ -1,13 +1,21 @@
 #!/usr/bin/env bash
-# The real baseq3 server keeps every name of the server-rule table exactly as serverName() says: each
-# row's code goes into a config as Latin-1 bytes, the listen server reads it, and its log is compared.
-# Usage: server_rules.sh PROBE (gamerules_probe, which lists the rows with serverName()'s answers)
+# The real server keeps every name of the server-rule table exactly as serverName() says: each row's
+# code goes into a config as Latin-1 bytes, the listen server reads it, and its log is compared.
+# Usage: server_rules.sh PROBE [openarena] (gamerules_probe, which lists the rows with serverName()'s
+# answers; Quake 3's baseq3 server unless openarena is asked for)
 set -Eeuo pipefail
 # shellcheck source=server_lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/server_lib.sh"
 
 PROBE=$1
-server_require
+GAME=${2:-}
+if [ "$GAME" = openarena ]; then
+    openarena_require
+    kept_name() { openarena_name "$@"; }
+else
+    server_require
+    kept_name() { server_name "$@"; }
+fi
 [ -x "$PROBE" ] || { echo "FAIL: no probe at $PROBE" >&2; exit 1; }
 
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/glintwork-server-rules.XXXXXX")
@@ -25,7 +33,7 @@ byte_escapes() {
     printf '%s' "$escapes"
 }
 
-rows=$("$PROBE")
+rows=$("$PROBE" ${GAME:+"$GAME"})
 [ -n "$rows" ] || { echo "FAIL: the probe listed no rows" >&2; exit 1; }
 failures=0
 count=0
@@ -33,7 +41,7 @@ while IFS='|' read -r code_hex expected_hex row; do
     count=$((count + 1))
     config="$WORK/q3config.cfg"
     printf 'seta name "%b"\n' "$(byte_escapes "$code_hex")" >"$config"
-    if ! kept=$(server_name "$config"); then
+    if ! kept=$(kept_name "$config"); then
         echo "FAIL: $row: the server gave no name" >&2
         failures=$((failures + 1))
         continue

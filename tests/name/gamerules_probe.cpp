@@ -1,24 +1,28 @@
-// Lists the server-rule rows that a config can hold (Latin-1) with what serverName() makes of each, for
-// the test that asks the real server: one row a line, "code|server code|row name", both codes as the
-// hexadecimal of their Latin-1 bytes.
+// Lists one game's server-rule rows that a config can hold (Latin-1) with what serverName() makes of
+// each, for the test that asks the real server: one row a line, "code|server code|row name", both codes
+// as the hexadecimal of their Latin-1 bytes.
+// Usage: gamerules_probe [openarena]
 
 #include "name/gamerules.h"
 
 #include "name/servernamecases.h"
 
+#include <QByteArray>
 #include <QTextStream>
 
 #include <algorithm>
 
-int main()
+int main(int argc, char* argv[])
 {
+    const bool openArena = argc > 1 && QByteArray(argv[1]) == "openarena";
+    const ServerRule& rule = serverRule(openArena ? Game::OpenArena : Game::Quake3);
     QTextStream out(stdout);
-    for (const ServerNameCase& row : serverNameCases()) {
+    for (const ServerNameCase& row : openArena ? openArenaNameCases() : serverNameCases()) {
         const bool latin1 =
             std::all_of(row.code.begin(), row.code.end(), [](QChar c) { return c.unicode() <= 0xFF; });
         if (!latin1)
             continue;
-        out << row.code.toLatin1().toHex() << '|' << serverName(row.code).code.toLatin1().toHex() << '|'
+        out << row.code.toLatin1().toHex() << '|' << serverName(row.code, rule).code.toLatin1().toHex() << '|'
             << row.name << '\n';
     }
     return 0;

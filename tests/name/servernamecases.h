@@ -1,7 +1,7 @@
 #pragma once
 
-// What a baseq3 server makes of a name: the rows that tst_gamerules checks and that the real server is
-// asked about through gamerules_probe.
+// What each game's server makes of a name: the rows that tst_gamerules checks and that the real servers
+// are asked about through gamerules_probe.
 
 #include <QList>
 #include <QString>
@@ -120,5 +120,67 @@ inline QList<ServerNameCase> serverNameCases()
         {"only black spaces", QStringLiteral("^8 ^8 ^8 "), QStringLiteral("UnnamedPlayer"), 9, {unnamed}},
         {"only spaces", QStringLiteral("    "), QStringLiteral("UnnamedPlayer"), 4, {unnamed}},
         {"empty", QString(), QStringLiteral("UnnamedPlayer"), 0, {unnamed}},
+    };
+}
+
+// OpenArena's server: black is kept, only ^0 to ^8 are colour codes, and the codes go when no letter or
+// digit shows outside ^0.
+inline QList<ServerNameCase> openArenaNameCases()
+{
+    const QString removed = QStringLiteral("colours removed: no letter outside black");
+    const QString nameless = QStringLiteral("shows as Nameless0");
+    QString twentyBlack;
+    for (int i = 0; i < 20; ++i)
+        twentyBlack += QStringLiteral("^8");
+    return {
+        {"short name", QStringLiteral("^1Bob"), QStringLiteral("^1Bob"), 5, {}},
+        {"black kept", QStringLiteral("^8Black"), QStringLiteral("^8Black"), 7, {}},
+        {"red and black kept whole", QStringLiteral("^1Red^0Black"), QStringLiteral("^1Red^0Black"), 12, {}},
+        {"letters in ^8 count as coloured", QStringLiteral("^0A^8B"), QStringLiteral("^0A^8B"), 6, {}},
+        {"only letters in ^0", QStringLiteral("^0Black"), QStringLiteral("Black"), 7, {removed}},
+        {"no letter at all", QStringLiteral("^1-=-"), QStringLiteral("-=-"), 5, {removed}},
+        {"digit after a coloured dash", QStringLiteral("^0-^1a"), QStringLiteral("^0-^1a"), 6, {}},
+        {"caret before black", QStringLiteral("^^0a"), QStringLiteral("^a"), 4, {removed}},
+        {"^9 is text", QStringLiteral("^9A"), QStringLiteral("^9A"), 3, {}},
+        {"^a is text", QStringLiteral("^aA"), QStringLiteral("^aA"), 3, {}},
+        {"^H is text, and black", QStringLiteral("^0^HA"), QStringLiteral("^HA"), 5, {removed}},
+        {"^9 alone shows", QStringLiteral("^9"), QStringLiteral("^9"), 2, {}},
+        {"black before ^9", QStringLiteral("^8^9"), QStringLiteral("^9"), 4, {removed}},
+        {"black space first", QStringLiteral("^0 a"), QStringLiteral(" a"), 4, {removed}},
+        {"cut counted before removing codes",
+         twentyBlack + QStringLiteral("ab"),
+         QStringLiteral("^"),
+         42,
+         {QStringLiteral("cut before the first character"), removed}},
+        {"fully coloured sixteen characters",
+         rainbowName(16),
+         QStringLiteral("^1A^2b^3c^4d^5e^6f^7g^1h^2i^3j^4k^5"),
+         48,
+         {QStringLiteral("cut after 11 characters")}},
+        {"four runs of colour, shortest",
+         QStringLiteral("^1Abcd^2efgh^3ijkl^4mnop"),
+         QStringLiteral("^1Abcd^2efgh^3ijkl^4mnop"),
+         24,
+         {}},
+        {"leading spaces",
+         QStringLiteral("  ^1A"),
+         QStringLiteral("^1A"),
+         5,
+         {QStringLiteral("leading spaces dropped")}},
+        {"four spaces",
+         QStringLiteral("A    B"),
+         QStringLiteral("A   B"),
+         6,
+         {QStringLiteral("more than three spaces in a row dropped")}},
+        {"a code starts a new run of spaces",
+         QStringLiteral("A   ^0   B"),
+         QStringLiteral("A   ^0   B"),
+         10,
+         {}},
+        {"so does ^9", QStringLiteral("A   ^9   B"), QStringLiteral("A   ^9   B"), 10, {}},
+        {"percent", QStringLiteral("^2100%"), QStringLiteral("^2100."), 6, {QStringLiteral("% shows as .")}},
+        {"only coloured spaces", QStringLiteral("^8 ^8 "), QStringLiteral("Nameless0"), 6, {nameless}},
+        {"only codes", QStringLiteral("^1^1"), QStringLiteral("Nameless0"), 4, {nameless}},
+        {"only black", QStringLiteral("^8"), QStringLiteral("Nameless0"), 2, {nameless}},
     };
 }

@@ -2,6 +2,7 @@
 
 #include "platform/files.h"
 #include "platform/processes.h"
+#include "settings/gameinstall.h"
 #include "support/fakes.h"
 
 #include <QDir>
@@ -92,6 +93,12 @@ private Q_SLOTS:
     void nonRegularFileIsRefusedWithoutWaiting();
     void fileSizeLimitIsAnErrorNotASignal();
     void fileLockedByAnotherWriterIsNotWrittenUnderIt();
+    void modsGetTheNameToo_data();
+    void modsGetTheNameToo();
+    void aModThatFailsIsNamed();
+    void openArenaIsNamedInEveryMessage();
+    void onlyAnEnginePlayingThisGameCounts_data();
+    void onlyAnEnginePlayingThisGameCounts();
 };
 
 void TestConfigWriter::appendsExactBytes_data()
@@ -117,7 +124,7 @@ void TestConfigWriter::appendsExactBytes()
     GameFolder game(before);
     FakeMessageBoxes messages;
     messages.answers = {MessageAnswer::Yes}; // write it although a server shows é as "."
-    applyNameCode(code, game.root, messages);
+    applyNameCode(code, gameInstall(game.root), messages);
     QCOMPARE(readAll(game.config()), after);
     QCOMPARE(messages.shown.mid(messages.shown.size() - 1),
              (QList<Message>{{"Name code was " + code + ". This was written successfully to file " +
@@ -130,8 +137,8 @@ void TestConfigWriter::twoAppliesAppendTwoLines()
 {
     GameFolder game("seta a 1\r\n");
     FakeMessageBoxes messages;
-    applyNameCode("^1x", game.root, messages);
-    applyNameCode("^1x", game.root, messages);
+    applyNameCode("^1x", gameInstall(game.root), messages);
+    applyNameCode("^1x", gameInstall(game.root), messages);
     QCOMPARE(readAll(game.config()),
              QByteArray("seta a 1\r\n\nseta Name \"^1x\"\r\n\nseta Name \"^1x\"\r\n"));
 }
@@ -139,7 +146,7 @@ void TestConfigWriter::twoAppliesAppendTwoLines()
 void TestConfigWriter::emptyCodeOpensNothing()
 {
     FakeMessageBoxes messages;
-    applyNameCode(QString(), "/nonexistent-root/", messages);
+    applyNameCode(QString(), gameInstall("/nonexistent-root/"), messages);
     QCOMPARE(messages.shown, (QList<Message>{{"Please Enter and add colour to your name!", "Error",
                                               MessageIcon::Error, MessageButtons::Ok, MessageAnswer::Ok}}));
 }
@@ -175,13 +182,13 @@ void TestConfigWriter::refusesCharactersTheGameCannotTake()
     QFETCH(QString, named);
     GameFolder game("keep\r\n");
     FakeMessageBoxes messages;
-    applyNameCode(code, game.root, messages);
+    applyNameCode(code, gameInstall(game.root), messages);
     QCOMPARE(messages.shown, (QList<Message>{errorMessage("Quake 3 cannot use " + named +
                                                           " in a name. Please remove it and try again.")}));
     QCOMPARE(readAll(game.config()), QByteArray("keep\r\n"));
     // Nothing is even opened: a missing root gives the same refusal, not the failure box.
     messages.shown.clear();
-    applyNameCode(code, "/nonexistent-root/", messages);
+    applyNameCode(code, gameInstall("/nonexistent-root/"), messages);
     QCOMPARE(messages.shown.first().text.left(19), QStringLiteral("Quake 3 cannot use "));
 }
 
@@ -206,7 +213,7 @@ void TestConfigWriter::failuresCreateNothing()
         QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 
     FakeMessageBoxes messages;
-    applyNameCode("^1a", root, messages);
+    applyNameCode("^1a", gameInstall(root), messages);
     QCOMPARE(messages.shown, (QList<Message>{FailureBox}));
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
     QCOMPARE(QFileInfo(root + "baseq3/q3config.cfg").isFile(), false);
@@ -219,7 +226,7 @@ void TestConfigWriter::fileThatMayNotBeWrittenKeepsItsBytes()
     if (run("chattr", {"+i", game.config()}) != 0)
         QSKIP("chattr +i is not possible here (needs root on a file system that supports it)");
     FakeMessageBoxes messages;
-    applyNameCode("^1a", game.root, messages);
+    applyNameCode("^1a", gameInstall(game.root), messages);
     run("chattr", {"-i", game.config()});
     QCOMPARE(messages.shown, (QList<Message>{FailureBox}));
     QCOMPARE(readAll(game.config()), QByteArray("seta cl_maxpackets 30\r\n"));
@@ -244,7 +251,7 @@ void TestConfigWriter::diskFullMidWriteKeepsTheOldBytes()
     filler.close();
 
     FakeMessageBoxes messages;
-    applyNameCode("^1abcdefghijklmnop", game.root, messages);
+    applyNameCode("^1abcdefghijklmnop", gameInstall(game.root), messages);
     QCOMPARE(messages.shown, (QList<Message>{FailureBox}));
     QCOMPARE(readAll(game.config()), content);
 }
@@ -282,7 +289,7 @@ void TestConfigWriter::asksBeforeWritingANameServersChange()
     GameFolder game("keep\n");
     FakeMessageBoxes messages;
     messages.answers = {answer};
-    applyNameCode(code, game.root, messages);
+    applyNameCode(code, gameInstall(game.root), messages);
     if (!question.isEmpty())
         QCOMPARE(messages.shown.first(), ::question(question, "Servers change this name", MessageAnswer::No));
     QCOMPARE(messages.shown.last().title == "Written to file", written);
@@ -316,11 +323,11 @@ void TestConfigWriter::asksBeforeWritingWhileTheGameRuns()
     QFETCH(QStringList, clipboard);
     GameFolder game("keep\n");
     FakeProcessList running;
-    running.names = {"systemd", process};
+    running.programs = {{"systemd", {}}, {process, {}}};
     FakeClipboard copied;
     FakeMessageBoxes messages;
     messages.answers = {answer};
-    applyNameCode("^1A", game.root, messages, {&running, &copied});
+    applyNameCode("^1A", gameInstall(game.root), messages, {&running, &copied});
 
     const Message asking{
         "Quake 3 is running. It does not read q3config.cfg again while it runs, and it will write "
@@ -351,13 +358,19 @@ void TestConfigWriter::findsAGameRunningAsThisUser()
         game.kill();
         game.waitForFinished();
     });
-    QTRY_VERIFY(SystemProcessList().runningProgramNames().contains("ioquake3"));
+    const auto gameRuns = [] {
+        const QList<RunningProgram> programs = SystemProcessList().runningPrograms();
+        return std::any_of(programs.begin(), programs.end(), [](const RunningProgram& program) {
+            return program.name == "ioquake3" && program.arguments == QStringList{"30"};
+        });
+    };
+    QTRY_VERIFY(gameRuns());
 
     GameFolder config("keep\n");
     SystemProcessList processes;
     FakeClipboard copied;
     FakeMessageBoxes messages;
-    applyNameCode("^1A", config.root, messages, {&processes, &copied});
+    applyNameCode("^1A", gameInstall(config.root), messages, {&processes, &copied});
     QCOMPARE(messages.shown.first().title, QStringLiteral("Quake 3 is running"));
 }
 
@@ -450,7 +463,7 @@ void TestConfigWriter::nonRegularFileIsRefusedWithoutWaiting()
     QElapsedTimer timer;
     timer.start();
     FakeMessageBoxes messages;
-    applyNameCode("^1a", game.root, messages);
+    applyNameCode("^1a", gameInstall(game.root), messages);
     QVERIFY(timer.elapsed() < 5000);
     QCOMPARE(messages.shown, (QList<Message>{FailureBox}));
 }
@@ -465,7 +478,7 @@ void TestConfigWriter::fileSizeLimitIsAnErrorNotASignal()
     tight.rlim_cur = old.size() + 4; // the line fits only partly
     QCOMPARE(::setrlimit(RLIMIT_FSIZE, &tight), 0);
     FakeMessageBoxes messages;
-    applyNameCode("^1abcdef", game.root, messages);
+    applyNameCode("^1abcdef", gameInstall(game.root), messages);
     ::setrlimit(RLIMIT_FSIZE, &saved);
     // Still running: the signal that would have ended the program is ignored, and the write failed.
     QCOMPARE(messages.shown, (QList<Message>{FailureBox}));
@@ -479,13 +492,187 @@ void TestConfigWriter::fileLockedByAnotherWriterIsNotWrittenUnderIt()
     QVERIFY(other.open(QIODevice::ReadOnly));
     QCOMPARE(::flock(other.handle(), LOCK_EX), 0);
     FakeMessageBoxes messages;
-    applyNameCode("^1a", game.root, messages);
+    applyNameCode("^1a", gameInstall(game.root), messages);
     QCOMPARE(messages.shown, (QList<Message>{FailureBox}));
     QCOMPARE(readAll(game.config()), QByteArray("keep\n"));
     ::flock(other.handle(), LOCK_UN);
     messages.shown.clear();
-    applyNameCode("^1a", game.root, messages);
+    applyNameCode("^1a", gameInstall(game.root), messages);
     QCOMPARE(messages.shown.first().title, QStringLiteral("Written to file"));
+}
+
+void TestConfigWriter::modsGetTheNameToo_data()
+{
+    QTest::addColumn<MessageAnswer>("answer");
+    QTest::addColumn<QStringList>("written"); // folders whose config gets the line
+
+    QTest::newRow("Yes, the default") << MessageAnswer::Yes << QStringList{"baseq3", "cpma", "osp"};
+    QTest::newRow("Only baseq3") << MessageAnswer::Only << QStringList{"baseq3"};
+    QTest::newRow("Cancel") << MessageAnswer::Cancel << QStringList{};
+}
+
+void TestConfigWriter::modsGetTheNameToo()
+{
+    QFETCH(MessageAnswer, answer);
+    QFETCH(QStringList, written);
+    GameFolder game("base\r\n");
+    // Mods with their own config; a folder without one and a dot-folder are no mods.
+    const QByteArray old("seta cg_fov 110\r\n");
+    for (const char* folder : {"osp", "cpma", ".hidden"}) {
+        QDir().mkpath(game.root + folder);
+        writeAll(game.root + folder + "/q3config.cfg", old);
+    }
+    QDir().mkpath(game.root + "maps");
+    FakeMessageBoxes messages;
+    messages.answers = {answer};
+    applyNameCode("^1A", gameInstall(game.root), messages);
+
+    QCOMPARE(messages.shown.first(),
+             (Message{"The game keeps separate settings for cpma and osp and reads those when you play them. "
+                      "Write the name there too?",
+                      "Settings of mods", MessageIcon::Question, MessageButtons::YesOnlyCancel,
+                      MessageAnswer::Yes, "Only baseq3"}));
+    QCOMPARE(readAll(game.config()),
+             QByteArray(written.contains("baseq3") ? "base\r\n" + nameLine("^1A") : "base\r\n"));
+    for (const char* folder : {"cpma", "osp"})
+        QCOMPARE(readAll(game.root + folder + "/q3config.cfg"),
+                 written.contains(folder) ? old + nameLine("^1A") : old);
+    QCOMPARE(readAll(game.root + ".hidden/q3config.cfg"), old);
+    QStringList paths;
+    for (const QString& folder : written)
+        paths.append(game.root + folder + "/q3config.cfg");
+    if (paths.size() == 1)
+        QCOMPARE(messages.shown.last().text,
+                 "Name code was ^1A. This was written successfully to file " + paths.first());
+    else if (paths.size() == 3)
+        QCOMPARE(messages.shown.last().text,
+                 "Name code was ^1A. This was written successfully to the files " + paths[0] + ", " +
+                     paths[1] + " and " + paths[2]);
+    else
+        QCOMPARE(messages.shown.size(), 1);
+}
+
+void TestConfigWriter::aModThatFailsIsNamed()
+{
+    GameFolder game("base\n");
+    QDir().mkpath(game.root + "cpma");
+    const QString cpma = game.root + "cpma/q3config.cfg";
+    writeAll(cpma, "mod\n");
+    // Another program holds cpma's config locked: baseq3's gets the name, cpma's keeps its bytes.
+    QFile other(cpma);
+    QVERIFY(other.open(QIODevice::ReadOnly));
+    QCOMPARE(::flock(other.handle(), LOCK_EX), 0);
+    FakeMessageBoxes messages;
+    applyNameCode("^1A", gameInstall(game.root), messages);
+    QCOMPARE(messages.shown.first().text,
+             QStringLiteral(
+                 "The game keeps separate settings for cpma and reads those when you play it. Write the "
+                 "name there too?"));
+    QCOMPARE(messages.shown.last(),
+             (Message{FailureText + "\n\nThe name was written to " + game.config() +
+                          ".\n\nIt was not written to " + cpma + ".",
+                      "Error", MessageIcon::None, MessageButtons::Ok, MessageAnswer::Ok}));
+    QCOMPARE(readAll(game.config()), "base\n" + nameLine("^1A"));
+    QCOMPARE(readAll(cpma), QByteArray("mod\n"));
+}
+
+void TestConfigWriter::openArenaIsNamedInEveryMessage()
+{
+    QTemporaryDir dir;
+    const QString root = dir.path() + "/.openarena/";
+    QVERIFY(QDir().mkpath(root + "baseoa"));
+    const QString config = root + "baseoa/q3config.cfg";
+    QVERIFY(writeAll(config, "seta name \"Player\"\n"));
+    const GameInstall install = gameInstall(root);
+    QCOMPARE(install.game, Game::OpenArena);
+    QCOMPARE(gameConfigPath(root), config);
+
+    FakeMessageBoxes messages;
+    applyNameCode("a;b", install, messages);
+    QCOMPARE(messages.shown.last(),
+             errorMessage("OpenArena cannot use the character ; in a name. Please remove it and try again."));
+
+    // Black is kept by OpenArena's server: nothing to ask.
+    applyNameCode("^1A^8b", install, messages);
+    QCOMPARE(messages.shown.last().text,
+             "Name code was ^1A^8b. This was written successfully to file " + config);
+    QCOMPARE(readAll(config), "seta name \"Player\"\n" + nameLine("^1A^8b"));
+
+    messages.shown.clear();
+    applyNameCode("^0Black", install, messages);
+    QCOMPARE(
+        messages.shown.first(),
+        question("OpenArena servers will show this name as Black (colours removed: no letter outside black). "
+                 "Write it anyway?",
+                 "Servers change this name", MessageAnswer::No));
+
+    FakeProcessList running;
+    running.programs = {{"ioquake3",
+                         {"+set", "com_basegame", "baseoa", "+set", "fs_basepath", "/usr/lib/openarena",
+                          "+set", "com_homepath", ".openarena"}}};
+    FakeClipboard copied;
+    messages.shown.clear();
+    messages.answers = {MessageAnswer::Cancel};
+    applyNameCode("^1A", install, messages, {&running, &copied, dir.path()});
+    QCOMPARE(messages.shown.first().title, QStringLiteral("OpenArena is running"));
+    QVERIFY(messages.shown.first().text.startsWith("OpenArena is running. It does not read q3config.cfg"));
+
+    // A missing config: the failure names the game.
+    QFile::remove(config);
+    messages.shown.clear();
+    applyNameCode("^1A", install, messages);
+    QCOMPARE(
+        messages.shown.last().text,
+        QStringLiteral("There was a problem writing to the file! Please click the CODE button, and note down "
+                       "the result so that you can enter it in OpenArena. In addition, please make sure that "
+                       "you have chosen the folder that holds baseoa!"));
+}
+
+void TestConfigWriter::onlyAnEnginePlayingThisGameCounts_data()
+{
+    QTest::addColumn<QString>("root"); // below the home folder
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("counts");
+
+    const QStringList openArena{"+set", "com_basegame", "baseoa",
+                                "+set", "fs_basepath",  "/usr/lib/openarena",
+                                "+set", "com_homepath", ".openarena"};
+    QTest::newRow("Quake 3 for Quake 3") << ".q3a"
+                                         << "ioquake3" << QStringList{"+map", "q3dm17"} << true;
+    QTest::newRow("OpenArena for Quake 3") << ".q3a"
+                                           << "ioquake3" << openArena << false;
+    QTest::newRow("OpenArena for OpenArena") << ".openarena"
+                                             << "ioquake3" << openArena << true;
+    QTest::newRow("Quake 3 for OpenArena") << ".openarena"
+                                           << "ioquake3" << QStringList{} << false;
+    QTest::newRow("names ignore case") << ".openarena"
+                                       << "ioquake3" << QStringList{"+SET", "COM_BASEGAME", "baseoa"} << true;
+    QTest::newRow("another home folder")
+        << ".q3a"
+        << "ioquake3" << QStringList{"+set", "fs_homepath", "/tmp/other"} << false;
+    QTest::newRow("this home folder") << ".q3a"
+                                      << "ioquake3" << QStringList{"+set", "fs_homepath", "@/.q3a/"} << true;
+    QTest::newRow("another mod folder of the same game")
+        << ".q3a"
+        << "ioquake3" << QStringList{"+set", "fs_game", "cpma"} << true;
+    QTest::newRow("a dedicated server") << ".q3a"
+                                        << "ioq3ded" << QStringList{} << false;
+}
+
+void TestConfigWriter::onlyAnEnginePlayingThisGameCounts()
+{
+    QFETCH(QString, root);
+    QFETCH(QString, program);
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, counts);
+    QTemporaryDir home;
+    const QString folder = home.path() + '/' + root + '/';
+    const bool openArena = root == ".openarena";
+    QVERIFY(QDir().mkpath(folder + (openArena ? "baseoa" : "baseq3")));
+    for (QString& argument : arguments)
+        argument.replace('@', home.path());
+    QCOMPARE(isPlaying({program, arguments}, gameInstall(folder), home.path()), counts);
 }
 
 QTEST_GUILESS_MAIN(TestConfigWriter)

@@ -1,9 +1,11 @@
 #include "platform/messages.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -14,6 +16,7 @@ class TestMessages : public QObject
 
 private Q_SLOTS:
     void boxBelongsToTheMainWindowOrTheAskingDialog();
+    void yesOnlyCancelOffersTheBaseFolder();
 };
 
 void TestMessages::boxBelongsToTheMainWindowOrTheAskingDialog()
@@ -44,6 +47,31 @@ void TestMessages::boxBelongsToTheMainWindowOrTheAskingDialog()
     });
     dialog.exec();
     QCOMPARE(parents, (QList<QWidget*>{&window, &dialog}));
+}
+
+void TestMessages::yesOnlyCancelOffersTheBaseFolder()
+{
+    QtMessageBoxes messages;
+    QStringList captions;
+    QString defaultCaption;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        for (const QAbstractButton* button : box->buttons())
+            captions.append(button->text());
+        defaultCaption = box->defaultButton()->text();
+        for (QAbstractButton* button : box->buttons()) {
+            if (button->text() == "Only &baseq3")
+                button->click();
+        }
+    });
+    const MessageAnswer answer =
+        messages.show({"Write the name there too?", "Settings of mods", MessageIcon::Question,
+                       MessageButtons::YesOnlyCancel, MessageAnswer::Yes, "Only baseq3"});
+    QCOMPARE(answer, MessageAnswer::Only);
+    QCOMPARE(captions.size(), 3);
+    QVERIFY2(captions.contains("&Yes") && captions.contains("Only &baseq3"), qPrintable(captions.join(", ")));
+    QCOMPARE(defaultCaption, QStringLiteral("&Yes"));
 }
 
 QTEST_MAIN(TestMessages)

@@ -1,6 +1,7 @@
 #include "settings/gameroot.h"
 
 #include "output/configwriter.h"
+#include "settings/gameinstall.h"
 #include "settings/settingsstore.h"
 #include "support/fakes.h"
 
@@ -8,6 +9,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+Q_DECLARE_METATYPE(Game)
 
 namespace
 {
@@ -31,6 +34,8 @@ private Q_SLOTS:
     void defaultFollowsTheEnginesFolders();
     void storedFolderIsCheckedBeforeUse_data();
     void storedFolderIsCheckedBeforeUse();
+    void gameIsWhatTheRootHolds_data();
+    void gameIsWhatTheRootHolds();
     void browse_data();
     void browse();
 
@@ -77,6 +82,12 @@ void TestGameRoot::folderCheck()
 void TestGameRoot::defaultFollowsTheEnginesFolders()
 {
     const QString home = dir_->path();
+    QCOMPARE(defaultGameRoot(home), home + "/.q3a/");
+    QVERIFY(QDir(home).removeRecursively() && QDir().mkpath(home));
+    QCOMPARE(defaultGameRoot(home), home + "/.q3a/"); // none exists
+    QVERIFY(QDir(home).mkpath(".openarena"));
+    QCOMPARE(defaultGameRoot(home), home + "/.openarena/");
+    QVERIFY(QDir(home).mkpath(".q3a"));
     QCOMPARE(defaultGameRoot(home), home + "/.q3a/");
     QVERIFY(QDir(home).mkpath(".config/Quake3"));
     QCOMPARE(defaultGameRoot(home), home + "/.config/Quake3/");
@@ -126,7 +137,7 @@ void TestGameRoot::storedFolderIsCheckedBeforeUse()
 
     const QString game = dir_->path() + "/quake3/";
     const QString victim = dir_->path() + "/afile";
-    const QString config = game + ConfigFileBelowRoot;
+    const QString config = game + "baseq3/q3config.cfg";
     makeFile(config);
     QTemporaryDir settingsDir;
     SettingsStore settings(settingsDir.path());
@@ -150,7 +161,7 @@ void TestGameRoot::storedFolderIsCheckedBeforeUse()
         return; // Apply with nothing stored writes to the default folder, which is the player's own
 
     FakeMessageBoxes messages;
-    applyNameCode("^1A", root.value_or(QString()), messages);
+    applyNameCode("^1A", gameInstall(root.value_or(QString())), messages);
     QFile written(config);
     QVERIFY(written.open(QIODevice::ReadOnly));
     QCOMPARE(written.readAll(), usable ? QByteArray("\nseta Name \"^1A\"\r\n") : QByteArray());
@@ -164,6 +175,37 @@ void TestGameRoot::storedFolderIsCheckedBeforeUse()
                               "used. Please choose the game's folder with Browse... and try "
                               "again.");
     QCOMPARE(messages.shown, QList<Message>{told});
+}
+
+void TestGameRoot::gameIsWhatTheRootHolds_data()
+{
+    QTest::addColumn<QStringList>("folders");
+    QTest::addColumn<Game>("game");
+    QTest::addColumn<QString>("config"); // below the root
+
+    QTest::newRow("baseq3") << QStringList{"baseq3"} << Game::Quake3 << "baseq3/q3config.cfg";
+    QTest::newRow("baseoa") << QStringList{"baseoa"} << Game::OpenArena << "baseoa/q3config.cfg";
+    QTest::newRow("both") << QStringList{"baseoa", "baseq3"} << Game::Quake3 << "baseq3/q3config.cfg";
+    QTest::newRow("neither") << QStringList{"cpma"} << Game::Quake3 << "baseq3/q3config.cfg";
+    QTest::newRow("a file named baseoa") << QStringList{} << Game::Quake3 << "baseq3/q3config.cfg";
+}
+
+void TestGameRoot::gameIsWhatTheRootHolds()
+{
+    QFETCH(QStringList, folders);
+    QFETCH(Game, game);
+    QFETCH(QString, config);
+    const QString root = dir_->path() + "/game/";
+    QVERIFY(QDir().mkpath(root));
+    for (const QString& folder : folders)
+        QVERIFY(QDir().mkpath(root + folder));
+    if (folders.isEmpty())
+        makeFile(root + "baseoa");
+    const GameInstall install = gameInstall(root);
+    QCOMPARE(install.game, game);
+    QCOMPARE(install.configPath(), root + config);
+    QCOMPARE(gameConfigPath(root), root + config);
+    QCOMPARE(&install.rule(), &serverRule(game));
 }
 
 void TestGameRoot::browse_data()

@@ -49,9 +49,9 @@ public:
 class FakeProcessList final : public ProcessList
 {
 public:
-    [[nodiscard]] QStringList runningProgramNames() const override { return names; }
+    [[nodiscard]] QList<RunningProgram> runningPrograms() const override { return programs; }
 
-    QStringList names;
+    QList<RunningProgram> programs;
 };
 
 // Hands out the queued answers in turn; an empty queue answers as a cancel.

@@ -1,0 +1,121 @@
+#include "settings/gameinstall.h"
+
+#include "platform/processes.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <optional>
+
+namespace
+{
+
+const QString ConfigFile = QStringLiteral("q3config.cfg");
+
+struct BaseFolder {
+    Game game;
+    const char* folder;
+};
+// Looked for in this order: a root holding both is Quake 3's.
+constexpr std::array<BaseFolder, 2> BaseFolders{{{Game::Quake3, "baseq3"}, {Game::OpenArena, "baseoa"}}};
+
+QString baseFolderOf(Game game)
+{
+    for (const BaseFolder& base : BaseFolders) {
+        if (base.game == game)
+            return QString::fromLatin1(base.folder);
+    }
+    return {};
+}
+
+// The value of a "+set name value" on an engine's command line (the engine's own names ignore case);
+// the last one counts, as it does for the engine.
+std::optional<QString> setting(const QStringList& arguments, const QString& name)
+{
+    std::optional<QString> value;
+    for (qsizetype i = 0; i + 2 < arguments.size(); ++i) {
+        if (arguments[i].compare(QStringLiteral("+set"), Qt::CaseInsensitive) == 0 &&
+            arguments[i + 1].compare(name, Qt::CaseInsensitive) == 0)
+            value = arguments[i + 2];
+    }
+    return value;
+}
+
+bool sameFolder(const QString& a, const QString& b)
+{
+    return QDir::cleanPath(a) == QDir::cleanPath(b);
+}
+
+} // namespace
+
+QString GameInstall::configPath() const
+{
+    return root + baseFolder + u'/' + ConfigFile;
+}
+
+GameInstall gameInstall(const QString& root)
+{
+    GameInstall install{Game::Quake3, root, baseFolderOf(Game::Quake3)};
+    for (const BaseFolder& base : BaseFolders) {
+        if (QFileInfo(root + QString::fromLatin1(base.folder)).isDir()) {
+            install.game = base.game;
+            install.baseFolder = QString::fromLatin1(base.folder);
+            break;
+        }
+    }
+    return install;
+}
+
+QString gameConfigPath(const QString& root)
+{
+    return gameInstall(root).configPath();
+}
+
+QList<ModConfig> modConfigs(const GameInstall& install)
+{
+    QList<ModConfig> mods;
+    if (install.root.isEmpty())
+        return mods;
+    const QDir root(install.root);
+    for (const QString& folder : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        const QString path = install.root + folder + u'/' + ConfigFile;
+        if (folder != install.baseFolder && QFileInfo(path).isFile())
+            mods.append({folder, path});
+    }
+    return mods;
+}
+
+QStringList defaultGameRoots(const QString& homeFolder)
+{
+    return {homeFolder + QStringLiteral("/.config/Quake3/"), homeFolder + QStringLiteral("/.q3a/"),
+            homeFolder + QStringLiteral("/.openarena/")};
+}
+
+bool isGameClient(const QString& processName)
+{
+    static const QStringList clients{QStringLiteral("ioquake3"), QStringLiteral("ioquake3.x86_64"),
+                                     QStringLiteral("quake3e"), QStringLiteral("quake3e.x64"),
+                                     QStringLiteral("quake3.exe")};
+    return clients.contains(processName);
+}
+
+bool isPlaying(const RunningProgram& program, const GameInstall& install, const QString& homeFolder)
+{
+    if (!isGameClient(program.name))
+        return false;
+    const QStringList& arguments = program.arguments;
+    const QString baseGame =
+        setting(arguments, QStringLiteral("com_basegame")).value_or(baseFolderOf(Game::Quake3));
+    if (baseGame != install.baseFolder)
+        return false;
+    // A home folder named on the command line is where the engine reads and writes its configs; without
+    // one it is one of the engine's own folders, which may well be this root.
+    if (const auto home = setting(arguments, QStringLiteral("fs_homepath"))) {
+        if (QDir::isAbsolutePath(*home))
+            return sameFolder(*home, install.root);
+    } else if (const auto homeName = setting(arguments, QStringLiteral("com_homepath"))) {
+        if (!homeName->isEmpty() && !homeName->contains(u'/'))
+            return sameFolder(homeFolder + u'/' + *homeName, install.root);
+    }
+    return true;
+}
