@@ -30,8 +30,9 @@ public:
         : QLabel(text, parent), onClick_(std::move(onClick))
     {
         setCursor(Qt::PointingHandCursor);
-        // Reached with Tab after OK, and opened with Enter or Space, like a link in a browser.
-        setFocusPolicy(Qt::StrongFocus);
+        // Reached with Tab after OK, and opened with Enter or Space, like a link in a browser. A click
+        // leaves the focus where it was, so Enter still presses OK after the mouse opened the link.
+        setFocusPolicy(Qt::TabFocus);
     }
 
     void open() { onClick_(); }

@@ -236,6 +236,7 @@ void TestDialogs::linkStartsTheOpenerOrFallsBack()
     QVERIFY(QTest::qWaitForWindowExposed(&about));
     auto* link = about.findChild<QLabel*>("Label2");
     QTest::mouseClick(link, Qt::LeftButton);
+    QCOMPARE(about.focusWidget(), about.findChild<QPushButton*>("Command1")); // Enter still means OK
     QCOMPARE(starter.started.size(), started);
     if (started)
         QCOMPARE(starter.started.first(), (QStringList{"xdg-open", link->text()}));

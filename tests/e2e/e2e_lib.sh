@@ -206,8 +206,17 @@ start_program() {
     focus "$MAIN"
     # The form starts below the menu bar, whose height follows the style and font: where the File menu
     # drops down.
-    xdotool key alt+f
-    wait_for "no menu dropped down within ${WAIT_SECONDS}s" measure_menu_bar
+    local deadline=$((SECONDS + WAIT_SECONDS)) asked=$((SECONDS - 3))
+    until measure_menu_bar; do
+        [ "$SECONDS" -lt "$deadline" ] || fail "no menu dropped down within ${WAIT_SECONDS}s"
+        # A key pressed before the window has the keyboard is lost: ask again now and then.
+        if [ $((SECONDS - asked)) -ge 3 ]; then
+            focus "$MAIN"
+            xdotool key alt+f
+            asked=$SECONDS
+        fi
+        sleep 0.2
+    done
     xdotool key Escape Escape
     wait_for "the menu stayed open" no_popup
     focus "$MAIN"
