@@ -78,7 +78,7 @@ Form1::Form1(Form1Services services, QWidget* parent)
       services_(std::move(services))
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Quake 3 Glintwork"));
+    setWindowTitle(tr("Quake 3 Glintwork"));
 
     // The form keeps its own fixed area; the game view sits below it.
     auto* container = new QWidget(this);
@@ -116,11 +116,10 @@ void Form1::buildNameFrame(QWidget* central)
     // The cells and swatches start before these labels end; the labels were laid out for a narrower font
     // than most desktops have, so they shrink their text to the room left of the cells.
     const int roomLeftOfCells = twips(1320 - 360) - 1;
-    shrinkToWidth(addLabel(frame, "lbl_name", QStringLiteral("Enter Name:"), twipsRect(360, 360, 1095, 255)),
+    shrinkToWidth(addLabel(frame, "lbl_name", tr("Enter Name:"), twipsRect(360, 360, 1095, 255)),
                   roomLeftOfCells);
-    shrinkToWidth(
-        addLabel(frame, "lbl_colour", QStringLiteral("Drag colour:"), twipsRect(360, 960, 945, 255)),
-        roomLeftOfCells);
+    shrinkToWidth(addLabel(frame, "lbl_colour", tr("Drag colour:"), twipsRect(360, 960, 945, 255)),
+                  roomLeftOfCells);
 
     hideMarkersFromAssistiveTechnology();
     const QFont cellFont = boldFont(font());
@@ -157,21 +156,21 @@ void Form1::buildNameFrame(QWidget* central)
     }
     for (int i = 0; i < NameCells::Count; ++i)
         describeCell(i);
-    frame->setTitle(QStringLiteral("Name and Colour Selection"));
+    frame->setTitle(tr("Name and Colour Selection"));
 }
 
 void Form1::buildDirectoryFrame(QWidget* central)
 {
-    auto* frame = new QGroupBox(QStringLiteral("Quake 3 Root Directory:"), central);
+    auto* frame = new QGroupBox(tr("Quake 3 Root Directory:"), central);
     frame->setObjectName(QStringLiteral("Frame_directory"));
     frame->setGeometry(twipsRect(240, 1800, 5505, 615));
 
-    Text1 = new QLineEdit(QStringLiteral("[ location will be placed here on startup ]"), frame);
+    Text1 = new QLineEdit(tr("[ location will be placed here on startup ]"), frame);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(twipsRect(120, 210, 4155, 315));
     Text1->setReadOnly(true);
 
-    Btn_browse = addButton(frame, "Btn_browse", QStringLiteral("Bro&wse..."), twipsRect(4380, 210, 975, 345));
+    Btn_browse = addButton(frame, "Btn_browse", tr("Bro&wse..."), twipsRect(4380, 210, 975, 345));
     connect(Btn_browse, &QPushButton::clicked, this, &Form1::browseClicked);
 }
 
@@ -180,57 +179,51 @@ void Form1::buildButtonColumn(QWidget* central)
     auto* picture_vantrilogo = new DropLogo(central);
     picture_vantrilogo->setObjectName(QStringLiteral("picture_vantrilogo"));
     picture_vantrilogo->move(twips(6000), twips(360));
-    picture_vantrilogo->setAccessibleName(LogoAccessibleName);
-    picture_vantrilogo->setAccessibleDescription(LogoHint);
-    picture_vantrilogo->setToolTip(LogoHint);
+    picture_vantrilogo->setAccessibleName(tr(LogoAccessibleName));
+    picture_vantrilogo->setAccessibleDescription(tr(LogoHint));
+    picture_vantrilogo->setToolTip(tr(LogoHint));
     connect(picture_vantrilogo, &DropLogo::swatchDropped, this, &Form1::colourFilledCells);
     connect(picture_vantrilogo, &DropLogo::clicked, this, &Form1::showAbout);
 
-    QPushButton* code =
-        addButton(central, "Btn_code", QStringLiteral("C&ode"), twipsRect(6030, 1275, 1095, 345));
+    QPushButton* code = addButton(central, "Btn_code", tr("C&ode"), twipsRect(6030, 1275, 1095, 345));
     connect(code, &QPushButton::clicked, this, &Form1::codeClicked);
-    QPushButton* clear =
-        addButton(central, "Btn_clear", QStringLiteral("&Clear"), twipsRect(6024, 1665, 1095, 345));
+    QPushButton* clear = addButton(central, "Btn_clear", tr("&Clear"), twipsRect(6024, 1665, 1095, 345));
     connect(clear, &QPushButton::clicked, this, &Form1::ClearBoxes);
-    QPushButton* apply =
-        addButton(central, "Btn_apply", QStringLiteral("App&ly"), twipsRect(6030, 2055, 1095, 345));
+    QPushButton* apply = addButton(central, "Btn_apply", tr("App&ly"), twipsRect(6030, 2055, 1095, 345));
     apply->setFont(boldFont(apply->font()));
     connect(apply, &QPushButton::clicked, this, &Form1::applyClicked);
 }
 
 void Form1::buildMenus()
 {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu* file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("FileMenu"));
-    QAction* clear = addMenuItem(file, "New", QStringLiteral("&Clear"));
+    QAction* clear = addMenuItem(file, "New", tr("&Clear"));
     clear->setShortcut(Qt::Key_F2);
     connect(clear, &QAction::triggered, this, &Form1::ClearBoxes);
     addSeparator(file, "Line1");
-    connect(addMenuItem(file, "Exit", QStringLiteral("&Exit")), &QAction::triggered, this, &QWidget::close);
+    connect(addMenuItem(file, "Exit", tr("&Exit")), &QAction::triggered, this, &QWidget::close);
 
-    QMenu* fave = menuBar()->addMenu(QStringLiteral("&Favorites"));
+    QMenu* fave = menuBar()->addMenu(tr("&Favorites"));
     fave->setObjectName(QStringLiteral("fave"));
     // Reloaded on every opening, by mouse or keyboard, before any entry can be chosen.
     connect(fave, &QMenu::aboutToShow, this, &Form1::refreshFavouriteCaptions);
-    connect(addMenuItem(fave, "add", QStringLiteral("&Add to Faves...")), &QAction::triggered, this,
-            &Form1::addClicked);
-    connect(addMenuItem(fave, "Organise", QStringLiteral("Orga&nise Faves")), &QAction::triggered, this,
+    connect(addMenuItem(fave, "add", tr("&Add to Faves...")), &QAction::triggered, this, &Form1::addClicked);
+    connect(addMenuItem(fave, "Organise", tr("Orga&nise Faves")), &QAction::triggered, this,
             &Form1::showOrganise);
     addSeparator(fave, "line3");
     for (int slot = 1; slot <= SlotCount; ++slot) {
-        QAction* entry = fave->addAction(emptySlotCaption(slot));
+        QAction* entry = fave->addAction(shownSlotCaption(slot, emptySlotCaption(slot)));
         entry->setObjectName(QStringLiteral("Fav") + QString::number(slot));
         connect(entry, &QAction::triggered, this, [this, slot] { LoadFav(codeKey(slot)); });
         favActions_[slot - 1] = entry;
     }
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("Helpmenu"));
-    connect(addMenuItem(help, "Help", QStringLiteral("H&elp...")), &QAction::triggered, this,
-            &Form1::showHelp);
+    connect(addMenuItem(help, "Help", tr("H&elp...")), &QAction::triggered, this, &Form1::showHelp);
     addSeparator(help, "Line2");
-    connect(addMenuItem(help, "About", QStringLiteral("A&bout...")), &QAction::triggered, this,
-            &Form1::showAbout);
+    connect(addMenuItem(help, "About", tr("A&bout...")), &QAction::triggered, this, &Form1::showAbout);
 }
 
 void Form1::buildColourShortcuts()
@@ -432,7 +425,7 @@ void Form1::refreshFavouriteCaptions()
 {
     favCaptions_ = readSlotCaptions(services_.store);
     for (int i = 0; i < SlotCount; ++i)
-        favActions_[i]->setText(menuText(favCaptions_[i]));
+        favActions_[i]->setText(menuText(shownSlotCaption(i + 1, favCaptions_[i])));
 }
 
 template <typename Dialog, typename... Args> void Form1::showModal(Args&... args)

@@ -26,8 +26,7 @@ void GameView::showName(const QString& plainCode)
     // No name yet is nothing to show, not the name a server would give it.
     server_ = plainCode.isEmpty() ? ServerName{} : serverName(gameCode(plainCode));
     drawn_ = drawnCharacters(server_.code);
-    const QString description =
-        QStringLiteral("On a server: ") + shownText() + QStringLiteral(". ") + statusText();
+    const QString description = tr("On a server: %1. %2").arg(shownText(), statusText());
     setAccessibleName(description);
     setToolTip(description);
     update();
@@ -71,5 +70,5 @@ void GameView::paintEvent(QPaintEvent*)
     painter.setFont(statusFont);
     painter.setPen(QColor(0xC0, 0xC0, 0xC0));
     painter.drawText(rect().adjusted(Margin, 0, -Margin, -2), Qt::AlignLeft | Qt::AlignBottom,
-                     QStringLiteral("On a server: ") + statusText());
+                     tr("On a server: %1").arg(statusText()));
 }

@@ -4,6 +4,8 @@
 #include "platform/messages.h"
 #include "settings/settingsstore.h"
 
+#include <QCoreApplication>
+
 QString captionKey(int slot)
 {
     return QStringLiteral("Fav") + QString::number(slot) + QStringLiteral("col");
@@ -54,10 +56,12 @@ std::optional<int> askWhichSlotToOverwrite(const SlotCaptions& captions, Message
 {
     for (int slot = 1; slot <= SlotCount; ++slot) {
         const QString text =
-            QStringLiteral("All of the favourites are currently used. Would you like to overwrite ") +
-            emptySlotCaption(slot) + QStringLiteral(" (") + captions[slot - 1] + QStringLiteral(")?");
-        if (messages.show(question(text, QStringLiteral("Overwrite favourite?"), MessageAnswer::No)) ==
-            MessageAnswer::Yes)
+            QCoreApplication::translate(
+                "Favourites",
+                "All of the favourites are currently used. Would you like to overwrite %1 (%2)?")
+                .arg(QCoreApplication::translate("Favourites", "Favourite %1").arg(slot), captions[slot - 1]);
+        if (messages.show(question(text, QCoreApplication::translate("Favourites", "Overwrite favourite?"),
+                                   MessageAnswer::No)) == MessageAnswer::Yes)
             return slot;
     }
     return std::nullopt;
@@ -69,8 +73,9 @@ std::optional<int> addFavourite(const QString& plain, const QString& code, const
                                 MessageBoxes& messages, SettingsStore& store)
 {
     if (code.isEmpty() || plain.isEmpty()) {
-        messages.show(errorMessage(
-            QStringLiteral("Please make sure that your name is all coloured and you have typed something!")));
+        messages.show(errorMessage(QCoreApplication::translate(
+            "CodeDisplay", "Please make sure that your name is all coloured and you have typed "
+                           "something!")));
         return std::nullopt;
     }
     auto slot = firstFreeSlot(captions);
@@ -80,8 +85,9 @@ std::optional<int> addFavourite(const QString& plain, const QString& code, const
         return std::nullopt;
     const SettingsWrite write =
         store.WriteSettings(AppName, FavouritesSection, {{captionKey(*slot), plain}, {codeKey(*slot), code}});
-    if (!reportSettingsWrite(write, QStringLiteral("the favourite \"") + plain + u'"', store.fileOf(AppName),
-                             messages))
+    if (!reportSettingsWrite(write,
+                             QCoreApplication::translate("Favourites", "the favourite \"%1\"").arg(plain),
+                             store.fileOf(AppName), messages))
         return std::nullopt;
     return slot;
 }
@@ -90,8 +96,16 @@ bool emptySlot(int slot, SettingsStore& store, MessageBoxes& messages)
 {
     const SettingsWrite write = store.WriteSettings(
         AppName, FavouritesSection, {{captionKey(slot), emptySlotCaption(slot)}, {codeKey(slot), QString()}});
-    return reportSettingsWrite(write, QStringLiteral("the deletion of favourite ") + QString::number(slot),
-                               store.fileOf(AppName), messages);
+    return reportSettingsWrite(
+        write, QCoreApplication::translate("Favourites", "the deletion of favourite %1").arg(slot),
+        store.fileOf(AppName), messages);
+}
+
+QString shownSlotCaption(int slot, const QString& caption)
+{
+    return caption == emptySlotCaption(slot)
+               ? QCoreApplication::translate("Favourites", "Favourite %1").arg(slot)
+               : caption;
 }
 
 QString menuText(const QString& caption)

@@ -1,5 +1,7 @@
 #include "name/characters.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace
@@ -93,23 +95,23 @@ QString describeCharacter(QStringView character)
     const QString code = QStringLiteral(" (") + hexCode(c) + u')';
     switch (c) {
     case 0x0A:
-        return QStringLiteral("a line break") + code;
+        return QCoreApplication::translate("Characters", "a line break") + code;
     case 0x0D:
-        return QStringLiteral("a carriage return") + code;
+        return QCoreApplication::translate("Characters", "a carriage return") + code;
     case 0x09:
-        return QStringLiteral("a tab") + code;
+        return QCoreApplication::translate("Characters", "a tab") + code;
     case 0x00:
-        return QStringLiteral("a null character") + code;
+        return QCoreApplication::translate("Characters", "a null character") + code;
     case 0x2028:
-        return QStringLiteral("a line separator") + code;
+        return QCoreApplication::translate("Characters", "a line separator") + code;
     case 0x2029:
-        return QStringLiteral("a paragraph separator") + code;
+        return QCoreApplication::translate("Characters", "a paragraph separator") + code;
     default:
         break;
     }
     if (isControlCharacter(c))
-        return QStringLiteral("an invisible control character") + code;
+        return QCoreApplication::translate("Characters", "an invisible control character") + code;
     if (QChar::isSurrogate(c))
-        return QStringLiteral("half of a character") + code;
-    return QStringLiteral("the character ") + character.toString();
+        return QCoreApplication::translate("Characters", "half of a character") + code;
+    return QCoreApplication::translate("Characters", "the character %1").arg(character.toString());
 }

@@ -1,5 +1,7 @@
 #include "name/gamerules.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <optional>
 
@@ -44,7 +46,8 @@ QString listed(const QStringList& items)
 {
     if (items.size() == 1)
         return items.first();
-    return items.first(items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + items.last();
+    return QCoreApplication::translate("GameRules", "%1 and %2")
+        .arg(items.first(items.size() - 1).join(QStringLiteral(", ")), items.last());
 }
 
 int trailingSpaces(const QList<char32_t>& code)
@@ -139,7 +142,7 @@ ServerName serverName(const QString& code)
     result.sentBytes = int(sent.size());
     if (visible == 0 || kept.isEmpty()) {
         result.code = QStringLiteral("UnnamedPlayer");
-        result.reasons = {QStringLiteral("shows as UnnamedPlayer")};
+        result.reasons = {QCoreApplication::translate("GameRules", "shows as UnnamedPlayer")};
         return result;
     }
 
@@ -156,18 +159,23 @@ ServerName serverName(const QString& code)
         // A colour code split by the cut leaves its caret drawn, which is not one of the player's characters.
         if (sent[kept.last()] == Caret && isAsciiLetterOrDigit(sent[next]))
             --characters;
-        result.reasons.append(characters == 1 ? QStringLiteral("cut after 1 character")
-                                              : QStringLiteral("cut after %1 characters").arg(characters));
+        result.reasons.append(
+            characters == 1
+                ? QCoreApplication::translate("GameRules", "cut after 1 character")
+                : QCoreApplication::translate("GameRules", "cut after %1 characters").arg(characters));
     }
     if (blackDropped)
-        result.reasons.append(QStringLiteral("black shows as the colour before it"));
+        result.reasons.append(
+            QCoreApplication::translate("GameRules", "black shows as the colour before it"));
     if (!dotted.isEmpty())
-        result.reasons.append(listed(dotted) + (dotted.size() == 1 ? QStringLiteral(" shows as .")
-                                                                   : QStringLiteral(" show as .")));
+        result.reasons.append((dotted.size() == 1 ? QCoreApplication::translate("GameRules", "%1 shows as .")
+                                                  : QCoreApplication::translate("GameRules", "%1 show as ."))
+                                  .arg(listed(dotted)));
     if (leadingSpacesDropped)
-        result.reasons.append(QStringLiteral("leading spaces dropped"));
+        result.reasons.append(QCoreApplication::translate("GameRules", "leading spaces dropped"));
     if (spacesDropped)
-        result.reasons.append(QStringLiteral("more than three spaces in a row dropped"));
+        result.reasons.append(
+            QCoreApplication::translate("GameRules", "more than three spaces in a row dropped"));
     return result;
 }
 

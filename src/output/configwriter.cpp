@@ -8,6 +8,8 @@
 #include "platform/processes.h"
 #include "settings/gameroot.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 std::optional<QString> characterRefusedByGame(const QString& code)
@@ -44,9 +46,11 @@ bool acceptsServersChange(const QString& code, MessageBoxes& messages)
     if (server.reasons.isEmpty())
         return true;
     return messages.show(question(
-               QStringLiteral("Servers will show this name as ") + server.code + QStringLiteral(" (") +
-                   server.reasons.join(QStringLiteral(", ")) + QStringLiteral("). Write it anyway?"),
-               QStringLiteral("Servers change this name"), MessageAnswer::No)) == MessageAnswer::Yes;
+               QCoreApplication::translate("ConfigWriter",
+                                           "Servers will show this name as %1 (%2). Write it anyway?")
+                   .arg(server.code, server.reasons.join(QStringLiteral(", "))),
+               QCoreApplication::translate("ConfigWriter", "Servers change this name"), MessageAnswer::No)) ==
+           MessageAnswer::Yes;
 }
 
 // True when Apply should go on and write.
@@ -59,19 +63,23 @@ bool writeDespiteRunningGame(const QString& code, const RunningGameCheck& runnin
         return true;
     const QString command = QStringLiteral("/name \"") + code + u'"';
     const MessageAnswer answer = messages.show(
-        {QStringLiteral("Quake 3 is running. It does not read q3config.cfg again while it runs, and it will "
-                        "write the file anew, erasing the name line. You can copy the console command ") +
-             command + QStringLiteral(" to the clipboard instead and enter it in the game's console."),
-         QStringLiteral("Quake 3 is running"), MessageIcon::Question, MessageButtons::CopyWriteCancel,
-         MessageAnswer::Copy});
+        {QCoreApplication::translate(
+             "ConfigWriter",
+             "Quake 3 is running. It does not read q3config.cfg again while it runs, and it will write the "
+             "file anew, erasing the name line. You can copy the console command %1 to the clipboard instead "
+             "and enter it in the game's console.")
+             .arg(command),
+         QCoreApplication::translate("ConfigWriter", "Quake 3 is running"), MessageIcon::Question,
+         MessageButtons::CopyWriteCancel, MessageAnswer::Copy});
     if (answer == MessageAnswer::Copy) {
         running.clipboard->setText(command);
         messages.show(
-            {QStringLiteral("The command ") + command +
-                 QStringLiteral(" was copied to the clipboard. Open the game's console and paste it "
-                                "there."),
-             QStringLiteral("Coloured Name Code"), MessageIcon::Information, MessageButtons::Ok,
-             MessageAnswer::Ok});
+            {QCoreApplication::translate(
+                 "ConfigWriter",
+                 "The command %1 was copied to the clipboard. Open the game's console and paste it there.")
+                 .arg(command),
+             QCoreApplication::translate("CodeDisplay", "Coloured Name Code"), MessageIcon::Information,
+             MessageButtons::Ok, MessageAnswer::Ok});
     }
     return answer == MessageAnswer::Write;
 }
@@ -82,12 +90,15 @@ void applyNameCode(const QString& code, const QString& root, MessageBoxes& messa
                    const RunningGameCheck& running, const AppendCalls& calls)
 {
     if (code.isEmpty()) {
-        messages.show(errorMessage(QStringLiteral("Please Enter and add colour to your name!")));
+        messages.show(errorMessage(
+            QCoreApplication::translate("ConfigWriter", "Please Enter and add colour to your name!")));
         return;
     }
     if (const auto refused = characterRefusedByGame(code)) {
-        messages.show(errorMessage(QStringLiteral("Quake 3 cannot use ") + describeCharacter(*refused) +
-                                   QStringLiteral(" in a name. Please remove it and try again.")));
+        messages.show(errorMessage(
+            QCoreApplication::translate("ConfigWriter",
+                                        "Quake 3 cannot use %1 in a name. Please remove it and try again.")
+                .arg(describeCharacter(*refused))));
         return;
     }
     if (!acceptsServersChange(code, messages) || !writeDespiteRunningGame(code, running, messages))
@@ -95,21 +106,23 @@ void applyNameCode(const QString& code, const QString& root, MessageBoxes& messa
     const QString path = root + ConfigFileBelowRoot;
     const AppendResult result = appendToExistingFile(path, nameLine(code), calls);
     if (result != AppendResult::Written) {
-        QString text =
-            QStringLiteral("There was a problem writing to the file! Please click the CODE button, and "
-                           "note down the result so that you can enter it in Quake3. In addition, "
-                           "please make sure that you have entered the correct path for QUAKE3.EXE!");
+        QString text = QCoreApplication::translate(
+            "ConfigWriter",
+            "There was a problem writing to the file! Please click the CODE button, and note down the "
+            "result so that you can enter it in Quake3. In addition, please make sure that you have "
+            "entered the correct path for QUAKE3.EXE!");
         if (result == AppendResult::NotRestored)
-            text +=
-                QStringLiteral("\n\nThe file could not be put back as it was and may now end in a partial "
-                               "line: ") +
-                path;
-        messages.show(
-            {text, QStringLiteral("Error"), MessageIcon::None, MessageButtons::Ok, MessageAnswer::Ok});
+            text += QCoreApplication::translate(
+                        "ConfigWriter",
+                        "\n\nThe file could not be put back as it was and may now end in a partial line: %1")
+                        .arg(path);
+        messages.show({text, QCoreApplication::translate("MessageBoxes", "Error"), MessageIcon::None,
+                       MessageButtons::Ok, MessageAnswer::Ok});
         return;
     }
-    messages.show({QStringLiteral("Name code was ") + code +
-                       QStringLiteral(". This was written successfully to file ") + path,
-                   QStringLiteral("Written to file"), MessageIcon::Information, MessageButtons::Ok,
-                   MessageAnswer::Ok});
+    messages.show({QCoreApplication::translate("ConfigWriter",
+                                               "Name code was %1. This was written successfully to file %2")
+                       .arg(code, path),
+                   QCoreApplication::translate("ConfigWriter", "Written to file"), MessageIcon::Information,
+                   MessageButtons::Ok, MessageAnswer::Ok});
 }

@@ -1,6 +1,7 @@
 #include "platform/messages.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -57,8 +58,10 @@ MessageAnswer QtMessageBoxes::show(const Message& message)
     box.setTextFormat(Qt::PlainText);
     if (message.buttons == MessageButtons::CopyWriteCancel) {
         box.setStandardButtons(QMessageBox::NoButton);
-        QPushButton* copy = box.addButton(QStringLiteral("&Copy Command"), QMessageBox::AcceptRole);
-        QPushButton* write = box.addButton(QStringLiteral("&Write Anyway"), QMessageBox::DestructiveRole);
+        QPushButton* copy = box.addButton(QCoreApplication::translate("MessageBoxes", "&Copy Command"),
+                                          QMessageBox::AcceptRole);
+        QPushButton* write = box.addButton(QCoreApplication::translate("MessageBoxes", "&Write Anyway"),
+                                           QMessageBox::DestructiveRole);
         QPushButton* cancel = box.addButton(QMessageBox::Cancel);
         const std::array<std::pair<QPushButton*, MessageAnswer>, 3> answers{
             {{copy, MessageAnswer::Copy}, {write, MessageAnswer::Write}, {cancel, MessageAnswer::Cancel}}};
