@@ -99,7 +99,7 @@
     </message>
     <message>
         <source>%1, %2. Ctrl+%3 colours the character being edited, Ctrl+Shift+%3 every typed character; or drag it onto a character.</source>
-        <translation>%1, %2. Strg+%3 färbt das Zeichen in Bearbeitung, Strg+Umschalt+%3 alle eingegebenen Zeichen; oder auf ein Zeichen ziehen.</translation>
+        <translation>%1, %2. Ctrl+%3 färbt das Zeichen in Bearbeitung, Ctrl+Shift+%3 alle eingegebenen Zeichen; oder auf ein Zeichen ziehen.</translation>
     </message>
     <message>
         <source>Character %1</source>
@@ -263,7 +263,7 @@ Die Datei konnte nicht wiederhergestellt werden und endet jetzt womöglich mit e
     </message>
     <message>
         <source>Drag colour:</source>
-        <translation>Farbe ziehen:</translation>
+        <translation>Farben:</translation>
     </message>
     <message>
         <source>Name and Colour Selection</source>
@@ -331,7 +331,7 @@ Die Datei konnte nicht wiederhergestellt werden und endet jetzt womöglich mit e
     </message>
     <message>
         <source>Drop a swatch here, or press Ctrl+Shift and a digit from 1 to 8, to colour every typed character. Click for About.</source>
-        <translation>Farbfeld hier ablegen oder Strg+Umschalt und eine Ziffer von 1 bis 8 drücken, um alle eingegebenen Zeichen zu färben. Klick öffnet „Über“.</translation>
+        <translation>Farbfeld hier ablegen oder Ctrl+Shift und eine Ziffer von 1 bis 8 drücken, um alle eingegebenen Zeichen zu färben. Klick öffnet „Über“.</translation>
     </message>
 </context>
 <context>
@@ -550,7 +550,7 @@ Die Datei konnte nicht wiederhergestellt werden und endet jetzt womöglich mit e
     </message>
     <message>
         <source>Problems, Comments suggestions? Email:</source>
-        <translation>Probleme, Kommentare, Vorschläge? E-Mail:</translation>
+        <translation>Fragen, Ideen, Fehler? E-Mail:</translation>
     </message>
 </context>
 <context>

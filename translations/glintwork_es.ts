@@ -99,7 +99,7 @@
     </message>
     <message>
         <source>%1, %2. Ctrl+%3 colours the character being edited, Ctrl+Shift+%3 every typed character; or drag it onto a character.</source>
-        <translation>%1, %2. Ctrl+%3 colorea el carácter que editas, Ctrl+Mayús+%3 todos los escritos; o arrástrala a un carácter.</translation>
+        <translation>%1, %2. Ctrl+%3 colorea el carácter que editas, Ctrl+Shift+%3 todos los escritos; o arrástrala a un carácter.</translation>
     </message>
     <message>
         <source>Character %1</source>
@@ -263,7 +263,7 @@ No se pudo dejar el archivo como estaba y puede terminar ahora en una línea a m
     </message>
     <message>
         <source>Drag colour:</source>
-        <translation>Arrastra color:</translation>
+        <translation>Colores:</translation>
     </message>
     <message>
         <source>Name and Colour Selection</source>
@@ -279,7 +279,7 @@ No se pudo dejar el archivo como estaba y puede terminar ahora en una línea a m
     </message>
     <message>
         <source>Bro&amp;wse...</source>
-        <translation>&amp;Examinar...</translation>
+        <translation>&amp;Elegir...</translation>
     </message>
     <message>
         <source>C&amp;ode</source>
@@ -331,7 +331,7 @@ No se pudo dejar el archivo como estaba y puede terminar ahora en una línea a m
     </message>
     <message>
         <source>Drop a swatch here, or press Ctrl+Shift and a digit from 1 to 8, to colour every typed character. Click for About.</source>
-        <translation>Suelta aquí una muestra, o pulsa Ctrl+Mayús y un dígito del 1 al 8, para colorear todos los caracteres escritos. Haz clic para «Acerca de».</translation>
+        <translation>Suelta aquí una muestra, o pulsa Ctrl+Shift y un dígito del 1 al 8, para colorear todos los caracteres escritos. Haz clic para «Acerca de».</translation>
     </message>
 </context>
 <context>
@@ -512,7 +512,7 @@ No se pudo dejar el archivo como estaba y puede terminar ahora en una línea a m
     </message>
     <message>
         <source>2. If it is not, click the browse button to change it.</source>
-        <translation>2. Si no lo es, cámbiala con el botón «Examinar...».</translation>
+        <translation>2. Si no lo es, cámbiala con el botón «Elegir...».</translation>
     </message>
     <message>
         <source>3. Click on &quot;Apply&quot;, and the name will be written straight to your q3config.cfg file.</source>

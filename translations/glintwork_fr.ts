@@ -99,7 +99,7 @@
     </message>
     <message>
         <source>%1, %2. Ctrl+%3 colours the character being edited, Ctrl+Shift+%3 every typed character; or drag it onto a character.</source>
-        <translation>%1, %2. Ctrl+%3 colore le caractère en cours, Ctrl+Maj+%3 tous les caractères tapés ; ou glissez-la sur un caractère.</translation>
+        <translation>%1, %2. Ctrl+%3 colore le caractère en cours, Ctrl+Shift+%3 tous les caractères tapés ; ou glissez-la sur un caractère.</translation>
     </message>
     <message>
         <source>Character %1</source>
@@ -331,14 +331,14 @@ Le fichier n&apos;a pas pu être remis en l&apos;état et peut maintenant finir 
     </message>
     <message>
         <source>Drop a swatch here, or press Ctrl+Shift and a digit from 1 to 8, to colour every typed character. Click for About.</source>
-        <translation>Déposez une pastille ici, ou appuyez sur Ctrl+Maj et un chiffre de 1 à 8, pour colorer tous les caractères tapés. Cliquez pour « À propos ».</translation>
+        <translation>Déposez une pastille ici, ou appuyez sur Ctrl+Shift et un chiffre de 1 à 8, pour colorer tous les caractères tapés. Cliquez pour « À propos ».</translation>
     </message>
 </context>
 <context>
     <name>Form2</name>
     <message>
         <source>About Quake 3 Glintwork Creator...</source>
-        <translation>À propos de Quake 3 Glintwork Creator...</translation>
+        <translation>À propos de Quake 3 Glintwork...</translation>
     </message>
     <message>
         <source>OK</source>
@@ -550,7 +550,7 @@ Le fichier n&apos;a pas pu être remis en l&apos;état et peut maintenant finir 
     </message>
     <message>
         <source>Problems, Comments suggestions? Email:</source>
-        <translation>Problèmes, remarques, idées ? E-mail :</translation>
+        <translation>Problèmes, idées ? E-mail :</translation>
     </message>
 </context>
 <context>

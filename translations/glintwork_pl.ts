@@ -263,7 +263,7 @@ Nie udało się przywrócić pliku do poprzedniego stanu; może się teraz końc
     </message>
     <message>
         <source>Drag colour:</source>
-        <translation>Przeciągnij kolor:</translation>
+        <translation>Kolory:</translation>
     </message>
     <message>
         <source>Name and Colour Selection</source>
@@ -338,7 +338,7 @@ Nie udało się przywrócić pliku do poprzedniego stanu; może się teraz końc
     <name>Form2</name>
     <message>
         <source>About Quake 3 Glintwork Creator...</source>
-        <translation>O programie Quake 3 Glintwork Creator...</translation>
+        <translation>O Quake 3 Glintwork Creator...</translation>
     </message>
     <message>
         <source>OK</source>
@@ -380,7 +380,7 @@ Nie udało się przywrócić pliku do poprzedniego stanu; może się teraz końc
     </message>
     <message>
         <source>Organise Favourites...</source>
-        <translation>Zarządzaj ulubionymi...</translation>
+        <translation>Ulubione...</translation>
     </message>
     <message>
         <source>&amp;Done</source>

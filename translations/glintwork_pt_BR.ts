@@ -263,7 +263,7 @@ Não foi possível deixar o arquivo como estava, e ele pode terminar agora com u
     </message>
     <message>
         <source>Drag colour:</source>
-        <translation>Arraste a cor:</translation>
+        <translation>Cores:</translation>
     </message>
     <message>
         <source>Name and Colour Selection</source>
@@ -550,7 +550,7 @@ Não foi possível deixar o arquivo como estava, e ele pode terminar agora com u
     </message>
     <message>
         <source>Problems, Comments suggestions? Email:</source>
-        <translation>Problemas, comentários, sugestões? E-mail:</translation>
+        <translation>Problemas, sugestões? E-mail:</translation>
     </message>
 </context>
 <context>

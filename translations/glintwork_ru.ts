@@ -291,7 +291,7 @@ The file could not be put back as it was and may now end in a partial line: %1</
     </message>
     <message>
         <source>App&amp;ly</source>
-        <translation>&amp;Применить</translation>
+        <translation>&amp;Записать</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -338,7 +338,7 @@ The file could not be put back as it was and may now end in a partial line: %1</
     <name>Form2</name>
     <message>
         <source>About Quake 3 Glintwork Creator...</source>
-        <translation>О программе Quake 3 Glintwork Creator...</translation>
+        <translation>О Quake 3 Glintwork...</translation>
     </message>
     <message>
         <source>OK</source>
@@ -516,7 +516,7 @@ The file could not be put back as it was and may now end in a partial line: %1</
     </message>
     <message>
         <source>3. Click on &quot;Apply&quot;, and the name will be written straight to your q3config.cfg file.</source>
-        <translation>3. Нажмите «Применить», и ник будет записан прямо в ваш файл q3config.cfg.</translation>
+        <translation>3. Нажмите «Записать», и ник будет записан прямо в ваш файл q3config.cfg.</translation>
     </message>
     <message>
         <source>4. Go into the game to see your colourtacular name in action!</source>
