@@ -2,11 +2,13 @@
 #include "dialogs/form2.h"
 #include "dialogs/form3.h"
 #include "favourites/form4.h"
+#include "platform/translations.h"
 #include "settings/settingsstore.h"
 
 #include "support/fakes.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -159,6 +161,8 @@ private Q_SLOTS:
     void textsFitWhereEnglishFits();
     void windowsFitWhereEnglishFits_data();
     void windowsFitWhereEnglishFits();
+    void desktopLanguagePicksTheCatalogues_data();
+    void desktopLanguagePicksTheCatalogues();
 
 private:
     [[nodiscard]] QList<QList<Fit>> measureWindows();
@@ -299,6 +303,59 @@ void TestCatalogues::windowsFitWhereEnglishFits()
         }
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+void TestCatalogues::desktopLanguagePicksTheCatalogues_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("yes");
+    QTest::newRow("C") << "C"
+                       << "&File"
+                       << "&Yes";
+    QTest::newRow("English") << "en_US"
+                             << "&File"
+                             << "&Yes";
+    QTest::newRow("British") << "en_GB"
+                             << "&File"
+                             << "&Yes";
+    QTest::newRow("no catalogue") << "it_IT"
+                                  << "&File"
+                                  << "&Yes";
+    QTest::newRow("Portuguese of Portugal") << "pt_PT"
+                                            << "&File"
+                                            << "&Yes";
+    QTest::newRow("German") << "de_DE"
+                            << "&Datei"
+                            << "&Ja";
+    QTest::newRow("Austrian German") << "de_AT"
+                                     << "&Datei"
+                                     << "&Ja";
+    QTest::newRow("French") << "fr_FR"
+                            << "&Fichier"
+                            << "&Oui";
+    QTest::newRow("Brazilian") << "pt_BR"
+                               << "&Arquivo"
+                               << "&Sim";
+    QTest::newRow("Russian") << "ru_RU"
+                             << "&Файл"
+                             << "&Да";
+}
+
+void TestCatalogues::desktopLanguagePicksTheCatalogues()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, file);
+    QFETCH(QString, yes);
+    const QString folders =
+        QStringLiteral("/nonexistent") + QDir::listSeparator() + QStringLiteral(CATALOGUES);
+    QCOMPARE(installTranslations(*QCoreApplication::instance(), QLocale(locale), folders), file != u"&File");
+    const QString shownFile = QCoreApplication::translate("Form1", "&File");
+    // Qt's own catalogue, for the message boxes' buttons.
+    const QString shownYes = QCoreApplication::translate("QPlatformTheme", "&Yes");
+    qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator*>());
+    QCOMPARE(shownFile, file);
+    QCOMPARE(shownYes, yes);
 }
 
 QTEST_MAIN(TestCatalogues)
