@@ -21,9 +21,11 @@ wait_window "Code des farbigen Namens"
 box_text "$WINDOW_ID"
 [ "$BOX_TEXT" = "Dein Name als Config-Code lautet ^1Q. Soll er in die Zwischenablage kopiert werden?" ] ||
     fail "the question says \"$BOX_TEXT\""
-screenshot_window "$WINDOW_ID" "$SHOTS/code-question-de.png"
-focus "$WINDOW_ID"
+question=$WINDOW_ID
+screenshot_window "$question" "$SHOTS/code-question-de.png"
+focus "$question"
 xdotool key alt+j
+wait_gone "Code des farbigen Namens" "$question"
 expect_box "Code des farbigen Namens" "Der Name ^1Q wurde in die Zwischenablage kopiert." Return
 read_clipboard
 [ "$CLIPBOARD" = "^1Q" ] || fail "clipboard holds \"$CLIPBOARD\", expected \"^1Q\""
