@@ -12,3 +12,7 @@ set(expectedFiles
     share/doc/glintwork/changelog.gz
     share/man/man1/glintwork.1.gz
 )
+include(${CMAKE_CURRENT_LIST_DIR}/../translations/languages.cmake)
+foreach(language IN LISTS GLINTWORK_LANGUAGES)
+    list(APPEND expectedFiles share/glintwork/translations/glintwork_${language}.qm)
+endforeach()

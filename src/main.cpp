@@ -5,12 +5,14 @@
 #include "platform/clipboard.h"
 #include "platform/messages.h"
 #include "platform/processes.h"
+#include "platform/translations.h"
 #include "platform/windowsizes.h"
 #include "settings/settingsstore.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QIcon>
+#include <QLocale>
 #include <QWindow>
 
 #include <cstdio>
@@ -41,15 +43,22 @@ int main(int argc, char* argv[])
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
-    const CommandLineOutcome outcome =
-        parseCommandLine(arguments, {QStringLiteral("glintwork"), QStringLiteral(GLINTWORK_VERSION),
-                                     QStringLiteral(GLINTWORK_DESCRIPTION)});
-    std::fputs(outcome.standardOutput.toLocal8Bit().constData(), stdout);
-    std::fputs(outcome.standardError.toLocal8Bit().constData(), stderr);
-    if (!outcome.startWindow)
+    const ProgramIdentity identity{QStringLiteral("glintwork"), QStringLiteral(GLINTWORK_VERSION),
+                                   QStringLiteral(GLINTWORK_DESCRIPTION)};
+    CommandLineOutcome outcome = parseCommandLine(arguments, identity);
+    if (!outcome.startWindow) {
+        // Told again in the desktop's language, which needs an application to hold the catalogues; a
+        // core one, so that no display is needed.
+        QCoreApplication app(argc, argv);
+        if (installTranslations(app, QLocale::system(), programCatalogueFolders()))
+            outcome = parseCommandLine(arguments, identity);
+        std::fputs(outcome.standardOutput.toLocal8Bit().constData(), stdout);
+        std::fputs(outcome.standardError.toLocal8Bit().constData(), stderr);
         return outcome.exitCode;
+    }
 
     QApplication app(argc, argv);
+    installTranslations(app, QLocale::system(), programCatalogueFolders());
     QApplication::setApplicationName(QStringLiteral("glintwork"));
     QApplication::setApplicationVersion(QStringLiteral(GLINTWORK_VERSION));
     QApplication::setOrganizationName(QStringLiteral("Hueweave"));

@@ -3,6 +3,7 @@
 #include "dialogs/projectinfo.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 namespace
 {
@@ -18,40 +19,47 @@ constexpr const char* QtValueOptions[] = {"platform",      "platformpluginpath",
                                           "style",         "stylesheet"};
 constexpr const char* QtFlagOptions[] = {"reverse", "widgetcount", "testability", "nograb", "dograb", "sync"};
 
+// The description comes from the build; its translation is found by this English text.
+[[maybe_unused]] constexpr const char* Description =
+    QT_TRANSLATE_NOOP("CommandLine", "An easy to use program for making coloured names in Quake 3 Arena");
+
 QString usageLine(const ProgramIdentity& program)
 {
-    return QStringLiteral("Usage: %1 [OPTION]\n").arg(program.name);
+    return QCoreApplication::translate("CommandLine", "Usage: %1 [OPTION]\n").arg(program.name);
 }
 
 QString helpText(const ProgramIdentity& program)
 {
-    return usageLine(program) + program.description +
-           QStringLiteral(".\n"
-                          "Without an option it opens the Quake 3 Glintwork window.\n"
-                          "\n"
-                          "  -h, --help     display this help and exit\n"
-                          "      --version  output version information and exit\n"
-                          "\n"
-                          "Report bugs to: %1\n"
-                          "Quake 3 Glintwork home page: <%2>\n")
+    return usageLine(program) +
+           QCoreApplication::translate("CommandLine", program.description.toUtf8().constData()) +
+           QCoreApplication::translate("CommandLine",
+                                       ".\n"
+                                       "Without an option it opens the Quake 3 Glintwork window.\n"
+                                       "\n"
+                                       "  -h, --help     display this help and exit\n"
+                                       "      --version  output version information and exit\n"
+                                       "\n"
+                                       "Report bugs to: %1\n"
+                                       "Quake 3 Glintwork home page: <%2>\n")
                .arg(ProjectInfo::EmailAddress, ProjectInfo::HomePage);
 }
 
 QString versionText(const ProgramIdentity& program)
 {
-    return QStringLiteral("%1 %2\n"
-                          "Copyright (C) 2026 The Hueweave project\n"
-                          "License MIT: <https://opensource.org/licenses/MIT>.\n"
-                          "This is free software: you are free to change and redistribute it.\n"
-                          "There is NO WARRANTY, to the extent permitted by law.\n")
-        .arg(program.name, program.version);
+    return QStringLiteral("%1 %2\n").arg(program.name, program.version) +
+           QCoreApplication::translate("CommandLine",
+                                       "Copyright (C) 2026 The Hueweave project\n"
+                                       "License MIT: <https://opensource.org/licenses/MIT>.\n"
+                                       "This is free software: you are free to change and redistribute it.\n"
+                                       "There is NO WARRANTY, to the extent permitted by law.\n");
 }
 
 CommandLineOutcome usageError(const ProgramIdentity& program, const QString& problem)
 {
     return {false, 2, QString(),
             QStringLiteral("%1: %2\n").arg(program.name, problem) + usageLine(program) +
-                QStringLiteral("Try '%1 --help' for more information.\n").arg(program.name)};
+                QCoreApplication::translate("CommandLine", "Try '%1 --help' for more information.\n")
+                    .arg(program.name)};
 }
 
 } // namespace
@@ -76,12 +84,12 @@ CommandLineOutcome parseCommandLine(const QStringList& arguments, const ProgramI
             return usageError(program, parser.errorText());
         const QString& name = unknown.first();
         return usageError(program,
-                          QStringLiteral("unrecognized option '%1%2'")
+                          QCoreApplication::translate("CommandLine", "unrecognized option '%1%2'")
                               .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name));
     }
     if (!parser.positionalArguments().isEmpty())
-        return usageError(program,
-                          QStringLiteral("extra operand '%1'").arg(parser.positionalArguments().first()));
+        return usageError(program, QCoreApplication::translate("CommandLine", "extra operand '%1'")
+                                       .arg(parser.positionalArguments().first()));
     if (parser.isSet(help))
         return {false, 0, helpText(program), QString()};
     if (parser.isSet(version))

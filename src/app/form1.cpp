@@ -46,8 +46,6 @@ constexpr std::array<int, NameCells::Count> MarkerLefts{1380, 1620, 1860, 2100, 
 // Only these cells also take text dropped from other programs.
 constexpr std::array<int, 2> TextDropCells{0, 4};
 
-const QString PasteTitle = QStringLiteral("Paste");
-
 QPushButton* addButton(QWidget* parent, const char* name, const QString& caption, QRect geometry)
 {
     auto* button = new QPushButton(caption, parent);
@@ -85,7 +83,7 @@ Form1::Form1(Form1Services services, QWidget* parent)
       services_(std::move(services))
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Quake 3 Glintwork"));
+    setWindowTitle(tr("Quake 3 Glintwork"));
 
     // The form keeps its own fixed area; the game view sits below it.
     auto* container = new QWidget(this);
@@ -126,11 +124,10 @@ void Form1::buildNameFrame(QWidget* central)
     // The cells and swatches start before these labels end; the labels were laid out for a narrower font
     // than most desktops have, so they shrink their text to the room left of the cells.
     const int roomLeftOfCells = twips(1320 - 360) - 1;
-    shrinkToWidth(addLabel(frame, "lbl_name", QStringLiteral("Enter Name:"), twipsRect(360, 360, 1095, 255)),
+    shrinkToWidth(addLabel(frame, "lbl_name", tr("Enter Name:"), twipsRect(360, 360, 1095, 255)),
                   roomLeftOfCells);
-    shrinkToWidth(
-        addLabel(frame, "lbl_colour", QStringLiteral("Drag colour:"), twipsRect(360, 960, 945, 255)),
-        roomLeftOfCells);
+    shrinkToWidth(addLabel(frame, "lbl_colour", tr("Drag colour:"), twipsRect(360, 960, 945, 255)),
+                  roomLeftOfCells);
 
     hideMarkersFromAssistiveTechnology();
     const QFont cellFont = boldFont(font());
@@ -168,22 +165,22 @@ void Form1::buildNameFrame(QWidget* central)
     }
     for (int i = 0; i < NameCells::Count; ++i)
         describeCell(i);
-    frame->setTitle(QStringLiteral("Name and Colour Selection"));
+    frame->setTitle(tr("Name and Colour Selection"));
     fitFrameAroundControls(frame);
 }
 
 void Form1::buildDirectoryFrame(QWidget* central)
 {
-    auto* frame = new QGroupBox(QStringLiteral("Quake 3 Root Directory:"), central);
+    auto* frame = new QGroupBox(tr("Quake 3 Root Directory:"), central);
     frame->setObjectName(QStringLiteral("Frame_directory"));
     frame->setGeometry(twipsRect(240, 1800, 5505, 615));
 
-    Text1 = new QLineEdit(QStringLiteral("[ location will be placed here on startup ]"), frame);
+    Text1 = new QLineEdit(tr("[ location will be placed here on startup ]"), frame);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(twipsRect(120, 210, 4155, 315));
     Text1->setReadOnly(true);
 
-    Btn_browse = addButton(frame, "Btn_browse", QStringLiteral("Bro&wse..."), twipsRect(4380, 210, 975, 345));
+    Btn_browse = addButton(frame, "Btn_browse", tr("Bro&wse..."), twipsRect(4380, 210, 975, 345));
     connect(Btn_browse, &QPushButton::clicked, this, &Form1::browseClicked);
     fitFrameAroundControls(frame);
 }
@@ -193,65 +190,60 @@ void Form1::buildButtonColumn(QWidget* central)
     auto* picture_vantrilogo = new DropLogo(central);
     picture_vantrilogo->setObjectName(QStringLiteral("picture_vantrilogo"));
     picture_vantrilogo->move(twips(6000), twips(360));
-    picture_vantrilogo->setAccessibleName(LogoAccessibleName);
-    picture_vantrilogo->setAccessibleDescription(LogoHint);
-    picture_vantrilogo->setToolTip(LogoHint);
+    picture_vantrilogo->setAccessibleName(tr(LogoAccessibleName));
+    picture_vantrilogo->setAccessibleDescription(tr(LogoHint));
+    picture_vantrilogo->setToolTip(tr(LogoHint));
     connect(picture_vantrilogo, &DropLogo::swatchDropped, this, &Form1::colourFilledCells);
     connect(picture_vantrilogo, &DropLogo::textDropped, this,
             [this](const QString& text) { pasteText(0, text); });
     connect(picture_vantrilogo, &DropLogo::clicked, this, &Form1::showAbout);
 
-    QPushButton* code =
-        addButton(central, "Btn_code", QStringLiteral("C&ode"), twipsRect(6030, 1275, 1095, 345));
+    QPushButton* code = addButton(central, "Btn_code", tr("C&ode"), twipsRect(6030, 1275, 1095, 345));
     connect(code, &QPushButton::clicked, this, &Form1::codeClicked);
-    QPushButton* clear =
-        addButton(central, "Btn_clear", QStringLiteral("&Clear"), twipsRect(6024, 1665, 1095, 345));
+    QPushButton* clear = addButton(central, "Btn_clear", tr("&Clear"), twipsRect(6024, 1665, 1095, 345));
     connect(clear, &QPushButton::clicked, this, &Form1::ClearBoxes);
-    QPushButton* apply =
-        addButton(central, "Btn_apply", QStringLiteral("App&ly"), twipsRect(6030, 2055, 1095, 345));
+    QPushButton* apply = addButton(central, "Btn_apply", tr("App&ly"), twipsRect(6030, 2055, 1095, 345));
     apply->setFont(boldFont(apply->font()));
     connect(apply, &QPushButton::clicked, this, &Form1::applyClicked);
 }
 
 void Form1::buildMenus()
 {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu* file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("FileMenu"));
-    QAction* clear = addMenuItem(file, "New", QStringLiteral("&Clear"));
+    QAction* clear = addMenuItem(file, "New", tr("&Clear"));
     clear->setShortcut(Qt::Key_F2);
     connect(clear, &QAction::triggered, this, &Form1::ClearBoxes);
-    QAction* load = addMenuItem(file, "LoadName", QStringLiteral("Load Name from &Game"));
+    QAction* load = addMenuItem(file, "LoadName", tr("Load Name from &Game"));
     load->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     connect(load, &QAction::triggered, this, &Form1::loadNameFromGame);
     addSeparator(file, "Line1");
-    QAction* exit = addMenuItem(file, "Exit", QStringLiteral("&Exit"));
+    QAction* exit = addMenuItem(file, "Exit", tr("&Exit"));
     exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(exit, &QAction::triggered, this, &QWidget::close);
 
-    QMenu* fave = menuBar()->addMenu(QStringLiteral("&Favorites"));
+    QMenu* fave = menuBar()->addMenu(tr("&Favorites"));
     fave->setObjectName(QStringLiteral("fave"));
     // Reloaded on every opening, by mouse or keyboard, before any entry can be chosen.
     connect(fave, &QMenu::aboutToShow, this, &Form1::refreshFavouriteCaptions);
-    connect(addMenuItem(fave, "add", QStringLiteral("&Add to Faves...")), &QAction::triggered, this,
-            &Form1::addClicked);
-    connect(addMenuItem(fave, "Organise", QStringLiteral("Orga&nise Faves")), &QAction::triggered, this,
+    connect(addMenuItem(fave, "add", tr("&Add to Faves...")), &QAction::triggered, this, &Form1::addClicked);
+    connect(addMenuItem(fave, "Organise", tr("Orga&nise Faves")), &QAction::triggered, this,
             &Form1::showOrganise);
     addSeparator(fave, "line3");
     for (int slot = 1; slot <= SlotCount; ++slot) {
-        QAction* entry = fave->addAction(emptySlotCaption(slot));
+        QAction* entry = fave->addAction(shownSlotCaption(slot, emptySlotCaption(slot)));
         entry->setObjectName(QStringLiteral("Fav") + QString::number(slot));
         connect(entry, &QAction::triggered, this, [this, slot] { LoadFav(codeKey(slot)); });
         favActions_[slot - 1] = entry;
     }
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("Helpmenu"));
-    QAction* helpItem = addMenuItem(help, "Help", QStringLiteral("H&elp..."));
+    QAction* helpItem = addMenuItem(help, "Help", tr("H&elp..."));
     helpItem->setShortcut(Qt::Key_F1);
     connect(helpItem, &QAction::triggered, this, &Form1::showHelp);
     addSeparator(help, "Line2");
-    connect(addMenuItem(help, "About", QStringLiteral("A&bout...")), &QAction::triggered, this,
-            &Form1::showAbout);
+    connect(addMenuItem(help, "About", tr("A&bout...")), &QAction::triggered, this, &Form1::showAbout);
 }
 
 void Form1::buildColourShortcuts()
@@ -273,11 +265,11 @@ void Form1::buildColourShortcuts()
 
 void Form1::buildHistoryActions()
 {
-    undo_ = new QAction(QStringLiteral("&Undo"), this);
+    undo_ = new QAction(tr("&Undo"), this);
     undo_->setObjectName(QStringLiteral("Undo"));
     undo_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     connect(undo_, &QAction::triggered, this, [this] { restoreName(history_.undo()); });
-    redo_ = new QAction(QStringLiteral("&Redo"), this);
+    redo_ = new QAction(tr("&Redo"), this);
     redo_->setObjectName(QStringLiteral("Redo"));
     redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     connect(redo_, &QAction::triggered, this, [this] { restoreName(history_.redo()); });
@@ -433,7 +425,7 @@ void Form1::pasteText(int index, const QString& text)
         focusAfterCell(index + int(pasted.cells.size()) - 1);
     });
     if (pasted.leftOut > 0) {
-        const Message message = leftOutMessage(PasteTitle, pasted.cells.size(), pasted.leftOut);
+        const Message message = leftOutMessage(tr("Paste"), pasted.cells.size(), pasted.leftOut);
         // Once the paste or the drop that asked has returned.
         QMetaObject::invokeMethod(
             this, [this, message] { services_.messages.show(message); }, Qt::QueuedConnection);
@@ -451,7 +443,7 @@ void Form1::loadNameFromGame()
         name[i] = {loaded->cells[i].character, swatchColour(loaded->cells[i].paletteNumber)};
     changeName([&] { writeNameState(name, *this); });
     if (loaded->leftOut > 0)
-        services_.messages.show(leftOutMessage(LoadNameTitle, loaded->cells.size(), loaded->leftOut));
+        services_.messages.show(leftOutMessage(loadNameTitle(), loaded->cells.size(), loaded->leftOut));
 }
 
 void Form1::moveFromCell(int index, CellMove move)
@@ -599,7 +591,7 @@ void Form1::refreshFavouriteCaptions()
 {
     const SlotCaptions captions = readSlotCaptions(services_.store);
     for (int i = 0; i < SlotCount; ++i)
-        favActions_[i]->setText(menuText(captions[i]));
+        favActions_[i]->setText(menuText(shownSlotCaption(i + 1, captions[i])));
 }
 
 template <typename Dialog, typename... Args> void Form1::showModal(Args&... args)

@@ -4,6 +4,7 @@
 #include "platform/layout.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QtMath>
 
@@ -58,11 +59,6 @@ void GameView::setServerRule(const ServerRule& rule)
     rule_ = &rule;
 }
 
-QString GameView::onServer() const
-{
-    return QString::fromLatin1(rule_->onServer);
-}
-
 QString GameView::shownText() const
 {
     QString text;
@@ -81,7 +77,7 @@ QString GameView::statusText() const
 
 QString GameView::statusLine() const
 {
-    return onServer() + statusText();
+    return QCoreApplication::translate("GameRules", rule_->onServer).arg(statusText());
 }
 
 QFont GameView::statusFont() const

@@ -31,8 +31,6 @@ protected:
 private:
     [[nodiscard]] int statusTop() const;
 
-    [[nodiscard]] QString onServer() const;
-
     const ServerRule* rule_ = &serverRule(Game::Quake3);
     ServerName server_;
     QList<DrawnCharacter> drawn_;

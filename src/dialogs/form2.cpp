@@ -5,6 +5,7 @@
 #include "platform/processes.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -109,23 +110,23 @@ Form2::Form2(ProcessStarter& starter, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("About Quake 3 Glintwork Creator..."));
+    setWindowTitle(tr("About Quake 3 Glintwork Creator..."));
     setFixedSize(twipsSize(4740, 1770));
     useLayoutFont(this);
 
-    auto* Command1 = new QPushButton(QStringLiteral("OK"), this);
+    auto* Command1 = new QPushButton(tr("OK"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(twipsRect(3570, 1260, 975, 375));
     Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
 
-    Label1 = new QLabel(QStringLiteral("Quake 3 Glintwork Creator"), this);
+    Label1 = new QLabel(tr("Quake 3 Glintwork Creator"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(boldFont(font(), 12));
     Label1->move(twips(105), twips(105));
     Label1->adjustSize();
 
-    Label3 = new QLabel(ProjectInfo::CreditLine, this);
+    Label3 = new QLabel(QCoreApplication::translate("ProjectInfo", ProjectInfo::CreditLine), this);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setFont(boldFont(font()));
     Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

@@ -14,11 +14,11 @@ Form3::Form3(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("Form3"));
-    setWindowTitle(QStringLiteral("So, are you stupid or something?"));
+    setWindowTitle(tr("So, are you stupid or something?"));
     setFixedSize(twipsSize(5445, 4380));
     useLayoutFont(this);
 
-    auto* Command1 = new QPushButton(QStringLiteral("Done"), this);
+    auto* Command1 = new QPushButton(tr("Done"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(twipsRect(195, 3780, 1575, 495));
     Command1->setFont(boldFont(Command1->font()));
@@ -42,15 +42,15 @@ Form3::Form3(QWidget* parent)
         QString (*text)();
     };
     const std::array<Topic, 3> topics{{
-        {"Command2", "Getting Started", 120, HelpTopics::gettingStarted},
-        {"Command3", "Using your name in Quake 3", 720, HelpTopics::usingYourName},
-        {"Command4", "Finding Name Code", 1320, HelpTopics::findingNameCode},
+        {"Command2", QT_TR_NOOP("Getting Started"), 120, HelpTopics::gettingStarted},
+        {"Command3", QT_TR_NOOP("Using your name in Quake 3"), 720, HelpTopics::usingYourName},
+        {"Command4", QT_TR_NOOP("Finding Name Code"), 1320, HelpTopics::findingNameCode},
     }};
     for (const Topic& topic : topics) {
         auto* button = new QPushButton(this);
         button->setObjectName(QString::fromLatin1(topic.name));
         button->setGeometry(twipsRect(240, topic.top, 1575, 495));
-        setWrappedCaption(button, QString::fromLatin1(topic.caption));
+        setWrappedCaption(button, tr(topic.caption));
         connect(button, &QPushButton::clicked, this, [this, text = topic.text] {
             Helpdisplay->setText(text());
             // The longest topic was written for a narrower font than most desktops have.

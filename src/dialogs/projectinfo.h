@@ -7,7 +7,8 @@ namespace ProjectInfo
 {
 inline const QString EmailAddress = QStringLiteral("glintwork@hueweave.org");
 inline const QString HomePage = QStringLiteral("https://hueweave.org/glintwork/");
-inline const QString CreditLine = QStringLiteral("Made by the Hueweave project");
+// Translated where it is shown, once the desktop's language is loaded.
+inline constexpr const char* CreditLine = QT_TRANSLATE_NOOP("ProjectInfo", "Made by the Hueweave project");
 } // namespace ProjectInfo
 
 class QLabel;
@@ -15,7 +16,8 @@ class QPoint;
 class QRect;
 class QWidget;
 
-inline const QString ContactPrompt = QStringLiteral("Problems, Comments suggestions? Email:");
+inline constexpr const char* ContactPrompt =
+    QT_TRANSLATE_NOOP("ProjectInfo", "Problems, Comments suggestions? Email:");
 
 // The program's logo at its own size.
 QLabel* addLogo(QWidget* parent, const char* name, QPoint at);

@@ -4,6 +4,8 @@
 #include "platform/messages.h"
 #include "settings/settingsstore.h"
 
+#include <QCoreApplication>
+
 namespace
 {
 
@@ -76,11 +78,12 @@ std::optional<int> askWhichSlotToOverwrite(const Favourites& held, MessageBoxes&
 {
     for (int slot = 1; slot <= SlotCount; ++slot) {
         const QString text =
-            QStringLiteral("All of the favourites are currently used. Would you like to overwrite ") +
-            emptySlotCaption(slot) + QStringLiteral(" (") + shownCaption(held[slot - 1].caption) +
-            QStringLiteral(")?");
-        if (messages.show(question(text, QStringLiteral("Overwrite favourite?"), MessageAnswer::No)) ==
-            MessageAnswer::Yes)
+            QCoreApplication::translate(
+                "Favourites",
+                "All of the favourites are currently used. Would you like to overwrite %1 (%2)?")
+                .arg(shownSlotCaption(slot, emptySlotCaption(slot)), shownCaption(held[slot - 1].caption));
+        if (messages.show(question(text, QCoreApplication::translate("Favourites", "Overwrite favourite?"),
+                                   MessageAnswer::No)) == MessageAnswer::Yes)
             return slot;
     }
     return std::nullopt;
@@ -115,12 +118,14 @@ std::optional<int> addFavourite(const QString& plain, const QString& code, Messa
                                 SettingsStore& store)
 {
     if (code.isEmpty() || plain.isEmpty()) {
-        messages.show(errorMessage(
-            QStringLiteral("Please make sure that your name is all coloured and you have typed something!")));
+        messages.show(errorMessage(QCoreApplication::translate(
+            "CodeDisplay", "Please make sure that your name is all coloured and you have typed "
+                           "something!")));
         return std::nullopt;
     }
     const auto report = [&](const SettingsWrite& write, int slot) -> std::optional<int> {
-        if (!reportSettingsWrite(write, QStringLiteral("the favourite \"") + plain + u'"',
+        if (!reportSettingsWrite(write,
+                                 QCoreApplication::translate("Favourites", "the favourite \"%1\"").arg(plain),
                                  store.fileOf(AppName), messages))
             return std::nullopt;
         return slot;
@@ -163,9 +168,9 @@ bool deleteFavourite(int slot, SettingsStore& store, MessageBoxes& messages,
                      const std::function<void(const Favourites&)>& showSlots)
 {
     const auto report = [&](const SettingsWrite& write) {
-        return reportSettingsWrite(write,
-                                   QStringLiteral("the deletion of favourite ") + QString::number(slot),
-                                   store.fileOf(AppName), messages);
+        return reportSettingsWrite(
+            write, QCoreApplication::translate("Favourites", "the deletion of favourite %1").arg(slot),
+            store.fileOf(AppName), messages);
     };
     for (;;) {
         const FavouritesRead seen = readFavourites(store);
@@ -174,15 +179,16 @@ bool deleteFavourite(int slot, SettingsStore& store, MessageBoxes& messages,
         showSlots(seen.held);
         const QString& caption = seen.held[slot - 1].caption;
         if (looksEmptyForDeleting(caption)) {
-            messages.show({QStringLiteral("Sorry, this favourite appears to be empty."),
-                           QStringLiteral("Error"), MessageIcon::Warning, MessageButtons::Ok,
-                           MessageAnswer::Ok});
+            messages.show({QCoreApplication::translate("Form4", "Sorry, this favourite appears to be empty."),
+                           QCoreApplication::translate("MessageBoxes", "Error"), MessageIcon::Warning,
+                           MessageButtons::Ok, MessageAnswer::Ok});
             return false;
         }
-        const QString text = QStringLiteral("Are you sure you wish to delete favourite, \"") +
-                             shownCaption(caption) + QStringLiteral("\"?");
-        if (messages.show(question(text, QStringLiteral("Delete favourite?"), MessageAnswer::Yes)) !=
-            MessageAnswer::Yes)
+        const QString text =
+            QCoreApplication::translate("Form4", "Are you sure you wish to delete favourite, \"%1\"?")
+                .arg(shownCaption(caption));
+        if (messages.show(question(text, QCoreApplication::translate("Form4", "Delete favourite?"),
+                                   MessageAnswer::Yes)) != MessageAnswer::Yes)
             return false;
         FavouritesRead now;
         const auto write = withFavourites(
@@ -214,6 +220,13 @@ QString shownCaption(const QString& caption)
             character = QChar(QChar::ReplacementCharacter);
     }
     return characters.join(QString()) + (tooLong ? QString(QChar(0x2026)) : QString());
+}
+
+QString shownSlotCaption(int slot, const QString& caption)
+{
+    return caption == emptySlotCaption(slot)
+               ? QCoreApplication::translate("Favourites", "Favourite %1").arg(slot)
+               : caption;
 }
 
 QString menuText(const QString& caption)

@@ -68,3 +68,6 @@ constexpr int MenuCaptionCharacters = 16;
 
 // The menu shows a caption shortened, and literally: an "&" from the player's name is no access key.
 [[nodiscard]] QString menuText(const QString& caption);
+// The stored empty-slot caption stays English, for the rules above compare it; the player reads it in the
+// desktop's language.
+[[nodiscard]] QString shownSlotCaption(int slot, const QString& caption);

@@ -1,5 +1,7 @@
 #include "name/characters.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 #include <utility>
@@ -29,19 +31,19 @@ QString hexCode(char32_t c)
 
 // The names of the format characters that a name is most likely to meet.
 constexpr std::array<std::pair<char32_t, const char*>, 13> FormatCharacterNames{{
-    {0x00AD, "a soft hyphen"},
-    {0x200B, "a zero width space"},
-    {0x200C, "a zero width non-joiner"},
-    {0x200D, "a zero width joiner"},
-    {0x200E, "a left-to-right mark"},
-    {0x200F, "a right-to-left mark"},
-    {0x202A, "a left-to-right embedding"},
-    {0x202B, "a right-to-left embedding"},
-    {0x202C, "a pop directional formatting"},
-    {0x202D, "a left-to-right override"},
-    {0x202E, "a right-to-left override"},
-    {0x2060, "a word joiner"},
-    {0xFEFF, "a byte order mark"},
+    {0x00AD, QT_TRANSLATE_NOOP("Characters", "a soft hyphen")},
+    {0x200B, QT_TRANSLATE_NOOP("Characters", "a zero width space")},
+    {0x200C, QT_TRANSLATE_NOOP("Characters", "a zero width non-joiner")},
+    {0x200D, QT_TRANSLATE_NOOP("Characters", "a zero width joiner")},
+    {0x200E, QT_TRANSLATE_NOOP("Characters", "a left-to-right mark")},
+    {0x200F, QT_TRANSLATE_NOOP("Characters", "a right-to-left mark")},
+    {0x202A, QT_TRANSLATE_NOOP("Characters", "a left-to-right embedding")},
+    {0x202B, QT_TRANSLATE_NOOP("Characters", "a right-to-left embedding")},
+    {0x202C, QT_TRANSLATE_NOOP("Characters", "a pop directional formatting")},
+    {0x202D, QT_TRANSLATE_NOOP("Characters", "a left-to-right override")},
+    {0x202E, QT_TRANSLATE_NOOP("Characters", "a right-to-left override")},
+    {0x2060, QT_TRANSLATE_NOOP("Characters", "a word joiner")},
+    {0xFEFF, QT_TRANSLATE_NOOP("Characters", "a byte order mark")},
 }};
 
 } // namespace
@@ -150,30 +152,31 @@ QString describeCharacter(QStringView character)
     const QString code = QStringLiteral(" (") + hexCode(c) + u')';
     switch (c) {
     case 0x0A:
-        return QStringLiteral("a line break") + code;
+        return QCoreApplication::translate("Characters", "a line break") + code;
     case 0x0D:
-        return QStringLiteral("a carriage return") + code;
+        return QCoreApplication::translate("Characters", "a carriage return") + code;
     case 0x09:
-        return QStringLiteral("a tab") + code;
+        return QCoreApplication::translate("Characters", "a tab") + code;
     case 0x00:
-        return QStringLiteral("a null character") + code;
+        return QCoreApplication::translate("Characters", "a null character") + code;
     case 0x2028:
-        return QStringLiteral("a line separator") + code;
+        return QCoreApplication::translate("Characters", "a line separator") + code;
     case 0x2029:
-        return QStringLiteral("a paragraph separator") + code;
+        return QCoreApplication::translate("Characters", "a paragraph separator") + code;
     default:
         break;
     }
     if (isControlCharacter(c))
-        return QStringLiteral("an invisible control character") + code;
+        return QCoreApplication::translate("Characters", "an invisible control character") + code;
     if (isFormatCharacter(c)) {
         const auto named = std::find_if(FormatCharacterNames.begin(), FormatCharacterNames.end(),
                                         [c](const auto& entry) { return entry.first == c; });
-        return (named != FormatCharacterNames.end() ? QString::fromLatin1(named->second)
-                                                    : QStringLiteral("an invisible format character")) +
+        return (named != FormatCharacterNames.end()
+                    ? QCoreApplication::translate("Characters", named->second)
+                    : QCoreApplication::translate("Characters", "an invisible format character")) +
                code;
     }
     if (QChar::isSurrogate(c))
-        return QStringLiteral("half of a character") + code;
-    return QStringLiteral("the character ") + character.toString();
+        return QCoreApplication::translate("Characters", "half of a character") + code;
+    return QCoreApplication::translate("Characters", "the character %1").arg(character.toString());
 }

@@ -1,12 +1,17 @@
 #include "name/colournames.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace
 {
 
-constexpr std::array<const char*, PaletteSize> ColourNames{"red",        "green",  "yellow", "dark blue",
-                                                           "light blue", "purple", "white",  "black"};
+constexpr std::array<const char*, PaletteSize> ColourNames{
+    QT_TRANSLATE_NOOP("ColourNames", "red"),        QT_TRANSLATE_NOOP("ColourNames", "green"),
+    QT_TRANSLATE_NOOP("ColourNames", "yellow"),     QT_TRANSLATE_NOOP("ColourNames", "dark blue"),
+    QT_TRANSLATE_NOOP("ColourNames", "light blue"), QT_TRANSLATE_NOOP("ColourNames", "purple"),
+    QT_TRANSLATE_NOOP("ColourNames", "white"),      QT_TRANSLATE_NOOP("ColourNames", "black")};
 
 QString capitalised(QString text)
 {
@@ -23,7 +28,7 @@ QString digit(int paletteNumber)
 
 QString colourName(int paletteNumber)
 {
-    return QString::fromLatin1(ColourNames[paletteNumber - 1]);
+    return QCoreApplication::translate("ColourNames", ColourNames[paletteNumber - 1]);
 }
 
 QString colourMenuText(int paletteNumber)
@@ -35,29 +40,30 @@ QString colourMenuText(int paletteNumber)
 
 QString swatchAccessibleName(int paletteNumber)
 {
-    return capitalised(colourName(paletteNumber)) + QStringLiteral(" swatch, ") + caretCode(paletteNumber);
+    return QCoreApplication::translate("ColourNames", "%1 swatch, %2")
+        .arg(capitalised(colourName(paletteNumber)), caretCode(paletteNumber));
 }
 
 QString swatchHint(int paletteNumber)
 {
-    return capitalised(colourName(paletteNumber)) + QStringLiteral(", ") + caretCode(paletteNumber) +
-           QStringLiteral(". Ctrl+") + digit(paletteNumber) +
-           QStringLiteral(" colours the character being edited, Ctrl+Shift+") + digit(paletteNumber) +
-           QStringLiteral(" every typed character; or drag it onto a character.");
+    return QCoreApplication::translate("ColourNames",
+                                       "%1, %2. Ctrl+%3 colours the character being edited, Ctrl+Shift+%3 "
+                                       "every typed character; or drag it onto a character.")
+        .arg(capitalised(colourName(paletteNumber)), caretCode(paletteNumber), digit(paletteNumber));
 }
 
 QString cellAccessibleName(int index)
 {
-    return QStringLiteral("Character ") + QString::number(index + 1);
+    return QCoreApplication::translate("ColourNames", "Character %1").arg(index + 1);
 }
 
 QString cellDescription(const QString& text, Colour colour, const SwatchColours& swatches)
 {
-    QString description = text.isEmpty() ? QStringLiteral("empty")
-                          : text == u" " ? QStringLiteral("space")
+    QString description = text.isEmpty() ? QCoreApplication::translate("ColourNames", "empty")
+                          : text == u" " ? QCoreApplication::translate("ColourNames", "space")
                                          : text;
     if (const auto number = paletteNumberForColour(colour, swatches))
         return description + QStringLiteral(", ") + colourName(*number) + QStringLiteral(", ") +
                caretCode(*number);
-    return description + QStringLiteral(", uncoloured");
+    return description + QStringLiteral(", ") + QCoreApplication::translate("ColourNames", "uncoloured");
 }

@@ -16,7 +16,9 @@
 // "uncoloured" when no swatch has it.
 [[nodiscard]] QString cellDescription(const QString& text, Colour colour, const SwatchColours& swatches);
 
-inline const QString LogoAccessibleName = QStringLiteral("Colour all characters");
-inline const QString LogoHint = QStringLiteral(
+// Translated where they are shown (context Form1), once the desktop's language is loaded.
+inline constexpr const char* LogoAccessibleName = QT_TRANSLATE_NOOP("Form1", "Colour all characters");
+inline constexpr const char* LogoHint = QT_TRANSLATE_NOOP(
+    "Form1",
     "Drop a swatch here, or press Ctrl+Shift and a digit from 1 to 8, to colour every typed character. "
     "Click for About.");

@@ -2,6 +2,7 @@
 
 #include "name/characters.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include <algorithm>
@@ -47,7 +48,8 @@ QString listed(const QStringList& items)
 {
     if (items.size() == 1)
         return items.first();
-    return items.first(items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + items.last();
+    return QCoreApplication::translate("GameRules", "%1 and %2")
+        .arg(items.first(items.size() - 1).join(QStringLiteral(", ")), items.last());
 }
 
 // What a server has kept of a name so far, fed one sent byte at a time.
@@ -152,7 +154,7 @@ ServerName cleanName(const QString& code, const ServerRule& rule, int bytes)
         rule.removesBlack ? cleaning.visible == 0 || shown.isEmpty() : !showsSomething(shown);
     if (nothingShown) {
         result.code = QString::fromLatin1(rule.nameless);
-        result.reasons = {QStringLiteral("shows as ") + result.code};
+        result.reasons = {QCoreApplication::translate("GameRules", "shows as %1").arg(result.code)};
         return result;
     }
     result.code = fromCodePoints(shown);
@@ -169,23 +171,30 @@ ServerName cleanName(const QString& code, const ServerRule& rule, int bytes)
         if (shown.last() == Caret && isColourCodeLetter(sentByte(points[next])))
             --characters;
         if (characters == 0)
-            result.reasons.append(QStringLiteral("cut before the first character"));
+            result.reasons.append(QCoreApplication::translate("GameRules", "cut before the first character"));
         else
-            result.reasons.append(characters == 1
-                                      ? QStringLiteral("cut after 1 character")
-                                      : QStringLiteral("cut after %1 characters").arg(characters));
+            result.reasons.append(
+                characters == 1
+                    ? QCoreApplication::translate("GameRules", "cut after 1 character")
+                    : QCoreApplication::translate("GameRules", "cut after %1 characters").arg(characters));
     }
     if (cleaning.blackDropped)
-        result.reasons.append(QStringLiteral("black shows as the colour before it"));
-    if (codesRemoved)
-        result.reasons.append(QStringLiteral("colours removed: no letter outside black"));
+        result.reasons.append(
+            QCoreApplication::translate("GameRules", "black shows as the colour before it"));
+    if (codesRemoved) {
+        result.coloursRemoved = true;
+        result.reasons.append(
+            QCoreApplication::translate("GameRules", "colours removed: no letter outside black"));
+    }
     if (!dotted.isEmpty())
-        result.reasons.append(listed(dotted) + (dotted.size() == 1 ? QStringLiteral(" shows as .")
-                                                                   : QStringLiteral(" show as .")));
+        result.reasons.append((dotted.size() == 1 ? QCoreApplication::translate("GameRules", "%1 shows as .")
+                                                  : QCoreApplication::translate("GameRules", "%1 show as ."))
+                                  .arg(listed(dotted)));
     if (cleaning.leadingSpacesDropped)
-        result.reasons.append(QStringLiteral("leading spaces dropped"));
+        result.reasons.append(QCoreApplication::translate("GameRules", "leading spaces dropped"));
     if (cleaning.spacesDropped)
-        result.reasons.append(QStringLiteral("more than three spaces in a row dropped"));
+        result.reasons.append(
+            QCoreApplication::translate("GameRules", "more than three spaces in a row dropped"));
     return result;
 }
 
@@ -296,9 +305,7 @@ QString shortestCode(const QString& code, const ServerRule& rule)
     const ServerName whole = cleanName(code, rule, std::numeric_limits<int>::max());
     const QString wholeLook = lookOf(toCodePoints(whole.code)).text;
     // While the name shows as itself, what a prefix has shown so far must begin the whole name's look.
-    const bool showsItself =
-        whole.code != QString::fromLatin1(rule.nameless) &&
-        !whole.reasons.contains(QStringLiteral("colours removed: no letter outside black"));
+    const bool showsItself = whole.code != QString::fromLatin1(rule.nameless) && !whole.coloursRemoved;
 
     // Dynamic programming over the drawn characters: for each state of the game and the server after a
     // prefix, the preferred prefix that reaches it.

@@ -57,16 +57,17 @@ struct ServerRule {
     bool removesCodesWithoutColouredLetter;
     // What a name with nothing visible shows as.
     const char* nameless;
-    // How the game view and the question before Apply begin.
+    // The game view's status line and the question before Apply, to be translated where shown.
     const char* onServer;
     const char* serversWillShow;
 };
 
 inline constexpr std::array<ServerRule, 2> ServerRules{{
-    {Game::Quake3, "Quake 3", true, false, "UnnamedPlayer",
-     "On a server: ", "Servers will show this name as "},
+    {Game::Quake3, "Quake 3", true, false, "UnnamedPlayer", QT_TRANSLATE_NOOP("GameRules", "On a server: %1"),
+     QT_TRANSLATE_NOOP("GameRules", "Servers will show this name as %1 (%2). Write it anyway?")},
     {Game::OpenArena, "OpenArena", false, true, "Nameless0",
-     "On an OpenArena server: ", "OpenArena servers will show this name as "},
+     QT_TRANSLATE_NOOP("GameRules", "On an OpenArena server: %1"),
+     QT_TRANSLATE_NOOP("GameRules", "OpenArena servers will show this name as %1 (%2). Write it anyway?")},
 }};
 
 [[nodiscard]] const ServerRule& serverRule(Game game);
@@ -78,6 +79,8 @@ struct ServerName {
     int sentBytes = 0;
     // Why the server's name differs from the code, in a few words each; empty when it does not.
     QStringList reasons;
+    // Every colour code was removed because no letter or digit shows outside black.
+    bool coloursRemoved = false;
 };
 
 // What the game's server makes of a name sent by the engine.

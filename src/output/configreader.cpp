@@ -4,6 +4,7 @@
 #include "platform/messages.h"
 
 #include <QByteArrayList>
+#include <QCoreApplication>
 
 namespace
 {
@@ -104,6 +105,11 @@ bool isSetCommand(const QByteArray& word)
 
 } // namespace
 
+QString loadNameTitle()
+{
+    return QCoreApplication::translate("ConfigReader", "Load Name from Game");
+}
+
 std::optional<QString> nameInConfig(const QByteArray& config)
 {
     // The engine reads the file as a C string: nothing after a NUL counts.
@@ -120,35 +126,44 @@ std::optional<QString> nameInConfig(const QByteArray& config)
 
 Message leftOutMessage(const QString& title, qsizetype kept, qsizetype leftOut)
 {
-    const QString fitted = kept == 1 ? QStringLiteral("Only the first character fits")
-                                     : QStringLiteral("Only the first %1 characters fit").arg(kept);
-    return {
-        fitted + QStringLiteral(" in the name; ") + QString::number(leftOut) +
-            (leftOut == 1 ? QStringLiteral(" more was left out.") : QStringLiteral(" more were left out.")),
-        title, MessageIcon::Information, MessageButtons::Ok, MessageAnswer::Ok};
+    const QString fitted =
+        kept == 1
+            ? QCoreApplication::translate("ConfigReader", "Only the first character fits in the name;")
+            : QCoreApplication::translate("ConfigReader", "Only the first %1 characters fit in the name;")
+                  .arg(kept);
+    const QString left =
+        leftOut == 1 ? QCoreApplication::translate("ConfigReader", "1 more was left out.")
+                     : QCoreApplication::translate("ConfigReader", "%1 more were left out.").arg(leftOut);
+    return {fitted + u' ' + left, title, MessageIcon::Information, MessageButtons::Ok, MessageAnswer::Ok};
 }
 
 std::optional<DecodedCode> loadNameFromConfig(const QString& path, qsizetype cells, MessageBoxes& messages)
 {
     const auto tell = [&](MessageIcon icon, const QString& text) {
-        messages.show({text, LoadNameTitle, icon, MessageButtons::Ok, MessageAnswer::Ok});
+        messages.show({text, loadNameTitle(), icon, MessageButtons::Ok, MessageAnswer::Ok});
         return std::nullopt;
     };
     const FileRead file = readRegularFile(path);
     if (file.status == FileRead::Missing)
-        return tell(MessageIcon::Warning, QStringLiteral("There is no game config at ") + path +
-                                              QStringLiteral(". Start the game once, or choose its folder "
-                                                             "with Browse."));
-    if (file.status != FileRead::Read)
         return tell(MessageIcon::Warning,
-                    QStringLiteral("The game config ") + path + QStringLiteral(" could not be read."));
+                    QCoreApplication::translate(
+                        "ConfigReader", "There is no game config at %1. Start the game once, or choose its "
+                                        "folder with Browse.")
+                        .arg(path));
+    if (file.status != FileRead::Read)
+        return tell(
+            MessageIcon::Warning,
+            QCoreApplication::translate("ConfigReader", "The game config %1 could not be read.").arg(path));
     const std::optional<QString> name = nameInConfig(file.bytes);
     if (!name)
-        return tell(MessageIcon::Information,
-                    QStringLiteral("The game config ") + path + QStringLiteral(" does not set a name."));
+        return tell(
+            MessageIcon::Information,
+            QCoreApplication::translate("ConfigReader", "The game config %1 does not set a name.").arg(path));
     DecodedCode decoded = decodeNameCode(*name, cells);
     if (decoded.cells.isEmpty())
-        return tell(MessageIcon::Information, QStringLiteral("The name that the game config ") + path +
-                                                  QStringLiteral(" sets has no characters to show."));
+        return tell(MessageIcon::Information,
+                    QCoreApplication::translate(
+                        "ConfigReader", "The name that the game config %1 sets has no characters to show.")
+                        .arg(path));
     return decoded;
 }

@@ -23,4 +23,4 @@ struct Message;
 // Says how many characters fitted and how many were left out.
 [[nodiscard]] Message leftOutMessage(const QString& title, qsizetype kept, qsizetype leftOut);
 
-inline const QString LoadNameTitle = QStringLiteral("Load Name from Game");
+[[nodiscard]] QString loadNameTitle();

@@ -9,6 +9,7 @@
 #include "settings/gameinstall.h"
 #include "settings/gameroot.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <algorithm>
@@ -29,6 +30,13 @@ QByteArray nameLine(const QString& code)
     return QByteArrayLiteral("\nseta Name \"") + code.toLatin1() + QByteArrayLiteral("\"\r\n");
 }
 
+QString noGameFolderText()
+{
+    return QCoreApplication::translate("ConfigWriter",
+                                       "No game folder is chosen: the settings hold none that can be used. "
+                                       "Please choose the game's folder with Browse... and try again.");
+}
+
 namespace
 {
 
@@ -37,7 +45,8 @@ QString listed(const QStringList& items)
 {
     if (items.size() == 1)
         return items.first();
-    return items.first(items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + items.last();
+    return QCoreApplication::translate("GameRules", "%1 and %2")
+        .arg(items.first(items.size() - 1).join(QStringLiteral(", ")), items.last());
 }
 
 // Yes when the player still wants the name that servers will change.
@@ -46,10 +55,10 @@ bool acceptsServersChange(const QString& code, const ServerRule& rule, MessageBo
     const ServerName server = serverName(code, rule);
     if (server.reasons.isEmpty())
         return true;
-    return messages.show(
-               question(QString::fromLatin1(rule.serversWillShow) + server.code + QStringLiteral(" (") +
-                            server.reasons.join(QStringLiteral(", ")) + QStringLiteral("). Write it anyway?"),
-                        QStringLiteral("Servers change this name"), MessageAnswer::No)) == MessageAnswer::Yes;
+    return messages.show(question(QCoreApplication::translate("GameRules", rule.serversWillShow)
+                                      .arg(server.code, server.reasons.join(QStringLiteral(", "))),
+                                  QCoreApplication::translate("ConfigWriter", "Servers change this name"),
+                                  MessageAnswer::No)) == MessageAnswer::Yes;
 }
 
 // True when Apply should go on and write.
@@ -65,20 +74,23 @@ bool writeDespiteRunningGame(const QString& code, const GameInstall& install, co
         return true;
     const QString command = QStringLiteral("/name \"") + code + u'"';
     const MessageAnswer answer = messages.show(
-        {install.gameName() +
-             QStringLiteral(" is running. It does not read q3config.cfg again while it runs, and it will "
-                            "write the file anew, erasing the name line. You can copy the console command ") +
-             command + QStringLiteral(" to the clipboard instead and enter it in the game's console."),
-         install.gameName() + QStringLiteral(" is running"), MessageIcon::Question,
-         MessageButtons::CopyWriteCancel, MessageAnswer::Copy});
+        {QCoreApplication::translate(
+             "ConfigWriter",
+             "%1 is running. It does not read q3config.cfg again while it runs, and it will write the file "
+             "anew, erasing the name line. You can copy the console command %2 to the clipboard instead and "
+             "enter it in the game's console.")
+             .arg(install.gameName(), command),
+         QCoreApplication::translate("ConfigWriter", "%1 is running").arg(install.gameName()),
+         MessageIcon::Question, MessageButtons::CopyWriteCancel, MessageAnswer::Copy});
     if (answer == MessageAnswer::Copy) {
         running.clipboard->setText(command);
         messages.show(
-            {QStringLiteral("The command ") + command +
-                 QStringLiteral(" was copied to the clipboard. Open the game's console and paste it "
-                                "there."),
-             QStringLiteral("Coloured Name Code"), MessageIcon::Information, MessageButtons::Ok,
-             MessageAnswer::Ok});
+            {QCoreApplication::translate(
+                 "ConfigWriter",
+                 "The command %1 was copied to the clipboard. Open the game's console and paste it there.")
+                 .arg(command),
+             QCoreApplication::translate("CodeDisplay", "Coloured Name Code"), MessageIcon::Information,
+             MessageButtons::Ok, MessageAnswer::Ok});
     }
     return answer == MessageAnswer::Write;
 }
@@ -93,12 +105,17 @@ QStringList configsToWrite(const GameInstall& install, MessageBoxes& messages)
     for (const ModConfig& mod : mods)
         folders.append(mod.folder);
     const MessageAnswer answer = messages.show(
-        {QStringLiteral("The game keeps separate settings for ") + listed(folders) +
-             (mods.size() == 1 ? QStringLiteral(" and reads those when you play it.")
-                               : QStringLiteral(" and reads those when you play them.")) +
-             QStringLiteral(" Write the name there too?"),
-         QStringLiteral("Settings of mods"), MessageIcon::Question, MessageButtons::YesOnlyCancel,
-         MessageAnswer::Yes, QStringLiteral("Only ") + install.baseFolder});
+        {(mods.size() == 1
+              ? QCoreApplication::translate(
+                    "ConfigWriter", "The game keeps separate settings for %1 and reads those when you "
+                                    "play it. Write the name there too?")
+              : QCoreApplication::translate(
+                    "ConfigWriter", "The game keeps separate settings for %1 and reads those when you "
+                                    "play them. Write the name there too?"))
+             .arg(listed(folders)),
+         QCoreApplication::translate("ConfigWriter", "Settings of mods"), MessageIcon::Question,
+         MessageButtons::YesOnlyCancel, MessageAnswer::Yes,
+         QCoreApplication::translate("ConfigWriter", "Only %1").arg(install.baseFolder)});
     if (answer == MessageAnswer::Cancel)
         return {};
     QStringList paths{install.configPath()};
@@ -112,16 +129,17 @@ QStringList configsToWrite(const GameInstall& install, MessageBoxes& messages)
 QString failureText(const GameInstall& install)
 {
     if (install.game == Game::Quake3)
-        return QStringLiteral(
-            "There was a problem writing to the file! Please click the CODE button, and note "
-            "down the result so that you can enter it in Quake3. In addition, please make "
-            "sure that you have entered the correct path for QUAKE3.EXE!");
-    return QStringLiteral("There was a problem writing to the file! Please click the CODE button, and note "
-                          "down the result so that you can enter it in ") +
-           install.gameName() +
-           QStringLiteral(". In addition, please make sure that you have chosen the folder "
-                          "that holds ") +
-           install.baseFolder + u'!';
+        return QCoreApplication::translate(
+            "ConfigWriter",
+            "There was a problem writing to the file! Please click the CODE button, and note down the "
+            "result so that you can enter it in Quake3. In addition, please make sure that you have "
+            "entered the correct path for QUAKE3.EXE!");
+    return QCoreApplication::translate(
+               "ConfigWriter",
+               "There was a problem writing to the file! Please click the CODE button, and note down the "
+               "result so that you can enter it in %1. In addition, please make sure that you have chosen "
+               "the folder that holds %2!")
+        .arg(install.gameName(), install.baseFolder);
 }
 
 } // namespace
@@ -130,17 +148,19 @@ void applyNameCode(const QString& code, const GameInstall& install, MessageBoxes
                    const RunningGameCheck& running, const AppendCalls& calls)
 {
     if (code.isEmpty()) {
-        messages.show(errorMessage(QStringLiteral("Please Enter and add colour to your name!")));
+        messages.show(errorMessage(
+            QCoreApplication::translate("ConfigWriter", "Please Enter and add colour to your name!")));
         return;
     }
     if (const auto refused = characterRefusedByGame(code)) {
-        messages.show(errorMessage(install.gameName() + QStringLiteral(" cannot use ") +
-                                   describeCharacter(*refused) +
-                                   QStringLiteral(" in a name. Please remove it and try again.")));
+        messages.show(
+            errorMessage(QCoreApplication::translate(
+                             "ConfigWriter", "%1 cannot use %2 in a name. Please remove it and try again.")
+                             .arg(install.gameName(), describeCharacter(*refused))));
         return;
     }
     if (!canBeGameRoot(install.root)) {
-        messages.show(errorMessage(NoGameFolderText));
+        messages.show(errorMessage(noGameFolderText()));
         return;
     }
     if (!acceptsServersChange(code, install.rule(), messages) ||
@@ -162,23 +182,29 @@ void applyNameCode(const QString& code, const GameInstall& install, MessageBoxes
     }
     if (notWritten.isEmpty()) {
         messages.show(
-            {QStringLiteral("Name code was ") + code +
-                 (written.size() == 1
-                      ? QStringLiteral(". This was written successfully to file ") + written.first()
-                      : QStringLiteral(". This was written successfully to the files ") + listed(written)),
-             QStringLiteral("Written to file"), MessageIcon::Information, MessageButtons::Ok,
-             MessageAnswer::Ok});
+            {(written.size() == 1
+                  ? QCoreApplication::translate("ConfigWriter",
+                                                "Name code was %1. This was written successfully to file %2")
+                  : QCoreApplication::translate(
+                        "ConfigWriter", "Name code was %1. This was written successfully to the files %2"))
+                 .arg(code, listed(written)),
+             QCoreApplication::translate("ConfigWriter", "Written to file"), MessageIcon::Information,
+             MessageButtons::Ok, MessageAnswer::Ok});
         return;
     }
     QString text = failureText(install);
     if (paths.size() > 1) {
         if (!written.isEmpty())
-            text += QStringLiteral("\n\nThe name was written to ") + listed(written) + u'.';
-        text += QStringLiteral("\n\nIt was not written to ") + listed(notWritten) + u'.';
+            text += QCoreApplication::translate("ConfigWriter", "\n\nThe name was written to %1.")
+                        .arg(listed(written));
+        text += QCoreApplication::translate("ConfigWriter", "\n\nIt was not written to %1.")
+                    .arg(listed(notWritten));
     }
     for (const QString& path : notRestored)
-        text += QStringLiteral("\n\nThe file could not be put back as it was and may now end in a partial "
-                               "line: ") +
-                path;
-    messages.show({text, QStringLiteral("Error"), MessageIcon::None, MessageButtons::Ok, MessageAnswer::Ok});
+        text += QCoreApplication::translate(
+                    "ConfigWriter",
+                    "\n\nThe file could not be put back as it was and may now end in a partial line: %1")
+                    .arg(path);
+    messages.show({text, QCoreApplication::translate("MessageBoxes", "Error"), MessageIcon::None,
+                   MessageButtons::Ok, MessageAnswer::Ok});
 }

@@ -28,9 +28,8 @@ struct RunningGameCheck {
 // The bytes that one Apply appends: LF, seta Name "code", CR LF.
 [[nodiscard]] QByteArray nameLine(const QString& code);
 
-inline const QString NoGameFolderText = QStringLiteral(
-    "No game folder is chosen: the settings hold none that can be used. Please choose the game's folder "
-    "with Browse... and try again.");
+// What Apply says when the settings hold no usable game folder.
+[[nodiscard]] QString noGameFolderText();
 
 // Appends the name line to the game's config, and to the configs of its mods if the player wants, and
 // tells the player how it went. Asks first when the game's servers would show another name, and when a

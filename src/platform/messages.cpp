@@ -1,6 +1,7 @@
 #include "platform/messages.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -67,11 +68,13 @@ MessageAnswer QtMessageBoxes::show(const Message& message)
         box.setStandardButtons(QMessageBox::NoButton);
         const bool copyOrWrite = message.buttons == MessageButtons::CopyWriteCancel;
         QPushButton* first = copyOrWrite
-                                 ? box.addButton(QStringLiteral("&Copy Command"), QMessageBox::AcceptRole)
+                                 ? box.addButton(QCoreApplication::translate("MessageBoxes", "&Copy Command"),
+                                                 QMessageBox::AcceptRole)
                                  : box.addButton(QMessageBox::Yes);
         QPushButton* second =
             copyOrWrite
-                ? box.addButton(QStringLiteral("&Write Anyway"), QMessageBox::DestructiveRole)
+                ? box.addButton(QCoreApplication::translate("MessageBoxes", "&Write Anyway"),
+                                QMessageBox::DestructiveRole)
                 : box.addButton(withAccessKeyAfterFirstWord(message.onlyButton), QMessageBox::AcceptRole);
         QPushButton* cancel = box.addButton(QMessageBox::Cancel);
         const std::array<std::pair<QPushButton*, MessageAnswer>, 3> answers{

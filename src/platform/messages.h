@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -23,7 +24,8 @@ struct Message {
 
 [[nodiscard]] inline Message errorMessage(const QString& text)
 {
-    return {text, QStringLiteral("Error"), MessageIcon::Error, MessageButtons::Ok, MessageAnswer::Ok};
+    return {text, QCoreApplication::translate("MessageBoxes", "Error"), MessageIcon::Error,
+            MessageButtons::Ok, MessageAnswer::Ok};
 }
 
 [[nodiscard]] inline Message question(const QString& text, const QString& title, MessageAnswer defaultButton)

@@ -6,6 +6,7 @@
 #include "settings/gameinstall.h"
 #include "settings/settingsstore.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QWidget>
@@ -66,7 +67,7 @@ void browseForGameRoot(const FolderPickerFactory& makePicker, QWidget* owner, co
     try {
         const std::unique_ptr<FolderPicker> picker = makePicker();
         picker->ParentHWnd(owner);
-        picker->Prompt(QStringLiteral("Please select your Quake 3 Root Folder."));
+        picker->Prompt(QCoreApplication::translate("GameRoot", "Please select your Quake 3 Root Folder."));
         picker->setStartFolder(startFolder);
         for (;;) {
             QString path = picker->ShowBrowseDlg();
@@ -74,15 +75,17 @@ void browseForGameRoot(const FolderPickerFactory& makePicker, QWidget* owner, co
             if (path.isEmpty())
                 break;
             if (!folderExists(path)) {
-                messages.show({QStringLiteral("The specified directory does not exist; please try again."),
-                               QStringLiteral("Verification Error"), MessageIcon::Warning, MessageButtons::Ok,
-                               MessageAnswer::Ok});
+                messages.show({QCoreApplication::translate(
+                                   "GameRoot", "The specified directory does not exist; please try again."),
+                               QCoreApplication::translate("GameRoot", "Verification Error"),
+                               MessageIcon::Warning, MessageButtons::Ok, MessageAnswer::Ok});
                 continue;
             }
             if (!path.endsWith(u'/'))
                 path += u'/';
             reportSettingsWrite(store.WriteSetting(AppName, LocationsSection, Q3RootKey, path),
-                                QStringLiteral("the game folder ") + path, store.fileOf(AppName), messages);
+                                QCoreApplication::translate("GameRoot", "the game folder %1").arg(path),
+                                store.fileOf(AppName), messages);
             // Read back: a folder that could not be saved is not shown as if it were.
             showRoot(readGameRoot(store));
             break;

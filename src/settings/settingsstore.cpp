@@ -3,6 +3,7 @@
 #include "platform/files.h"
 #include "platform/messages.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -169,17 +170,19 @@ bool reportSettingsWrite(const SettingsWrite& write, const QString& what, const 
 {
     if (!write.keptCopy.isEmpty())
         messages.show(
-            {QStringLiteral("The settings file ") + file +
-                 QStringLiteral(" could not be read completely. A copy of it as it was has been kept "
-                                "as ") +
-                 write.keptCopy + QStringLiteral(" before saving the new setting."),
-             QStringLiteral("Damaged settings"), MessageIcon::Warning, MessageButtons::Ok,
-             MessageAnswer::Ok});
+            {QCoreApplication::translate(
+                 "SettingsStore",
+                 "The settings file %1 could not be read completely. A copy of it as it was has been kept as "
+                 "%2 before saving the new setting.")
+                 .arg(file, write.keptCopy),
+             QCoreApplication::translate("SettingsStore", "Damaged settings"), MessageIcon::Warning,
+             MessageButtons::Ok, MessageAnswer::Ok});
     if (!write.saved)
-        messages.show(
-            errorMessage(QStringLiteral("Could not save ") + what + QStringLiteral(" to ") + file +
-                         QStringLiteral(". It will be forgotten when the program ends. Please check "
-                                        "that the file and its folder can be read and written and "
-                                        "that the disk is not full.")));
+        messages.show(errorMessage(
+            QCoreApplication::translate(
+                "SettingsStore",
+                "Could not save %1 to %2. It will be forgotten when the program ends. Please check "
+                "that the file and its folder can be read and written and that the disk is not full.")
+                .arg(what, file)));
     return write.saved;
 }

@@ -749,7 +749,7 @@ void TestForm1::applyRefusesAStoredFolderThatCannotBeOne()
     QCOMPARE(text1(), defaultGameRoot());
     type("A");
     button("Btn_apply")->click();
-    QCOMPARE(messages_.shown, QList<Message>{errorMessage(NoGameFolderText)});
+    QCOMPARE(messages_.shown, QList<Message>{errorMessage(noGameFolderText())});
     QCOMPARE(config.size(), 0);
     QCOMPARE(text1(), defaultGameRoot());
 }

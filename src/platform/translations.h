@@ -1,0 +1,14 @@
+#pragma once
+
+class QCoreApplication;
+class QLocale;
+class QString;
+
+// Installs the program's catalogue for the desktop's language, found in the first of folders that holds
+// one, together with Qt's own (qtbase) catalogue. A C or English desktop, or a language without a
+// catalogue, keeps the program's English texts and installs nothing. Returns whether one was installed.
+bool installTranslations(QCoreApplication& app, const QLocale& locale, const QString& folders);
+
+// The folders where the program's catalogues lie: installed beside the program's share folder, or in the
+// build tree beside the program.
+[[nodiscard]] QString programCatalogueFolders();

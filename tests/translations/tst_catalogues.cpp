@@ -1,0 +1,362 @@
+#include "app/form1.h"
+#include "dialogs/form2.h"
+#include "dialogs/form3.h"
+#include "favourites/form4.h"
+#include "platform/translations.h"
+#include "settings/settingsstore.h"
+
+#include "support/fakes.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+#include <QXmlStreamReader>
+
+#include <memory>
+
+namespace
+{
+
+struct Entry {
+    QString context;
+    QString source;
+    QString translation;
+    bool finished = false;
+};
+
+// The current texts of a .ts file; vanished and obsolete ones are history, not catalogue.
+QList<Entry> readCatalogue(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(path));
+    QList<Entry> entries;
+    QXmlStreamReader xml(&file);
+    QString context;
+    Entry entry;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == u"name") {
+            context = xml.readElementText();
+        } else if (xml.name() == u"message") {
+            entry = {context, {}, {}, false};
+        } else if (xml.name() == u"source") {
+            entry.source = xml.readElementText();
+        } else if (xml.name() == u"translation") {
+            const QString type = xml.attributes().value(QStringLiteral("type")).toString();
+            entry.translation = xml.readElementText();
+            entry.finished = type.isEmpty() && !entry.translation.isEmpty();
+            if (type != u"vanished" && type != u"obsolete")
+                entries.append(entry);
+        }
+    }
+    if (xml.hasError())
+        qFatal("%s: %s", qPrintable(path), qPrintable(xml.errorString()));
+    return entries;
+}
+
+// Each of these marks, with how often it occurs: %1-style placeholders, the access key (a single &), the
+// game's colour codes, and what must never be translated (key names, file names, the config line, the
+// name a server gives).
+QStringList marks(const QString& text)
+{
+    static const QRegularExpression pattern(QStringLiteral(
+        R"(%\d|&&|&|\^\d|\bCtrl\b|\bShift\b|q3config\.cfg|QUAKE3\.EXE|UnnamedPlayer|--help|--version|seta Name)"));
+    QStringList found;
+    for (auto match = pattern.globalMatch(text); match.hasNext();) {
+        const QString mark = match.next().captured();
+        if (mark != u"&&")
+            found.append(mark);
+    }
+    found.sort();
+    return found;
+}
+
+const QStringList Languages{QStringLiteral("de"),    QStringLiteral("fr"), QStringLiteral("es"),
+                            QStringLiteral("pt_BR"), QStringLiteral("pl"), QStringLiteral("ru")};
+
+QString shownText(QString text)
+{
+    return text.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(u'&').replace(u'\x01', u'&');
+}
+
+int widestLine(const QFontMetrics& metrics, const QString& text)
+{
+    int widest = 0;
+    for (const QString& line : shownText(text).split(u'\n'))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
+// How much a widget's text overflows the room it has, in pixels at scale 1 (0 or less: it fits).
+struct Fit {
+    QString what;
+    int overflow;
+    qreal points; // the font's size: a label that shrinks its text to fit must not shrink it further
+};
+
+QList<Fit> fits(QWidget& window)
+{
+    QList<Fit> result;
+    const auto add = [&result](QWidget* widget, const QString& text, int overflow) {
+        result.append(
+            {QStringLiteral("%1 %2: %3")
+                 .arg(QString::fromLatin1(widget->metaObject()->className()), widget->objectName(), text),
+             overflow, widget->font().pointSizeF()});
+    };
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        if (auto* button = qobject_cast<QPushButton*>(widget)) {
+            // Room as the button's caption wrapping reckons it.
+            add(button, button->text(),
+                widestLine(button->fontMetrics(), button->text()) - (button->width() - 8));
+        } else if (auto* label = qobject_cast<QLabel*>(widget); label && !label->text().isEmpty()) {
+            if (label->wordWrap())
+                add(label, label->text(), label->heightForWidth(label->width()) - label->height());
+            else
+                add(label, label->text(),
+                    std::max(widestLine(label->fontMetrics(), label->text()) - label->width(),
+                             label->geometry().right() - label->parentWidget()->width()));
+        } else if (auto* frame = qobject_cast<QGroupBox*>(widget); frame && !frame->title().isEmpty()) {
+            add(frame, frame->title(),
+                widestLine(frame->fontMetrics(), frame->title()) - (frame->width() - 16));
+        } else if (auto* edit = qobject_cast<QLineEdit*>(widget); edit && edit->isReadOnly()) {
+            add(edit, edit->text(),
+                edit->fontMetrics().horizontalAdvance(edit->text()) - (edit->width() - 8));
+        }
+    }
+    if (auto* main = qobject_cast<QMainWindow*>(&window)) {
+        // A menu bar too narrow for its titles wraps them into a second row.
+        add(main->menuBar(), QStringLiteral("menu titles"),
+            main->menuBar()->sizeHint().width() - main->width());
+    }
+    // The title bar keeps about 80 pixels for its buttons.
+    add(&window, window.windowTitle(),
+        QFontMetrics(QApplication::font()).horizontalAdvance(window.windowTitle()) - (window.width() - 80));
+    return result;
+}
+
+} // namespace
+
+class TestCatalogues : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void catalogueIsComplete_data();
+    void catalogueIsComplete();
+    void textsFitWhereEnglishFits_data();
+    void textsFitWhereEnglishFits();
+    void windowsFitWhereEnglishFits_data();
+    void windowsFitWhereEnglishFits();
+    void desktopLanguagePicksTheCatalogues_data();
+    void desktopLanguagePicksTheCatalogues();
+
+private:
+    [[nodiscard]] QList<QList<Fit>> measureWindows();
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<SettingsStore> store_;
+    FakeMessageBoxes messages_;
+    FakeClipboard clipboard_;
+    FakeProcessStarter processes_;
+    FakeProcessList running_;
+};
+
+void TestCatalogues::init()
+{
+    dir_ = std::make_unique<QTemporaryDir>();
+    store_ = std::make_unique<SettingsStore>(dir_->path());
+}
+
+void TestCatalogues::cleanup()
+{
+    store_.reset();
+    dir_.reset();
+}
+
+void TestCatalogues::catalogueIsComplete_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString& language : Languages)
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+void TestCatalogues::catalogueIsComplete()
+{
+    QFETCH(QString, language);
+    const QList<Entry> entries =
+        readCatalogue(QStringLiteral(CATALOGUE_SOURCES "/glintwork_%1.ts").arg(language));
+    QVERIFY(entries.size() > 100);
+    QStringList faults;
+    for (const Entry& entry : entries) {
+        if (!entry.finished)
+            faults.append(QStringLiteral("unfinished: %1 \"%2\"").arg(entry.context, entry.source));
+        else if (marks(entry.source) != marks(entry.translation))
+            faults.append(QStringLiteral("%1 \"%2\" keeps %3, not %4")
+                              .arg(entry.context, entry.translation, marks(entry.translation).join(u' '),
+                                   marks(entry.source).join(u' ')));
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+void TestCatalogues::textsFitWhereEnglishFits_data()
+{
+    catalogueIsComplete_data();
+}
+
+// Message boxes wrap their text at a fixed width, so a longer text makes a taller box; half as long again
+// (plus 60 pixels, about ten characters, so that a short text may take a word more) keeps every box of the
+// program well inside a 768-pixel screen and keeps a title within the width that its box's text gives it.
+void TestCatalogues::textsFitWhereEnglishFits()
+{
+    QFETCH(QString, language);
+    const QFontMetrics metrics(QApplication::font());
+    QStringList faults;
+    for (const Entry& entry :
+         readCatalogue(QStringLiteral(CATALOGUE_SOURCES "/glintwork_%1.ts").arg(language))) {
+        int english = 0;
+        int translated = 0;
+        for (const QString& line : entry.source.split(u'\n'))
+            english = std::max(english, metrics.horizontalAdvance(shownText(line)));
+        for (const QString& line : entry.translation.split(u'\n'))
+            translated = std::max(translated, metrics.horizontalAdvance(shownText(line)));
+        if (translated > english * 3 / 2 + 60)
+            faults.append(QStringLiteral("%1 px for %2 px: \"%3\"")
+                              .arg(translated)
+                              .arg(english)
+                              .arg(entry.translation));
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+void TestCatalogues::windowsFitWhereEnglishFits_data()
+{
+    catalogueIsComplete_data();
+}
+
+QList<QList<Fit>> TestCatalogues::measureWindows()
+{
+    QList<QList<Fit>> windows;
+    {
+        Form1 window({*store_, messages_, clipboard_, processes_, scriptedPickerFactory(nullptr), running_});
+        window.adjustSize();
+        windows.append(fits(window));
+    }
+    {
+        Form2 about(processes_);
+        about.show();
+        windows.append(fits(about));
+    }
+    {
+        Form3 help;
+        windows.append(fits(help));
+        // Each topic in the panel, which shrinks its font to hold the longest.
+        for (const char* topic : {"Command2", "Command3", "Command4"}) {
+            help.findChild<QPushButton*>(topic)->click();
+            windows.append(fits(*help.findChild<QLabel*>("Helpdisplay")->parentWidget()));
+        }
+    }
+    {
+        Form4 organise(*store_, messages_);
+        windows.append(fits(organise));
+    }
+    return windows;
+}
+
+void TestCatalogues::windowsFitWhereEnglishFits()
+{
+    QFETCH(QString, language);
+    const QList<QList<Fit>> english = measureWindows();
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral("glintwork_") + language, QStringLiteral(CATALOGUES)));
+    QCoreApplication::installTranslator(&translator);
+    const QList<QList<Fit>> translated = measureWindows();
+    QCoreApplication::removeTranslator(&translator);
+
+    QCOMPARE(translated.size(), english.size());
+    QStringList faults;
+    for (qsizetype w = 0; w < english.size(); ++w) {
+        QCOMPARE(translated[w].size(), english[w].size());
+        for (qsizetype i = 0; i < english[w].size(); ++i) {
+            const Fit& was = english[w][i];
+            const Fit& is = translated[w][i];
+            if (is.overflow > std::max(0, was.overflow))
+                faults.append(QStringLiteral("%1 overflows by %2 px").arg(is.what).arg(is.overflow));
+            if (is.points < was.points)
+                faults.append(QStringLiteral("%1 shrinks to %2 pt, English to %3 pt")
+                                  .arg(is.what)
+                                  .arg(is.points)
+                                  .arg(was.points));
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+void TestCatalogues::desktopLanguagePicksTheCatalogues_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("yes");
+    QTest::newRow("C") << "C"
+                       << "&File"
+                       << "&Yes";
+    QTest::newRow("English") << "en_US"
+                             << "&File"
+                             << "&Yes";
+    QTest::newRow("British") << "en_GB"
+                             << "&File"
+                             << "&Yes";
+    QTest::newRow("no catalogue") << "it_IT"
+                                  << "&File"
+                                  << "&Yes";
+    QTest::newRow("Portuguese of Portugal") << "pt_PT"
+                                            << "&File"
+                                            << "&Yes";
+    QTest::newRow("German") << "de_DE"
+                            << "&Datei"
+                            << "&Ja";
+    QTest::newRow("Austrian German") << "de_AT"
+                                     << "&Datei"
+                                     << "&Ja";
+    QTest::newRow("French") << "fr_FR"
+                            << "&Fichier"
+                            << "&Oui";
+    QTest::newRow("Brazilian") << "pt_BR"
+                               << "&Arquivo"
+                               << "&Sim";
+    QTest::newRow("Russian") << "ru_RU"
+                             << "&Файл"
+                             << "&Да";
+}
+
+void TestCatalogues::desktopLanguagePicksTheCatalogues()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, file);
+    QFETCH(QString, yes);
+    const QString folders =
+        QStringLiteral("/nonexistent") + QDir::listSeparator() + QStringLiteral(CATALOGUES);
+    QCOMPARE(installTranslations(*QCoreApplication::instance(), QLocale(locale), folders), file != u"&File");
+    const QString shownFile = QCoreApplication::translate("Form1", "&File");
+    // Qt's own catalogue, for the message boxes' buttons.
+    const QString shownYes = QCoreApplication::translate("QPlatformTheme", "&Yes");
+    qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator*>());
+    QCOMPARE(shownFile, file);
+    QCOMPARE(shownYes, yes);
+}
+
+QTEST_MAIN(TestCatalogues)
+#include "tst_catalogues.moc"

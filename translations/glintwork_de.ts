@@ -1,0 +1,571 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>Characters</name>
+    <message>
+        <source>a line break</source>
+        <translation>ein Zeilenumbruch</translation>
+    </message>
+    <message>
+        <source>a carriage return</source>
+        <translation>ein Wagenrücklauf</translation>
+    </message>
+    <message>
+        <source>a tab</source>
+        <translation>ein Tabulator</translation>
+    </message>
+    <message>
+        <source>a null character</source>
+        <translation>ein Nullzeichen</translation>
+    </message>
+    <message>
+        <source>a line separator</source>
+        <translation>ein Zeilentrenner</translation>
+    </message>
+    <message>
+        <source>a paragraph separator</source>
+        <translation>ein Absatztrenner</translation>
+    </message>
+    <message>
+        <source>an invisible control character</source>
+        <translation>ein unsichtbares Steuerzeichen</translation>
+    </message>
+    <message>
+        <source>half of a character</source>
+        <translation>ein halbes Zeichen</translation>
+    </message>
+    <message>
+        <source>the character %1</source>
+        <translation>das Zeichen %1</translation>
+    </message>
+</context>
+<context>
+    <name>CodeDisplay</name>
+    <message>
+        <source>Please make sure that your name is all coloured and you have typed something!</source>
+        <translation>Bitte gib einen Namen ein und färbe ihn vollständig ein!</translation>
+    </message>
+    <message>
+        <source>Coloured Name Code</source>
+        <translation>Code des farbigen Namens</translation>
+    </message>
+    <message>
+        <source>Your name in Config form is %1. Would you like this copied to the Clipboard for you?</source>
+        <translation>Dein Name als Config-Code lautet %1. Soll er in die Zwischenablage kopiert werden?</translation>
+    </message>
+    <message>
+        <source>The name %1 was copied successfully to the clipboard.</source>
+        <translation>Der Name %1 wurde in die Zwischenablage kopiert.</translation>
+    </message>
+</context>
+<context>
+    <name>ColourNames</name>
+    <message>
+        <source>red</source>
+        <translation>rot</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>grün</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>gelb</translation>
+    </message>
+    <message>
+        <source>dark blue</source>
+        <translation>dunkelblau</translation>
+    </message>
+    <message>
+        <source>light blue</source>
+        <translation>hellblau</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>lila</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>weiß</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>schwarz</translation>
+    </message>
+    <message>
+        <source>%1 swatch, %2</source>
+        <translation>Farbfeld %1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2. Ctrl+%3 colours the character being edited, Ctrl+Shift+%3 every typed character; or drag it onto a character.</source>
+        <translation>%1, %2. Ctrl+%3 färbt das Zeichen in Bearbeitung, Ctrl+Shift+%3 alle eingegebenen Zeichen; oder auf ein Zeichen ziehen.</translation>
+    </message>
+    <message>
+        <source>Character %1</source>
+        <translation>Zeichen %1</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>space</source>
+        <translation>Leerzeichen</translation>
+    </message>
+    <message>
+        <source>uncoloured</source>
+        <translation>ungefärbt</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>An easy to use program for making coloured names in Quake 3 Arena</source>
+        <translation>Ein einfaches Programm für farbige Spielernamen in Quake 3 Arena</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]
+</source>
+        <translation>Aufruf: %1 [OPTION]
+</translation>
+    </message>
+    <message>
+        <source>.
+Without an option it opens the Quake 3 Glintwork window.
+
+  -h, --help     display this help and exit
+      --version  output version information and exit
+
+Report bugs to: %1
+Quake 3 Glintwork home page: &lt;%2&gt;
+</source>
+        <translation>.
+Ohne Option öffnet es das Fenster von Quake 3 Glintwork.
+
+  -h, --help     diese Hilfe anzeigen und beenden
+      --version  Versionsinformation anzeigen und beenden
+
+Fehler melden an: %1
+Homepage von Quake 3 Glintwork: &lt;%2&gt;
+</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2026 The Hueweave project
+License MIT: &lt;https://opensource.org/licenses/MIT&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>Copyright (C) 2026 The Hueweave project
+Lizenz MIT: &lt;https://opensource.org/licenses/MIT&gt;.
+Dies ist freie Software: Sie dürfen sie verändern und weitergeben.
+Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.
+</source>
+        <translation>»%1 --help« gibt weitere Informationen.
+</translation>
+    </message>
+    <message>
+        <source>unrecognized option &apos;%1%2&apos;</source>
+        <translation>unbekannte Option »%1%2«</translation>
+    </message>
+    <message>
+        <source>extra operand &apos;%1&apos;</source>
+        <translation>zusätzlicher Operand »%1«</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigWriter</name>
+    <message>
+        <source>Servers will show this name as %1 (%2). Write it anyway?</source>
+        <translation>Server zeigen diesen Namen als %1 (%2). Trotzdem schreiben?</translation>
+    </message>
+    <message>
+        <source>Servers change this name</source>
+        <translation>Server ändern diesen Namen</translation>
+    </message>
+    <message>
+        <source>Quake 3 is running. It does not read q3config.cfg again while it runs, and it will write the file anew, erasing the name line. You can copy the console command %1 to the clipboard instead and enter it in the game&apos;s console.</source>
+        <translation>Quake 3 läuft. Es liest q3config.cfg während des Spiels nicht neu ein und schreibt die Datei neu, wobei die Namenszeile verloren geht. Du kannst stattdessen den Konsolenbefehl %1 in die Zwischenablage kopieren und in der Konsole des Spiels eingeben.</translation>
+    </message>
+    <message>
+        <source>Quake 3 is running</source>
+        <translation>Quake 3 läuft</translation>
+    </message>
+    <message>
+        <source>The command %1 was copied to the clipboard. Open the game&apos;s console and paste it there.</source>
+        <translation>Der Befehl %1 wurde in die Zwischenablage kopiert. Öffne die Konsole des Spiels und füge ihn dort ein.</translation>
+    </message>
+    <message>
+        <source>Please Enter and add colour to your name!</source>
+        <translation>Bitte gib deinen Namen ein und färbe ihn!</translation>
+    </message>
+    <message>
+        <source>Quake 3 cannot use %1 in a name. Please remove it and try again.</source>
+        <translation>Quake 3 erlaubt dieses Zeichen nicht im Namen: %1. Bitte entferne es und versuche es erneut.</translation>
+    </message>
+    <message>
+        <source>There was a problem writing to the file! Please click the CODE button, and note down the result so that you can enter it in Quake3. In addition, please make sure that you have entered the correct path for QUAKE3.EXE!</source>
+        <translation>Beim Schreiben der Datei ist ein Fehler aufgetreten! Klicke auf CODE und notiere das Ergebnis, damit du es in Quake3 eingeben kannst. Prüfe außerdem, ob du den richtigen Pfad zu QUAKE3.EXE angegeben hast!</translation>
+    </message>
+    <message>
+        <source>
+
+The file could not be put back as it was and may now end in a partial line: %1</source>
+        <translation>
+
+Die Datei konnte nicht wiederhergestellt werden und endet jetzt womöglich mit einer halben Zeile: %1</translation>
+    </message>
+    <message>
+        <source>Name code was %1. This was written successfully to file %2</source>
+        <translation>Der Namenscode war %1. Er wurde erfolgreich in die Datei %2 geschrieben</translation>
+    </message>
+    <message>
+        <source>Written to file</source>
+        <translation>In Datei geschrieben</translation>
+    </message>
+</context>
+<context>
+    <name>Favourites</name>
+    <message>
+        <source>All of the favourites are currently used. Would you like to overwrite %1 (%2)?</source>
+        <translation>Alle Favoriten sind belegt. Möchtest du %1 (%2) überschreiben?</translation>
+    </message>
+    <message>
+        <source>Favourite %1</source>
+        <translation>Favorit %1</translation>
+    </message>
+    <message>
+        <source>Overwrite favourite?</source>
+        <translation>Favorit überschreiben?</translation>
+    </message>
+    <message>
+        <source>the favourite &quot;%1&quot;</source>
+        <translation>den Favoriten „%1“</translation>
+    </message>
+    <message>
+        <source>the deletion of favourite %1</source>
+        <translation>das Löschen von Favorit %1</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Quake 3 Glintwork</source>
+        <translation>Quake 3 Glintwork</translation>
+    </message>
+    <message>
+        <source>Enter Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Drag colour:</source>
+        <translation>Farben:</translation>
+    </message>
+    <message>
+        <source>Name and Colour Selection</source>
+        <translation>Name und Farben</translation>
+    </message>
+    <message>
+        <source>Quake 3 Root Directory:</source>
+        <translation>Quake-3-Hauptordner:</translation>
+    </message>
+    <message>
+        <source>[ location will be placed here on startup ]</source>
+        <translation>[ der Ordner erscheint hier beim Start ]</translation>
+    </message>
+    <message>
+        <source>Bro&amp;wse...</source>
+        <translation>&amp;Wählen...</translation>
+    </message>
+    <message>
+        <source>C&amp;ode</source>
+        <translation>C&amp;ode</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Leeren</translation>
+    </message>
+    <message>
+        <source>App&amp;ly</source>
+        <translation>&amp;Anwenden</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Favorites</source>
+        <translation>&amp;Favoriten</translation>
+    </message>
+    <message>
+        <source>&amp;Add to Faves...</source>
+        <translation>&amp;Zu Favoriten hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Orga&amp;nise Faves</source>
+        <translation>Favoriten &amp;verwalten</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>H&amp;elp...</source>
+        <translation>&amp;Hilfe...</translation>
+    </message>
+    <message>
+        <source>A&amp;bout...</source>
+        <translation>Ü&amp;ber...</translation>
+    </message>
+    <message>
+        <source>Colour all characters</source>
+        <translation>Alle Zeichen färben</translation>
+    </message>
+    <message>
+        <source>Drop a swatch here, or press Ctrl+Shift and a digit from 1 to 8, to colour every typed character. Click for About.</source>
+        <translation>Farbfeld hier ablegen oder Ctrl+Shift und eine Ziffer von 1 bis 8 drücken, um alle eingegebenen Zeichen zu färben. Klick öffnet „Über“.</translation>
+    </message>
+</context>
+<context>
+    <name>Form2</name>
+    <message>
+        <source>About Quake 3 Glintwork Creator...</source>
+        <translation>Über Quake 3 Glintwork Creator...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Quake 3 Glintwork Creator</source>
+        <translation>Quake 3 Glintwork Creator</translation>
+    </message>
+</context>
+<context>
+    <name>Form3</name>
+    <message>
+        <source>So, are you stupid or something?</source>
+        <translation>Na, brauchst du etwa Hilfe?</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Getting Started</source>
+        <translation>Erste Schritte</translation>
+    </message>
+    <message>
+        <source>Using your name in Quake 3</source>
+        <translation>Dein Name in Quake 3</translation>
+    </message>
+    <message>
+        <source>Finding Name Code</source>
+        <translation>Namenscode anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>Form4</name>
+    <message>
+        <source>D&amp;elete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Organise Favourites...</source>
+        <translation>Favoriten verwalten...</translation>
+    </message>
+    <message>
+        <source>&amp;Done</source>
+        <translation>&amp;Fertig</translation>
+    </message>
+    <message>
+        <source>Sorry, this favourite appears to be empty.</source>
+        <translation>Dieser Favorit scheint leer zu sein.</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to delete favourite, &quot;%1&quot;?</source>
+        <translation>Möchtest du den Favoriten „%1“ wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Delete favourite?</source>
+        <translation>Favorit löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>GameRoot</name>
+    <message>
+        <source>Please select your Quake 3 Root Folder.</source>
+        <translation>Bitte wähle deinen Quake-3-Hauptordner.</translation>
+    </message>
+    <message>
+        <source>The specified directory does not exist; please try again.</source>
+        <translation>Der angegebene Ordner existiert nicht; bitte versuche es erneut.</translation>
+    </message>
+    <message>
+        <source>Verification Error</source>
+        <translation>Prüfungsfehler</translation>
+    </message>
+    <message>
+        <source>the game folder %1</source>
+        <translation>den Spielordner %1</translation>
+    </message>
+</context>
+<context>
+    <name>GameRules</name>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>shows as UnnamedPlayer</source>
+        <translation>erscheint als UnnamedPlayer</translation>
+    </message>
+    <message>
+        <source>cut after 1 character</source>
+        <translation>nach 1 Zeichen gekürzt</translation>
+    </message>
+    <message>
+        <source>cut after %1 characters</source>
+        <translation>nach %1 Zeichen gekürzt</translation>
+    </message>
+    <message>
+        <source>black shows as the colour before it</source>
+        <translation>Schwarz erscheint in der Farbe davor</translation>
+    </message>
+    <message>
+        <source>%1 shows as .</source>
+        <translation>%1 erscheint als .</translation>
+    </message>
+    <message>
+        <source>%1 show as .</source>
+        <translation>%1 erscheinen als .</translation>
+    </message>
+    <message>
+        <source>leading spaces dropped</source>
+        <translation>Leerzeichen am Anfang entfernt</translation>
+    </message>
+    <message>
+        <source>more than three spaces in a row dropped</source>
+        <translation>mehr als drei Leerzeichen in Folge entfernt</translation>
+    </message>
+</context>
+<context>
+    <name>GameView</name>
+    <message>
+        <source>On a server: %1. %2</source>
+        <translation>Auf einem Server: %1. %2</translation>
+    </message>
+    <message>
+        <source>On a server: %1</source>
+        <translation>Auf einem Server: %1</translation>
+    </message>
+</context>
+<context>
+    <name>HelpTopics</name>
+    <message>
+        <source>Operate the buttons to your left to find out how to use this easy to use program.</source>
+        <translation>Die Schaltflächen links erklären, wie dieses einfache Programm funktioniert.</translation>
+    </message>
+    <message>
+        <source>1. Enter your screen name into the boxes.</source>
+        <translation>1. Gib deinen Spielernamen in die Felder ein.</translation>
+    </message>
+    <message>
+        <source>2. Pick a colour for each letter and drag it to the letter you want to colour.</source>
+        <translation>2. Wähle für jeden Buchstaben eine Farbe und ziehe sie auf den Buchstaben, den du färben willst.</translation>
+    </message>
+    <message>
+        <source>3. You can colour all the letters in your name the same colour by dragging the colour to the icon on the right of the screen.</source>
+        <translation>3. Alle Buchstaben deines Namens färbst du in einer Farbe, indem du die Farbe auf das Logo rechts ziehst.</translation>
+    </message>
+    <message>
+        <source>Favourites:</source>
+        <translation>Favoriten:</translation>
+    </message>
+    <message>
+        <source>1. Type out the name as above.</source>
+        <translation>1. Gib den Namen wie oben ein.</translation>
+    </message>
+    <message>
+        <source>2. Drop down the &quot;Faves&quot; menu and click &quot;Add to Faves&quot;. The name is added to the nearest free slot.</source>
+        <translation>2. Öffne das Menü „Favoriten“ und klicke auf „Zu Favoriten hinzufügen“. Der Name kommt auf den ersten freien Platz.</translation>
+    </message>
+    <message>
+        <source>3. To remove a Favourite, click &quot;Organise Faves&quot; in the Faves menu, and select and delete where appropriate.</source>
+        <translation>3. Zum Entfernen eines Favoriten klicke im Menü „Favoriten“ auf „Favoriten verwalten“, wähle ihn aus und lösche ihn.</translation>
+    </message>
+    <message>
+        <source>4. To use a fave again, simply click on its title in the Faves menu.</source>
+        <translation>4. Um einen Favoriten wieder zu nutzen, klicke im Menü „Favoriten“ einfach auf seinen Namen.</translation>
+    </message>
+    <message>
+        <source>1. Make sure that the Directory displayed as the &quot;Quake 3 Root Folder&quot; is, in fact, your Quake 3 Root folder.</source>
+        <translation>1. Prüfe, ob der als „Quake-3-Hauptordner“ angezeigte Ordner wirklich dein Quake-3-Hauptordner ist.</translation>
+    </message>
+    <message>
+        <source>2. If it is not, click the browse button to change it.</source>
+        <translation>2. Falls nicht, ändere ihn mit der Schaltfläche „Wählen...“.</translation>
+    </message>
+    <message>
+        <source>3. Click on &quot;Apply&quot;, and the name will be written straight to your q3config.cfg file.</source>
+        <translation>3. Klicke auf „Anwenden“, und der Name wird direkt in deine Datei q3config.cfg geschrieben.</translation>
+    </message>
+    <message>
+        <source>4. Go into the game to see your colourtacular name in action!</source>
+        <translation>4. Starte das Spiel und bewundere deinen farbenprächtigen Namen!</translation>
+    </message>
+    <message>
+        <source>1. Click on the &quot;Code&quot; button to see your name in the (^1) code. To write this code to the clip board, press &quot;Yes&quot;.</source>
+        <translation>1. Klicke auf „Code“, um deinen Namen im (^1)-Code zu sehen. Um diesen Code in die Zwischenablage zu kopieren, klicke auf „Ja“.</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Command</source>
+        <translation>Befehl &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Write Anyway</source>
+        <translation>Trotzdem &amp;schreiben</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectInfo</name>
+    <message>
+        <source>Made by the Hueweave project</source>
+        <translation>Vom Hueweave-Projekt</translation>
+    </message>
+    <message>
+        <source>Problems, Comments suggestions? Email:</source>
+        <translation>Fragen, Ideen, Fehler? E-Mail:</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>The settings file %1 could not be read completely. A copy of it as it was has been kept as %2 before saving the new setting.</source>
+        <translation>Die Einstellungsdatei %1 konnte nicht vollständig gelesen werden. Vor dem Speichern der neuen Einstellung wurde eine Kopie des alten Stands als %2 angelegt.</translation>
+    </message>
+    <message>
+        <source>Damaged settings</source>
+        <translation>Beschädigte Einstellungen</translation>
+    </message>
+    <message>
+        <source>Could not save %1 to %2. It will be forgotten when the program ends. Please check that the file and its folder can be written and that the disk is not full.</source>
+        <translation>Glintwork konnte %1 nicht in %2 speichern; die Änderung geht beim Beenden verloren. Bitte prüfe, ob Datei und Ordner beschreibbar sind und der Datenträger nicht voll ist.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,571 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>Characters</name>
+    <message>
+        <source>a line break</source>
+        <translation>un salto de línea</translation>
+    </message>
+    <message>
+        <source>a carriage return</source>
+        <translation>un retorno de carro</translation>
+    </message>
+    <message>
+        <source>a tab</source>
+        <translation>un tabulador</translation>
+    </message>
+    <message>
+        <source>a null character</source>
+        <translation>un carácter nulo</translation>
+    </message>
+    <message>
+        <source>a line separator</source>
+        <translation>un separador de línea</translation>
+    </message>
+    <message>
+        <source>a paragraph separator</source>
+        <translation>un separador de párrafo</translation>
+    </message>
+    <message>
+        <source>an invisible control character</source>
+        <translation>un carácter de control invisible</translation>
+    </message>
+    <message>
+        <source>half of a character</source>
+        <translation>medio carácter</translation>
+    </message>
+    <message>
+        <source>the character %1</source>
+        <translation>el carácter %1</translation>
+    </message>
+</context>
+<context>
+    <name>CodeDisplay</name>
+    <message>
+        <source>Please make sure that your name is all coloured and you have typed something!</source>
+        <translation>¡Escribe un nombre y colorea todos sus caracteres!</translation>
+    </message>
+    <message>
+        <source>Coloured Name Code</source>
+        <translation>Código del nombre</translation>
+    </message>
+    <message>
+        <source>Your name in Config form is %1. Would you like this copied to the Clipboard for you?</source>
+        <translation>Tu nombre en formato de config es %1. ¿Quieres copiarlo al portapapeles?</translation>
+    </message>
+    <message>
+        <source>The name %1 was copied successfully to the clipboard.</source>
+        <translation>El nombre %1 se copió al portapapeles.</translation>
+    </message>
+</context>
+<context>
+    <name>ColourNames</name>
+    <message>
+        <source>red</source>
+        <translation>rojo</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>amarillo</translation>
+    </message>
+    <message>
+        <source>dark blue</source>
+        <translation>azul oscuro</translation>
+    </message>
+    <message>
+        <source>light blue</source>
+        <translation>azul claro</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>morado</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>blanco</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>negro</translation>
+    </message>
+    <message>
+        <source>%1 swatch, %2</source>
+        <translation>Muestra %1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2. Ctrl+%3 colours the character being edited, Ctrl+Shift+%3 every typed character; or drag it onto a character.</source>
+        <translation>%1, %2. Ctrl+%3 colorea el carácter que editas, Ctrl+Shift+%3 todos los escritos; o arrástrala a un carácter.</translation>
+    </message>
+    <message>
+        <source>Character %1</source>
+        <translation>Carácter %1</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vacío</translation>
+    </message>
+    <message>
+        <source>space</source>
+        <translation>espacio</translation>
+    </message>
+    <message>
+        <source>uncoloured</source>
+        <translation>sin color</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>An easy to use program for making coloured names in Quake 3 Arena</source>
+        <translation>Un programa sencillo para crear nombres de colores en Quake 3 Arena</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]
+</source>
+        <translation>Uso: %1 [OPCIÓN]
+</translation>
+    </message>
+    <message>
+        <source>.
+Without an option it opens the Quake 3 Glintwork window.
+
+  -h, --help     display this help and exit
+      --version  output version information and exit
+
+Report bugs to: %1
+Quake 3 Glintwork home page: &lt;%2&gt;
+</source>
+        <translation>.
+Sin opciones abre la ventana de Quake 3 Glintwork.
+
+  -h, --help     muestra esta ayuda y sale
+      --version  muestra la versión y sale
+
+Informe de errores a: %1
+Página de Quake 3 Glintwork: &lt;%2&gt;
+</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2026 The Hueweave project
+License MIT: &lt;https://opensource.org/licenses/MIT&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>Copyright (C) 2026 The Hueweave project
+Licencia MIT: &lt;https://opensource.org/licenses/MIT&gt;.
+Esto es software libre: puede modificarlo y redistribuirlo.
+No hay NINGUNA GARANTÍA, hasta donde lo permita la ley.
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.
+</source>
+        <translation>Pruebe «%1 --help» para más información.
+</translation>
+    </message>
+    <message>
+        <source>unrecognized option &apos;%1%2&apos;</source>
+        <translation>opción no reconocida «%1%2»</translation>
+    </message>
+    <message>
+        <source>extra operand &apos;%1&apos;</source>
+        <translation>operando de más «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigWriter</name>
+    <message>
+        <source>Servers will show this name as %1 (%2). Write it anyway?</source>
+        <translation>Los servidores mostrarán este nombre como %1 (%2). ¿Escribirlo de todos modos?</translation>
+    </message>
+    <message>
+        <source>Servers change this name</source>
+        <translation>Los servidores cambian este nombre</translation>
+    </message>
+    <message>
+        <source>Quake 3 is running. It does not read q3config.cfg again while it runs, and it will write the file anew, erasing the name line. You can copy the console command %1 to the clipboard instead and enter it in the game&apos;s console.</source>
+        <translation>Quake 3 está abierto. No vuelve a leer q3config.cfg mientras se ejecuta y reescribirá el archivo, borrando la línea del nombre. En su lugar puedes copiar el comando de consola %1 al portapapeles y escribirlo en la consola del juego.</translation>
+    </message>
+    <message>
+        <source>Quake 3 is running</source>
+        <translation>Quake 3 está abierto</translation>
+    </message>
+    <message>
+        <source>The command %1 was copied to the clipboard. Open the game&apos;s console and paste it there.</source>
+        <translation>El comando %1 se copió al portapapeles. Abre la consola del juego y pégalo allí.</translation>
+    </message>
+    <message>
+        <source>Please Enter and add colour to your name!</source>
+        <translation>¡Escribe tu nombre y ponle color!</translation>
+    </message>
+    <message>
+        <source>Quake 3 cannot use %1 in a name. Please remove it and try again.</source>
+        <translation>Quake 3 no admite este carácter en un nombre: %1. Quítalo y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>There was a problem writing to the file! Please click the CODE button, and note down the result so that you can enter it in Quake3. In addition, please make sure that you have entered the correct path for QUAKE3.EXE!</source>
+        <translation>¡Hubo un problema al escribir el archivo! Pulsa el botón CÓDIGO y apunta el resultado para escribirlo en Quake3. ¡Comprueba también que indicaste la ruta correcta de QUAKE3.EXE!</translation>
+    </message>
+    <message>
+        <source>
+
+The file could not be put back as it was and may now end in a partial line: %1</source>
+        <translation>
+
+No se pudo dejar el archivo como estaba y puede terminar ahora en una línea a medias: %1</translation>
+    </message>
+    <message>
+        <source>Name code was %1. This was written successfully to file %2</source>
+        <translation>El código del nombre era %1. Se escribió correctamente en el archivo %2</translation>
+    </message>
+    <message>
+        <source>Written to file</source>
+        <translation>Escrito en el archivo</translation>
+    </message>
+</context>
+<context>
+    <name>Favourites</name>
+    <message>
+        <source>All of the favourites are currently used. Would you like to overwrite %1 (%2)?</source>
+        <translation>Todos los favoritos están ocupados. ¿Quieres sobrescribir %1 (%2)?</translation>
+    </message>
+    <message>
+        <source>Favourite %1</source>
+        <translation>Favorito %1</translation>
+    </message>
+    <message>
+        <source>Overwrite favourite?</source>
+        <translation>¿Sobrescribir favorito?</translation>
+    </message>
+    <message>
+        <source>the favourite &quot;%1&quot;</source>
+        <translation>el favorito «%1»</translation>
+    </message>
+    <message>
+        <source>the deletion of favourite %1</source>
+        <translation>el borrado del favorito %1</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Quake 3 Glintwork</source>
+        <translation>Quake 3 Glintwork</translation>
+    </message>
+    <message>
+        <source>Enter Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Drag colour:</source>
+        <translation>Colores:</translation>
+    </message>
+    <message>
+        <source>Name and Colour Selection</source>
+        <translation>Nombre y colores</translation>
+    </message>
+    <message>
+        <source>Quake 3 Root Directory:</source>
+        <translation>Carpeta raíz de Quake 3:</translation>
+    </message>
+    <message>
+        <source>[ location will be placed here on startup ]</source>
+        <translation>[ la carpeta aparecerá aquí al iniciar ]</translation>
+    </message>
+    <message>
+        <source>Bro&amp;wse...</source>
+        <translation>&amp;Elegir...</translation>
+    </message>
+    <message>
+        <source>C&amp;ode</source>
+        <translation>&amp;Código</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Borrar</translation>
+    </message>
+    <message>
+        <source>App&amp;ly</source>
+        <translation>A&amp;plicar</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Favorites</source>
+        <translation>&amp;Favoritos</translation>
+    </message>
+    <message>
+        <source>&amp;Add to Faves...</source>
+        <translation>&amp;Añadir a favoritos...</translation>
+    </message>
+    <message>
+        <source>Orga&amp;nise Faves</source>
+        <translation>&amp;Organizar favoritos</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>H&amp;elp...</source>
+        <translation>Ay&amp;uda...</translation>
+    </message>
+    <message>
+        <source>A&amp;bout...</source>
+        <translation>&amp;Acerca de...</translation>
+    </message>
+    <message>
+        <source>Colour all characters</source>
+        <translation>Colorear todos los caracteres</translation>
+    </message>
+    <message>
+        <source>Drop a swatch here, or press Ctrl+Shift and a digit from 1 to 8, to colour every typed character. Click for About.</source>
+        <translation>Suelta aquí una muestra, o pulsa Ctrl+Shift y un dígito del 1 al 8, para colorear todos los caracteres escritos. Haz clic para «Acerca de».</translation>
+    </message>
+</context>
+<context>
+    <name>Form2</name>
+    <message>
+        <source>About Quake 3 Glintwork Creator...</source>
+        <translation>Acerca de Quake 3 Glintwork Creator...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Quake 3 Glintwork Creator</source>
+        <translation>Quake 3 Glintwork Creator</translation>
+    </message>
+</context>
+<context>
+    <name>Form3</name>
+    <message>
+        <source>So, are you stupid or something?</source>
+        <translation>¿Qué, andas perdido?</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Hecho</translation>
+    </message>
+    <message>
+        <source>Getting Started</source>
+        <translation>Primeros pasos</translation>
+    </message>
+    <message>
+        <source>Using your name in Quake 3</source>
+        <translation>Tu nombre en Quake 3</translation>
+    </message>
+    <message>
+        <source>Finding Name Code</source>
+        <translation>Ver el código</translation>
+    </message>
+</context>
+<context>
+    <name>Form4</name>
+    <message>
+        <source>D&amp;elete</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>Organise Favourites...</source>
+        <translation>Organizar favoritos...</translation>
+    </message>
+    <message>
+        <source>&amp;Done</source>
+        <translation>&amp;Hecho</translation>
+    </message>
+    <message>
+        <source>Sorry, this favourite appears to be empty.</source>
+        <translation>Lo siento, este favorito parece estar vacío.</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to delete favourite, &quot;%1&quot;?</source>
+        <translation>¿Seguro que quieres eliminar el favorito «%1»?</translation>
+    </message>
+    <message>
+        <source>Delete favourite?</source>
+        <translation>¿Eliminar favorito?</translation>
+    </message>
+</context>
+<context>
+    <name>GameRoot</name>
+    <message>
+        <source>Please select your Quake 3 Root Folder.</source>
+        <translation>Elige la carpeta raíz de Quake 3.</translation>
+    </message>
+    <message>
+        <source>The specified directory does not exist; please try again.</source>
+        <translation>La carpeta indicada no existe; vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Verification Error</source>
+        <translation>Error de verificación</translation>
+    </message>
+    <message>
+        <source>the game folder %1</source>
+        <translation>la carpeta del juego %1</translation>
+    </message>
+</context>
+<context>
+    <name>GameRules</name>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>shows as UnnamedPlayer</source>
+        <translation>aparece como UnnamedPlayer</translation>
+    </message>
+    <message>
+        <source>cut after 1 character</source>
+        <translation>cortado tras 1 carácter</translation>
+    </message>
+    <message>
+        <source>cut after %1 characters</source>
+        <translation>cortado tras %1 caracteres</translation>
+    </message>
+    <message>
+        <source>black shows as the colour before it</source>
+        <translation>el negro toma el color anterior</translation>
+    </message>
+    <message>
+        <source>%1 shows as .</source>
+        <translation>%1 aparece como .</translation>
+    </message>
+    <message>
+        <source>%1 show as .</source>
+        <translation>%1 aparecen como .</translation>
+    </message>
+    <message>
+        <source>leading spaces dropped</source>
+        <translation>espacios iniciales quitados</translation>
+    </message>
+    <message>
+        <source>more than three spaces in a row dropped</source>
+        <translation>más de tres espacios seguidos quitados</translation>
+    </message>
+</context>
+<context>
+    <name>GameView</name>
+    <message>
+        <source>On a server: %1. %2</source>
+        <translation>En un servidor: %1. %2</translation>
+    </message>
+    <message>
+        <source>On a server: %1</source>
+        <translation>En un servidor: %1</translation>
+    </message>
+</context>
+<context>
+    <name>HelpTopics</name>
+    <message>
+        <source>Operate the buttons to your left to find out how to use this easy to use program.</source>
+        <translation>Usa los botones de la izquierda para aprender a usar este sencillo programa.</translation>
+    </message>
+    <message>
+        <source>1. Enter your screen name into the boxes.</source>
+        <translation>1. Escribe tu nombre en las casillas.</translation>
+    </message>
+    <message>
+        <source>2. Pick a colour for each letter and drag it to the letter you want to colour.</source>
+        <translation>2. Elige un color para cada letra y arrástralo a la letra que quieras colorear.</translation>
+    </message>
+    <message>
+        <source>3. You can colour all the letters in your name the same colour by dragging the colour to the icon on the right of the screen.</source>
+        <translation>3. Para dar el mismo color a todas las letras de tu nombre, arrastra el color al logo de la derecha.</translation>
+    </message>
+    <message>
+        <source>Favourites:</source>
+        <translation>Favoritos:</translation>
+    </message>
+    <message>
+        <source>1. Type out the name as above.</source>
+        <translation>1. Escribe el nombre como arriba.</translation>
+    </message>
+    <message>
+        <source>2. Drop down the &quot;Faves&quot; menu and click &quot;Add to Faves&quot;. The name is added to the nearest free slot.</source>
+        <translation>2. Abre el menú «Favoritos» y pulsa «Añadir a favoritos». El nombre va al primer hueco libre.</translation>
+    </message>
+    <message>
+        <source>3. To remove a Favourite, click &quot;Organise Faves&quot; in the Faves menu, and select and delete where appropriate.</source>
+        <translation>3. Para quitar un favorito, pulsa «Organizar favoritos» en el menú «Favoritos», selecciónalo y elimínalo.</translation>
+    </message>
+    <message>
+        <source>4. To use a fave again, simply click on its title in the Faves menu.</source>
+        <translation>4. Para volver a usar un favorito, pulsa su nombre en el menú «Favoritos».</translation>
+    </message>
+    <message>
+        <source>1. Make sure that the Directory displayed as the &quot;Quake 3 Root Folder&quot; is, in fact, your Quake 3 Root folder.</source>
+        <translation>1. Comprueba que la carpeta mostrada como «Carpeta raíz de Quake 3» es de verdad tu carpeta raíz de Quake 3.</translation>
+    </message>
+    <message>
+        <source>2. If it is not, click the browse button to change it.</source>
+        <translation>2. Si no lo es, cámbiala con el botón «Elegir...».</translation>
+    </message>
+    <message>
+        <source>3. Click on &quot;Apply&quot;, and the name will be written straight to your q3config.cfg file.</source>
+        <translation>3. Pulsa «Aplicar» y el nombre se escribirá directamente en tu archivo q3config.cfg.</translation>
+    </message>
+    <message>
+        <source>4. Go into the game to see your colourtacular name in action!</source>
+        <translation>4. ¡Entra en el juego y luce tu nombre lleno de color!</translation>
+    </message>
+    <message>
+        <source>1. Click on the &quot;Code&quot; button to see your name in the (^1) code. To write this code to the clip board, press &quot;Yes&quot;.</source>
+        <translation>1. Pulsa el botón «Código» para ver tu nombre en código (^1). Para copiar este código al portapapeles, pulsa «Sí».</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Command</source>
+        <translation>&amp;Copiar comando</translation>
+    </message>
+    <message>
+        <source>&amp;Write Anyway</source>
+        <translation>&amp;Escribir igualmente</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectInfo</name>
+    <message>
+        <source>Made by the Hueweave project</source>
+        <translation>Hecho por el proyecto Hueweave</translation>
+    </message>
+    <message>
+        <source>Problems, Comments suggestions? Email:</source>
+        <translation>¿Problemas, comentarios, ideas? Correo:</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>The settings file %1 could not be read completely. A copy of it as it was has been kept as %2 before saving the new setting.</source>
+        <translation>El archivo de ajustes %1 no se pudo leer entero. Antes de guardar el nuevo ajuste se guardó una copia de cómo estaba en %2.</translation>
+    </message>
+    <message>
+        <source>Damaged settings</source>
+        <translation>Ajustes dañados</translation>
+    </message>
+    <message>
+        <source>Could not save %1 to %2. It will be forgotten when the program ends. Please check that the file and its folder can be written and that the disk is not full.</source>
+        <translation>No se pudo guardar %1 en %2; se perderá al cerrar el programa. Comprueba que el archivo y su carpeta se pueden escribir y que el disco no está lleno.</translation>
+    </message>
+</context>
+</TS>

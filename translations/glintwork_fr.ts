@@ -1,0 +1,571 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>Characters</name>
+    <message>
+        <source>a line break</source>
+        <translation>un saut de ligne</translation>
+    </message>
+    <message>
+        <source>a carriage return</source>
+        <translation>un retour chariot</translation>
+    </message>
+    <message>
+        <source>a tab</source>
+        <translation>une tabulation</translation>
+    </message>
+    <message>
+        <source>a null character</source>
+        <translation>un caractère nul</translation>
+    </message>
+    <message>
+        <source>a line separator</source>
+        <translation>un séparateur de ligne</translation>
+    </message>
+    <message>
+        <source>a paragraph separator</source>
+        <translation>un séparateur de paragraphe</translation>
+    </message>
+    <message>
+        <source>an invisible control character</source>
+        <translation>un caractère de contrôle invisible</translation>
+    </message>
+    <message>
+        <source>half of a character</source>
+        <translation>une moitié de caractère</translation>
+    </message>
+    <message>
+        <source>the character %1</source>
+        <translation>le caractère %1</translation>
+    </message>
+</context>
+<context>
+    <name>CodeDisplay</name>
+    <message>
+        <source>Please make sure that your name is all coloured and you have typed something!</source>
+        <translation>Tapez d&apos;abord un pseudo et mettez-le entièrement en couleur !</translation>
+    </message>
+    <message>
+        <source>Coloured Name Code</source>
+        <translation>Code du pseudo coloré</translation>
+    </message>
+    <message>
+        <source>Your name in Config form is %1. Would you like this copied to the Clipboard for you?</source>
+        <translation>Votre pseudo au format config est %1. Voulez-vous le copier dans le presse-papiers ?</translation>
+    </message>
+    <message>
+        <source>The name %1 was copied successfully to the clipboard.</source>
+        <translation>Le pseudo %1 a bien été copié dans le presse-papiers.</translation>
+    </message>
+</context>
+<context>
+    <name>ColourNames</name>
+    <message>
+        <source>red</source>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>vert</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>jaune</translation>
+    </message>
+    <message>
+        <source>dark blue</source>
+        <translation>bleu foncé</translation>
+    </message>
+    <message>
+        <source>light blue</source>
+        <translation>bleu clair</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>violet</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>blanc</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>noir</translation>
+    </message>
+    <message>
+        <source>%1 swatch, %2</source>
+        <translation>Pastille %1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2. Ctrl+%3 colours the character being edited, Ctrl+Shift+%3 every typed character; or drag it onto a character.</source>
+        <translation>%1, %2. Ctrl+%3 colore le caractère en cours, Ctrl+Shift+%3 tous les caractères tapés ; ou glissez-la sur un caractère.</translation>
+    </message>
+    <message>
+        <source>Character %1</source>
+        <translation>Caractère %1</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>space</source>
+        <translation>espace</translation>
+    </message>
+    <message>
+        <source>uncoloured</source>
+        <translation>sans couleur</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>An easy to use program for making coloured names in Quake 3 Arena</source>
+        <translation>Un programme simple pour créer des pseudos colorés dans Quake 3 Arena</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]
+</source>
+        <translation>Utilisation : %1 [OPTION]
+</translation>
+    </message>
+    <message>
+        <source>.
+Without an option it opens the Quake 3 Glintwork window.
+
+  -h, --help     display this help and exit
+      --version  output version information and exit
+
+Report bugs to: %1
+Quake 3 Glintwork home page: &lt;%2&gt;
+</source>
+        <translation>.
+Sans option, il ouvre la fenêtre de Quake 3 Glintwork.
+
+  -h, --help     afficher cette aide et quitter
+      --version  afficher la version et quitter
+
+Signaler les bogues à : %1
+Page d&apos;accueil de Quake 3 Glintwork : &lt;%2&gt;
+</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2026 The Hueweave project
+License MIT: &lt;https://opensource.org/licenses/MIT&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>Copyright (C) 2026 The Hueweave project
+Licence MIT : &lt;https://opensource.org/licenses/MIT&gt;.
+Ceci est un logiciel libre : vous êtes libre de le modifier et de le redistribuer.
+Il n&apos;y a AUCUNE GARANTIE, dans les limites permises par la loi.
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.
+</source>
+        <translation>Saisissez « %1 --help » pour plus d&apos;informations.
+</translation>
+    </message>
+    <message>
+        <source>unrecognized option &apos;%1%2&apos;</source>
+        <translation>option non reconnue « %1%2 »</translation>
+    </message>
+    <message>
+        <source>extra operand &apos;%1&apos;</source>
+        <translation>opérande en trop « %1 »</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigWriter</name>
+    <message>
+        <source>Servers will show this name as %1 (%2). Write it anyway?</source>
+        <translation>Les serveurs afficheront ce pseudo comme %1 (%2). L&apos;écrire quand même ?</translation>
+    </message>
+    <message>
+        <source>Servers change this name</source>
+        <translation>Les serveurs modifient ce pseudo</translation>
+    </message>
+    <message>
+        <source>Quake 3 is running. It does not read q3config.cfg again while it runs, and it will write the file anew, erasing the name line. You can copy the console command %1 to the clipboard instead and enter it in the game&apos;s console.</source>
+        <translation>Quake 3 est lancé. Il ne relit pas q3config.cfg pendant qu&apos;il tourne et réécrira le fichier, ce qui effacera la ligne du pseudo. Vous pouvez plutôt copier la commande console %1 dans le presse-papiers et la saisir dans la console du jeu.</translation>
+    </message>
+    <message>
+        <source>Quake 3 is running</source>
+        <translation>Quake 3 est lancé</translation>
+    </message>
+    <message>
+        <source>The command %1 was copied to the clipboard. Open the game&apos;s console and paste it there.</source>
+        <translation>La commande %1 a été copiée dans le presse-papiers. Ouvrez la console du jeu et collez-la.</translation>
+    </message>
+    <message>
+        <source>Please Enter and add colour to your name!</source>
+        <translation>Tapez votre pseudo et mettez-le en couleur !</translation>
+    </message>
+    <message>
+        <source>Quake 3 cannot use %1 in a name. Please remove it and try again.</source>
+        <translation>Quake 3 refuse ce caractère dans un pseudo : %1. Retirez-le et réessayez.</translation>
+    </message>
+    <message>
+        <source>There was a problem writing to the file! Please click the CODE button, and note down the result so that you can enter it in Quake3. In addition, please make sure that you have entered the correct path for QUAKE3.EXE!</source>
+        <translation>Impossible d&apos;écrire dans le fichier ! Cliquez sur le bouton CODE et notez le résultat pour le saisir dans Quake3. Vérifiez aussi que vous avez indiqué le bon chemin pour QUAKE3.EXE !</translation>
+    </message>
+    <message>
+        <source>
+
+The file could not be put back as it was and may now end in a partial line: %1</source>
+        <translation>
+
+Le fichier n&apos;a pas pu être remis en l&apos;état et peut maintenant finir par une ligne incomplète : %1</translation>
+    </message>
+    <message>
+        <source>Name code was %1. This was written successfully to file %2</source>
+        <translation>Le code du pseudo était %1. Il a bien été écrit dans le fichier %2</translation>
+    </message>
+    <message>
+        <source>Written to file</source>
+        <translation>Écrit dans le fichier</translation>
+    </message>
+</context>
+<context>
+    <name>Favourites</name>
+    <message>
+        <source>All of the favourites are currently used. Would you like to overwrite %1 (%2)?</source>
+        <translation>Tous les favoris sont occupés. Voulez-vous remplacer %1 (%2) ?</translation>
+    </message>
+    <message>
+        <source>Favourite %1</source>
+        <translation>Favori %1</translation>
+    </message>
+    <message>
+        <source>Overwrite favourite?</source>
+        <translation>Remplacer le favori ?</translation>
+    </message>
+    <message>
+        <source>the favourite &quot;%1&quot;</source>
+        <translation>le favori « %1 »</translation>
+    </message>
+    <message>
+        <source>the deletion of favourite %1</source>
+        <translation>la suppression du favori %1</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Quake 3 Glintwork</source>
+        <translation>Quake 3 Glintwork</translation>
+    </message>
+    <message>
+        <source>Enter Name:</source>
+        <translation>Pseudo :</translation>
+    </message>
+    <message>
+        <source>Drag colour:</source>
+        <translation>Couleurs :</translation>
+    </message>
+    <message>
+        <source>Name and Colour Selection</source>
+        <translation>Pseudo et couleurs</translation>
+    </message>
+    <message>
+        <source>Quake 3 Root Directory:</source>
+        <translation>Dossier racine de Quake 3 :</translation>
+    </message>
+    <message>
+        <source>[ location will be placed here on startup ]</source>
+        <translation>[ le dossier s&apos;affichera ici au démarrage ]</translation>
+    </message>
+    <message>
+        <source>Bro&amp;wse...</source>
+        <translation>C&amp;hoisir...</translation>
+    </message>
+    <message>
+        <source>C&amp;ode</source>
+        <translation>C&amp;ode</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Effacer</translation>
+    </message>
+    <message>
+        <source>App&amp;ly</source>
+        <translation>A&amp;ppliquer</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Favorites</source>
+        <translation>Fa&amp;voris</translation>
+    </message>
+    <message>
+        <source>&amp;Add to Faves...</source>
+        <translation>&amp;Ajouter aux favoris...</translation>
+    </message>
+    <message>
+        <source>Orga&amp;nise Faves</source>
+        <translation>&amp;Gérer les favoris</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>H&amp;elp...</source>
+        <translation>&amp;Aide...</translation>
+    </message>
+    <message>
+        <source>A&amp;bout...</source>
+        <translation>À &amp;propos...</translation>
+    </message>
+    <message>
+        <source>Colour all characters</source>
+        <translation>Colorer tous les caractères</translation>
+    </message>
+    <message>
+        <source>Drop a swatch here, or press Ctrl+Shift and a digit from 1 to 8, to colour every typed character. Click for About.</source>
+        <translation>Déposez une pastille ici, ou appuyez sur Ctrl+Shift et un chiffre de 1 à 8, pour colorer tous les caractères tapés. Cliquez pour « À propos ».</translation>
+    </message>
+</context>
+<context>
+    <name>Form2</name>
+    <message>
+        <source>About Quake 3 Glintwork Creator...</source>
+        <translation>À propos de Quake 3 Glintwork...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Quake 3 Glintwork Creator</source>
+        <translation>Quake 3 Glintwork Creator</translation>
+    </message>
+</context>
+<context>
+    <name>Form3</name>
+    <message>
+        <source>So, are you stupid or something?</source>
+        <translation>Alors, on est perdu ?</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Getting Started</source>
+        <translation>Premiers pas</translation>
+    </message>
+    <message>
+        <source>Using your name in Quake 3</source>
+        <translation>Votre pseudo dans Quake 3</translation>
+    </message>
+    <message>
+        <source>Finding Name Code</source>
+        <translation>Voir le code du pseudo</translation>
+    </message>
+</context>
+<context>
+    <name>Form4</name>
+    <message>
+        <source>D&amp;elete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>Organise Favourites...</source>
+        <translation>Gérer les favoris...</translation>
+    </message>
+    <message>
+        <source>&amp;Done</source>
+        <translation>&amp;Terminé</translation>
+    </message>
+    <message>
+        <source>Sorry, this favourite appears to be empty.</source>
+        <translation>Désolé, ce favori semble vide.</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to delete favourite, &quot;%1&quot;?</source>
+        <translation>Voulez-vous vraiment supprimer le favori « %1 » ?</translation>
+    </message>
+    <message>
+        <source>Delete favourite?</source>
+        <translation>Supprimer le favori ?</translation>
+    </message>
+</context>
+<context>
+    <name>GameRoot</name>
+    <message>
+        <source>Please select your Quake 3 Root Folder.</source>
+        <translation>Choisissez le dossier racine de Quake 3.</translation>
+    </message>
+    <message>
+        <source>The specified directory does not exist; please try again.</source>
+        <translation>Le dossier indiqué n&apos;existe pas ; réessayez.</translation>
+    </message>
+    <message>
+        <source>Verification Error</source>
+        <translation>Erreur de vérification</translation>
+    </message>
+    <message>
+        <source>the game folder %1</source>
+        <translation>le dossier du jeu %1</translation>
+    </message>
+</context>
+<context>
+    <name>GameRules</name>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>shows as UnnamedPlayer</source>
+        <translation>s&apos;affiche comme UnnamedPlayer</translation>
+    </message>
+    <message>
+        <source>cut after 1 character</source>
+        <translation>coupé après 1 caractère</translation>
+    </message>
+    <message>
+        <source>cut after %1 characters</source>
+        <translation>coupé après %1 caractères</translation>
+    </message>
+    <message>
+        <source>black shows as the colour before it</source>
+        <translation>le noir prend la couleur précédente</translation>
+    </message>
+    <message>
+        <source>%1 shows as .</source>
+        <translation>%1 s&apos;affiche comme .</translation>
+    </message>
+    <message>
+        <source>%1 show as .</source>
+        <translation>%1 s&apos;affichent comme .</translation>
+    </message>
+    <message>
+        <source>leading spaces dropped</source>
+        <translation>espaces de début retirées</translation>
+    </message>
+    <message>
+        <source>more than three spaces in a row dropped</source>
+        <translation>plus de trois espaces de suite retirées</translation>
+    </message>
+</context>
+<context>
+    <name>GameView</name>
+    <message>
+        <source>On a server: %1. %2</source>
+        <translation>Sur un serveur : %1. %2</translation>
+    </message>
+    <message>
+        <source>On a server: %1</source>
+        <translation>Sur un serveur : %1</translation>
+    </message>
+</context>
+<context>
+    <name>HelpTopics</name>
+    <message>
+        <source>Operate the buttons to your left to find out how to use this easy to use program.</source>
+        <translation>Les boutons à gauche expliquent comment utiliser ce programme tout simple.</translation>
+    </message>
+    <message>
+        <source>1. Enter your screen name into the boxes.</source>
+        <translation>1. Tapez votre pseudo dans les cases.</translation>
+    </message>
+    <message>
+        <source>2. Pick a colour for each letter and drag it to the letter you want to colour.</source>
+        <translation>2. Choisissez une couleur pour chaque lettre et glissez-la sur la lettre à colorer.</translation>
+    </message>
+    <message>
+        <source>3. You can colour all the letters in your name the same colour by dragging the colour to the icon on the right of the screen.</source>
+        <translation>3. Pour mettre toutes les lettres de votre pseudo dans la même couleur, glissez la couleur sur le logo à droite.</translation>
+    </message>
+    <message>
+        <source>Favourites:</source>
+        <translation>Favoris :</translation>
+    </message>
+    <message>
+        <source>1. Type out the name as above.</source>
+        <translation>1. Tapez le pseudo comme ci-dessus.</translation>
+    </message>
+    <message>
+        <source>2. Drop down the &quot;Faves&quot; menu and click &quot;Add to Faves&quot;. The name is added to the nearest free slot.</source>
+        <translation>2. Ouvrez le menu « Favoris » et cliquez sur « Ajouter aux favoris ». Le pseudo va dans le premier emplacement libre.</translation>
+    </message>
+    <message>
+        <source>3. To remove a Favourite, click &quot;Organise Faves&quot; in the Faves menu, and select and delete where appropriate.</source>
+        <translation>3. Pour retirer un favori, cliquez sur « Gérer les favoris » dans le menu « Favoris », puis sélectionnez-le et supprimez-le.</translation>
+    </message>
+    <message>
+        <source>4. To use a fave again, simply click on its title in the Faves menu.</source>
+        <translation>4. Pour réutiliser un favori, cliquez simplement sur son nom dans le menu « Favoris ».</translation>
+    </message>
+    <message>
+        <source>1. Make sure that the Directory displayed as the &quot;Quake 3 Root Folder&quot; is, in fact, your Quake 3 Root folder.</source>
+        <translation>1. Vérifiez que le dossier affiché comme « Dossier racine de Quake 3 » est bien votre dossier racine de Quake 3.</translation>
+    </message>
+    <message>
+        <source>2. If it is not, click the browse button to change it.</source>
+        <translation>2. Sinon, changez-le avec le bouton « Choisir... ».</translation>
+    </message>
+    <message>
+        <source>3. Click on &quot;Apply&quot;, and the name will be written straight to your q3config.cfg file.</source>
+        <translation>3. Cliquez sur « Appliquer » : le pseudo est écrit directement dans votre fichier q3config.cfg.</translation>
+    </message>
+    <message>
+        <source>4. Go into the game to see your colourtacular name in action!</source>
+        <translation>4. Lancez le jeu et admirez votre pseudo haut en couleur !</translation>
+    </message>
+    <message>
+        <source>1. Click on the &quot;Code&quot; button to see your name in the (^1) code. To write this code to the clip board, press &quot;Yes&quot;.</source>
+        <translation>1. Cliquez sur le bouton « Code » pour voir votre pseudo en code (^1). Pour copier ce code dans le presse-papiers, cliquez sur « Oui ».</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Command</source>
+        <translation>&amp;Copier la commande</translation>
+    </message>
+    <message>
+        <source>&amp;Write Anyway</source>
+        <translation>Écrire &amp;quand même</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectInfo</name>
+    <message>
+        <source>Made by the Hueweave project</source>
+        <translation>Par le projet Hueweave</translation>
+    </message>
+    <message>
+        <source>Problems, Comments suggestions? Email:</source>
+        <translation>Problèmes, idées ? E-mail :</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>The settings file %1 could not be read completely. A copy of it as it was has been kept as %2 before saving the new setting.</source>
+        <translation>Le fichier de réglages %1 n&apos;a pas pu être lu en entier. Une copie de son état d&apos;origine a été gardée sous %2 avant l&apos;enregistrement du nouveau réglage.</translation>
+    </message>
+    <message>
+        <source>Damaged settings</source>
+        <translation>Réglages endommagés</translation>
+    </message>
+    <message>
+        <source>Could not save %1 to %2. It will be forgotten when the program ends. Please check that the file and its folder can be written and that the disk is not full.</source>
+        <translation>Impossible d&apos;enregistrer %1 dans %2 ; ce sera perdu à la fermeture du programme. Vérifiez que le fichier et son dossier sont accessibles en écriture et que le disque n&apos;est pas plein.</translation>
+    </message>
+</context>
+</TS>

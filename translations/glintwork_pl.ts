@@ -1,0 +1,571 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl_PL">
+<context>
+    <name>Characters</name>
+    <message>
+        <source>a line break</source>
+        <translation>znak nowej linii</translation>
+    </message>
+    <message>
+        <source>a carriage return</source>
+        <translation>znak powrotu karetki</translation>
+    </message>
+    <message>
+        <source>a tab</source>
+        <translation>tabulator</translation>
+    </message>
+    <message>
+        <source>a null character</source>
+        <translation>znak pusty (NUL)</translation>
+    </message>
+    <message>
+        <source>a line separator</source>
+        <translation>separator linii</translation>
+    </message>
+    <message>
+        <source>a paragraph separator</source>
+        <translation>separator akapitu</translation>
+    </message>
+    <message>
+        <source>an invisible control character</source>
+        <translation>niewidoczny znak sterujący</translation>
+    </message>
+    <message>
+        <source>half of a character</source>
+        <translation>połowa znaku</translation>
+    </message>
+    <message>
+        <source>the character %1</source>
+        <translation>znak %1</translation>
+    </message>
+</context>
+<context>
+    <name>CodeDisplay</name>
+    <message>
+        <source>Please make sure that your name is all coloured and you have typed something!</source>
+        <translation>Wpisz nick i pokoloruj wszystkie jego znaki!</translation>
+    </message>
+    <message>
+        <source>Coloured Name Code</source>
+        <translation>Kod kolorowego nicku</translation>
+    </message>
+    <message>
+        <source>Your name in Config form is %1. Would you like this copied to the Clipboard for you?</source>
+        <translation>Twój nick w zapisie configu to %1. Skopiować go do schowka?</translation>
+    </message>
+    <message>
+        <source>The name %1 was copied successfully to the clipboard.</source>
+        <translation>Nick %1 został skopiowany do schowka.</translation>
+    </message>
+</context>
+<context>
+    <name>ColourNames</name>
+    <message>
+        <source>red</source>
+        <translation>czerwony</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>zielony</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>żółty</translation>
+    </message>
+    <message>
+        <source>dark blue</source>
+        <translation>ciemnoniebieski</translation>
+    </message>
+    <message>
+        <source>light blue</source>
+        <translation>jasnoniebieski</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>fioletowy</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>biały</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>czarny</translation>
+    </message>
+    <message>
+        <source>%1 swatch, %2</source>
+        <translation>Próbka: %1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2. Ctrl+%3 colours the character being edited, Ctrl+Shift+%3 every typed character; or drag it onto a character.</source>
+        <translation>%1, %2. Ctrl+%3 koloruje edytowany znak, Ctrl+Shift+%3 wszystkie wpisane znaki; możesz też przeciągnąć ją na znak.</translation>
+    </message>
+    <message>
+        <source>Character %1</source>
+        <translation>Znak %1</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>pusty</translation>
+    </message>
+    <message>
+        <source>space</source>
+        <translation>spacja</translation>
+    </message>
+    <message>
+        <source>uncoloured</source>
+        <translation>bez koloru</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>An easy to use program for making coloured names in Quake 3 Arena</source>
+        <translation>Prosty program do tworzenia kolorowych nicków w Quake 3 Arena</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]
+</source>
+        <translation>Użycie: %1 [OPCJA]
+</translation>
+    </message>
+    <message>
+        <source>.
+Without an option it opens the Quake 3 Glintwork window.
+
+  -h, --help     display this help and exit
+      --version  output version information and exit
+
+Report bugs to: %1
+Quake 3 Glintwork home page: &lt;%2&gt;
+</source>
+        <translation>.
+Bez opcji otwiera okno Quake 3 Glintwork.
+
+  -h, --help     wyświetla tę pomoc i kończy
+      --version  wyświetla wersję i kończy
+
+Błędy prosimy zgłaszać na: %1
+Strona domowa Quake 3 Glintwork: &lt;%2&gt;
+</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2026 The Hueweave project
+License MIT: &lt;https://opensource.org/licenses/MIT&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>Copyright (C) 2026 The Hueweave project
+Licencja MIT: &lt;https://opensource.org/licenses/MIT&gt;.
+To jest wolne oprogramowanie: można je zmieniać i rozpowszechniać.
+Brak JAKIEJKOLWIEK GWARANCJI, w granicach dozwolonych prawem.
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.
+</source>
+        <translation>Więcej informacji: „%1 --help”.
+</translation>
+    </message>
+    <message>
+        <source>unrecognized option &apos;%1%2&apos;</source>
+        <translation>nieznana opcja „%1%2”</translation>
+    </message>
+    <message>
+        <source>extra operand &apos;%1&apos;</source>
+        <translation>nadmiarowy argument „%1”</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigWriter</name>
+    <message>
+        <source>Servers will show this name as %1 (%2). Write it anyway?</source>
+        <translation>Serwery pokażą ten nick jako %1 (%2). Zapisać mimo to?</translation>
+    </message>
+    <message>
+        <source>Servers change this name</source>
+        <translation>Serwery zmieniają ten nick</translation>
+    </message>
+    <message>
+        <source>Quake 3 is running. It does not read q3config.cfg again while it runs, and it will write the file anew, erasing the name line. You can copy the console command %1 to the clipboard instead and enter it in the game&apos;s console.</source>
+        <translation>Quake 3 jest uruchomiony. W trakcie gry nie wczytuje ponownie q3config.cfg i zapisze ten plik od nowa, kasując linię z nickiem. Zamiast tego możesz skopiować do schowka polecenie konsoli %1 i wpisać je w konsoli gry.</translation>
+    </message>
+    <message>
+        <source>Quake 3 is running</source>
+        <translation>Quake 3 jest uruchomiony</translation>
+    </message>
+    <message>
+        <source>The command %1 was copied to the clipboard. Open the game&apos;s console and paste it there.</source>
+        <translation>Polecenie %1 skopiowano do schowka. Otwórz konsolę gry i wklej je tam.</translation>
+    </message>
+    <message>
+        <source>Please Enter and add colour to your name!</source>
+        <translation>Wpisz nick i dodaj mu kolory!</translation>
+    </message>
+    <message>
+        <source>Quake 3 cannot use %1 in a name. Please remove it and try again.</source>
+        <translation>Quake 3 nie przyjmie tego znaku w nicku: %1. Usuń go i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>There was a problem writing to the file! Please click the CODE button, and note down the result so that you can enter it in Quake3. In addition, please make sure that you have entered the correct path for QUAKE3.EXE!</source>
+        <translation>Nie udało się zapisać pliku! Kliknij przycisk KOD i zanotuj wynik, aby wpisać go w Quake3. Sprawdź też, czy podano właściwą ścieżkę do QUAKE3.EXE!</translation>
+    </message>
+    <message>
+        <source>
+
+The file could not be put back as it was and may now end in a partial line: %1</source>
+        <translation>
+
+Nie udało się przywrócić pliku do poprzedniego stanu; może się teraz kończyć niepełną linią: %1</translation>
+    </message>
+    <message>
+        <source>Name code was %1. This was written successfully to file %2</source>
+        <translation>Kod nicku: %1. Zapisano go w pliku %2</translation>
+    </message>
+    <message>
+        <source>Written to file</source>
+        <translation>Zapisano w pliku</translation>
+    </message>
+</context>
+<context>
+    <name>Favourites</name>
+    <message>
+        <source>All of the favourites are currently used. Would you like to overwrite %1 (%2)?</source>
+        <translation>Wszystkie ulubione są zajęte. Nadpisać %1 (%2)?</translation>
+    </message>
+    <message>
+        <source>Favourite %1</source>
+        <translation>Ulubiony %1</translation>
+    </message>
+    <message>
+        <source>Overwrite favourite?</source>
+        <translation>Nadpisać ulubiony?</translation>
+    </message>
+    <message>
+        <source>the favourite &quot;%1&quot;</source>
+        <translation>ulubionego nicku „%1”</translation>
+    </message>
+    <message>
+        <source>the deletion of favourite %1</source>
+        <translation>usunięcia ulubionego %1</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Quake 3 Glintwork</source>
+        <translation>Quake 3 Glintwork</translation>
+    </message>
+    <message>
+        <source>Enter Name:</source>
+        <translation>Nick:</translation>
+    </message>
+    <message>
+        <source>Drag colour:</source>
+        <translation>Kolory:</translation>
+    </message>
+    <message>
+        <source>Name and Colour Selection</source>
+        <translation>Nick i kolory</translation>
+    </message>
+    <message>
+        <source>Quake 3 Root Directory:</source>
+        <translation>Główny folder Quake 3:</translation>
+    </message>
+    <message>
+        <source>[ location will be placed here on startup ]</source>
+        <translation>[ folder pojawi się tu przy starcie ]</translation>
+    </message>
+    <message>
+        <source>Bro&amp;wse...</source>
+        <translation>&amp;Wybierz...</translation>
+    </message>
+    <message>
+        <source>C&amp;ode</source>
+        <translation>&amp;Kod</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>Wy&amp;czyść</translation>
+    </message>
+    <message>
+        <source>App&amp;ly</source>
+        <translation>&amp;Zastosuj</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Plik</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Zakończ</translation>
+    </message>
+    <message>
+        <source>&amp;Favorites</source>
+        <translation>&amp;Ulubione</translation>
+    </message>
+    <message>
+        <source>&amp;Add to Faves...</source>
+        <translation>&amp;Dodaj do ulubionych...</translation>
+    </message>
+    <message>
+        <source>Orga&amp;nise Faves</source>
+        <translation>&amp;Zarządzaj ulubionymi</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Po&amp;moc</translation>
+    </message>
+    <message>
+        <source>H&amp;elp...</source>
+        <translation>&amp;Pomoc...</translation>
+    </message>
+    <message>
+        <source>A&amp;bout...</source>
+        <translation>&amp;O programie...</translation>
+    </message>
+    <message>
+        <source>Colour all characters</source>
+        <translation>Pokoloruj wszystkie znaki</translation>
+    </message>
+    <message>
+        <source>Drop a swatch here, or press Ctrl+Shift and a digit from 1 to 8, to colour every typed character. Click for About.</source>
+        <translation>Upuść tu próbkę albo naciśnij Ctrl+Shift i cyfrę od 1 do 8, aby pokolorować wszystkie wpisane znaki. Kliknij, aby zobaczyć „O programie”.</translation>
+    </message>
+</context>
+<context>
+    <name>Form2</name>
+    <message>
+        <source>About Quake 3 Glintwork Creator...</source>
+        <translation>O Quake 3 Glintwork Creator...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Quake 3 Glintwork Creator</source>
+        <translation>Quake 3 Glintwork Creator</translation>
+    </message>
+</context>
+<context>
+    <name>Form3</name>
+    <message>
+        <source>So, are you stupid or something?</source>
+        <translation>No co, zgubiłeś się?</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Gotowe</translation>
+    </message>
+    <message>
+        <source>Getting Started</source>
+        <translation>Pierwsze kroki</translation>
+    </message>
+    <message>
+        <source>Using your name in Quake 3</source>
+        <translation>Twój nick w Quake 3</translation>
+    </message>
+    <message>
+        <source>Finding Name Code</source>
+        <translation>Kod nicku</translation>
+    </message>
+</context>
+<context>
+    <name>Form4</name>
+    <message>
+        <source>D&amp;elete</source>
+        <translation>&amp;Usuń</translation>
+    </message>
+    <message>
+        <source>Organise Favourites...</source>
+        <translation>Ulubione...</translation>
+    </message>
+    <message>
+        <source>&amp;Done</source>
+        <translation>&amp;Gotowe</translation>
+    </message>
+    <message>
+        <source>Sorry, this favourite appears to be empty.</source>
+        <translation>Niestety, ten ulubiony wygląda na pusty.</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to delete favourite, &quot;%1&quot;?</source>
+        <translation>Na pewno usunąć ulubiony nick „%1”?</translation>
+    </message>
+    <message>
+        <source>Delete favourite?</source>
+        <translation>Usunąć ulubiony?</translation>
+    </message>
+</context>
+<context>
+    <name>GameRoot</name>
+    <message>
+        <source>Please select your Quake 3 Root Folder.</source>
+        <translation>Wybierz główny folder Quake 3.</translation>
+    </message>
+    <message>
+        <source>The specified directory does not exist; please try again.</source>
+        <translation>Podany folder nie istnieje; spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Verification Error</source>
+        <translation>Błąd weryfikacji</translation>
+    </message>
+    <message>
+        <source>the game folder %1</source>
+        <translation>folderu gry %1</translation>
+    </message>
+</context>
+<context>
+    <name>GameRules</name>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 i %2</translation>
+    </message>
+    <message>
+        <source>shows as UnnamedPlayer</source>
+        <translation>widoczny jako UnnamedPlayer</translation>
+    </message>
+    <message>
+        <source>cut after 1 character</source>
+        <translation>ucięty po 1 znaku</translation>
+    </message>
+    <message>
+        <source>cut after %1 characters</source>
+        <translation>ucięty po %1 zn.</translation>
+    </message>
+    <message>
+        <source>black shows as the colour before it</source>
+        <translation>czarny ma kolor poprzedniego</translation>
+    </message>
+    <message>
+        <source>%1 shows as .</source>
+        <translation>%1 widać jako .</translation>
+    </message>
+    <message>
+        <source>%1 show as .</source>
+        <translation>%1 widać jako .</translation>
+    </message>
+    <message>
+        <source>leading spaces dropped</source>
+        <translation>usunięte spacje na początku</translation>
+    </message>
+    <message>
+        <source>more than three spaces in a row dropped</source>
+        <translation>usunięte ponad trzy spacje z rzędu</translation>
+    </message>
+</context>
+<context>
+    <name>GameView</name>
+    <message>
+        <source>On a server: %1. %2</source>
+        <translation>Na serwerze: %1. %2</translation>
+    </message>
+    <message>
+        <source>On a server: %1</source>
+        <translation>Na serwerze: %1</translation>
+    </message>
+</context>
+<context>
+    <name>HelpTopics</name>
+    <message>
+        <source>Operate the buttons to your left to find out how to use this easy to use program.</source>
+        <translation>Przyciski po lewej wyjaśniają, jak korzystać z tego prostego programu.</translation>
+    </message>
+    <message>
+        <source>1. Enter your screen name into the boxes.</source>
+        <translation>1. Wpisz swój nick w pola.</translation>
+    </message>
+    <message>
+        <source>2. Pick a colour for each letter and drag it to the letter you want to colour.</source>
+        <translation>2. Wybierz kolor dla każdej litery i przeciągnij go na literę, którą chcesz pokolorować.</translation>
+    </message>
+    <message>
+        <source>3. You can colour all the letters in your name the same colour by dragging the colour to the icon on the right of the screen.</source>
+        <translation>3. Aby nadać wszystkim literom nicku ten sam kolor, przeciągnij kolor na logo po prawej.</translation>
+    </message>
+    <message>
+        <source>Favourites:</source>
+        <translation>Ulubione:</translation>
+    </message>
+    <message>
+        <source>1. Type out the name as above.</source>
+        <translation>1. Wpisz nick jak wyżej.</translation>
+    </message>
+    <message>
+        <source>2. Drop down the &quot;Faves&quot; menu and click &quot;Add to Faves&quot;. The name is added to the nearest free slot.</source>
+        <translation>2. Rozwiń menu „Ulubione” i kliknij „Dodaj do ulubionych”. Nick trafi na pierwsze wolne miejsce.</translation>
+    </message>
+    <message>
+        <source>3. To remove a Favourite, click &quot;Organise Faves&quot; in the Faves menu, and select and delete where appropriate.</source>
+        <translation>3. Aby usunąć ulubiony nick, kliknij „Zarządzaj ulubionymi” w menu „Ulubione”, zaznacz go i usuń.</translation>
+    </message>
+    <message>
+        <source>4. To use a fave again, simply click on its title in the Faves menu.</source>
+        <translation>4. Aby znów użyć ulubionego nicku, kliknij jego nazwę w menu „Ulubione”.</translation>
+    </message>
+    <message>
+        <source>1. Make sure that the Directory displayed as the &quot;Quake 3 Root Folder&quot; is, in fact, your Quake 3 Root folder.</source>
+        <translation>1. Sprawdź, czy folder pokazany jako „Główny folder Quake 3” to naprawdę główny folder twojego Quake 3.</translation>
+    </message>
+    <message>
+        <source>2. If it is not, click the browse button to change it.</source>
+        <translation>2. Jeśli nie, zmień go przyciskiem „Wybierz...”.</translation>
+    </message>
+    <message>
+        <source>3. Click on &quot;Apply&quot;, and the name will be written straight to your q3config.cfg file.</source>
+        <translation>3. Kliknij „Zastosuj”, a nick zostanie zapisany prosto w pliku q3config.cfg.</translation>
+    </message>
+    <message>
+        <source>4. Go into the game to see your colourtacular name in action!</source>
+        <translation>4. Wejdź do gry i podziwiaj swój kolorowy nick w akcji!</translation>
+    </message>
+    <message>
+        <source>1. Click on the &quot;Code&quot; button to see your name in the (^1) code. To write this code to the clip board, press &quot;Yes&quot;.</source>
+        <translation>1. Kliknij przycisk „Kod”, aby zobaczyć nick w kodzie (^1). Aby skopiować ten kod do schowka, kliknij „Tak”.</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Error</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Command</source>
+        <translation>&amp;Kopiuj polecenie</translation>
+    </message>
+    <message>
+        <source>&amp;Write Anyway</source>
+        <translation>&amp;Zapisz mimo to</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectInfo</name>
+    <message>
+        <source>Made by the Hueweave project</source>
+        <translation>Autor: projekt Hueweave</translation>
+    </message>
+    <message>
+        <source>Problems, Comments suggestions? Email:</source>
+        <translation>Problemy, uwagi, pomysły? E-mail:</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>The settings file %1 could not be read completely. A copy of it as it was has been kept as %2 before saving the new setting.</source>
+        <translation>Nie udało się w całości odczytać pliku ustawień %1. Przed zapisaniem nowego ustawienia jego kopię zachowano jako %2.</translation>
+    </message>
+    <message>
+        <source>Damaged settings</source>
+        <translation>Uszkodzone ustawienia</translation>
+    </message>
+    <message>
+        <source>Could not save %1 to %2. It will be forgotten when the program ends. Please check that the file and its folder can be written and that the disk is not full.</source>
+        <translation>Nie udało się zapisać %1 w %2; zmiana przepadnie po zamknięciu programu. Sprawdź, czy plik i jego folder są zapisywalne i czy dysk nie jest pełny.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,571 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>Characters</name>
+    <message>
+        <source>a line break</source>
+        <translation>uma quebra de linha</translation>
+    </message>
+    <message>
+        <source>a carriage return</source>
+        <translation>um retorno de carro</translation>
+    </message>
+    <message>
+        <source>a tab</source>
+        <translation>uma tabulação</translation>
+    </message>
+    <message>
+        <source>a null character</source>
+        <translation>um caractere nulo</translation>
+    </message>
+    <message>
+        <source>a line separator</source>
+        <translation>um separador de linha</translation>
+    </message>
+    <message>
+        <source>a paragraph separator</source>
+        <translation>um separador de parágrafo</translation>
+    </message>
+    <message>
+        <source>an invisible control character</source>
+        <translation>um caractere de controle invisível</translation>
+    </message>
+    <message>
+        <source>half of a character</source>
+        <translation>metade de um caractere</translation>
+    </message>
+    <message>
+        <source>the character %1</source>
+        <translation>o caractere %1</translation>
+    </message>
+</context>
+<context>
+    <name>CodeDisplay</name>
+    <message>
+        <source>Please make sure that your name is all coloured and you have typed something!</source>
+        <translation>Digite um nick e deixe todos os caracteres coloridos!</translation>
+    </message>
+    <message>
+        <source>Coloured Name Code</source>
+        <translation>Código do nick colorido</translation>
+    </message>
+    <message>
+        <source>Your name in Config form is %1. Would you like this copied to the Clipboard for you?</source>
+        <translation>Seu nick no formato da config é %1. Quer copiá-lo para a área de transferência?</translation>
+    </message>
+    <message>
+        <source>The name %1 was copied successfully to the clipboard.</source>
+        <translation>O nick %1 foi copiado para a área de transferência.</translation>
+    </message>
+</context>
+<context>
+    <name>ColourNames</name>
+    <message>
+        <source>red</source>
+        <translation>vermelho</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>amarelo</translation>
+    </message>
+    <message>
+        <source>dark blue</source>
+        <translation>azul-escuro</translation>
+    </message>
+    <message>
+        <source>light blue</source>
+        <translation>azul-claro</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>roxo</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>branco</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>preto</translation>
+    </message>
+    <message>
+        <source>%1 swatch, %2</source>
+        <translation>Amostra %1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2. Ctrl+%3 colours the character being edited, Ctrl+Shift+%3 every typed character; or drag it onto a character.</source>
+        <translation>%1, %2. Ctrl+%3 colore o caractere em edição, Ctrl+Shift+%3 todos os digitados; ou arraste-a até um caractere.</translation>
+    </message>
+    <message>
+        <source>Character %1</source>
+        <translation>Caractere %1</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vazio</translation>
+    </message>
+    <message>
+        <source>space</source>
+        <translation>espaço</translation>
+    </message>
+    <message>
+        <source>uncoloured</source>
+        <translation>sem cor</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>An easy to use program for making coloured names in Quake 3 Arena</source>
+        <translation>Um programa fácil de usar para criar nicks coloridos no Quake 3 Arena</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]
+</source>
+        <translation>Uso: %1 [OPÇÃO]
+</translation>
+    </message>
+    <message>
+        <source>.
+Without an option it opens the Quake 3 Glintwork window.
+
+  -h, --help     display this help and exit
+      --version  output version information and exit
+
+Report bugs to: %1
+Quake 3 Glintwork home page: &lt;%2&gt;
+</source>
+        <translation>.
+Sem opções, abre a janela do Quake 3 Glintwork.
+
+  -h, --help     mostra esta ajuda e sai
+      --version  mostra a versão e sai
+
+Relate erros para: %1
+Página do Quake 3 Glintwork: &lt;%2&gt;
+</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2026 The Hueweave project
+License MIT: &lt;https://opensource.org/licenses/MIT&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>Copyright (C) 2026 The Hueweave project
+Licença MIT: &lt;https://opensource.org/licenses/MIT&gt;.
+Este é um software livre: você pode alterá-lo e redistribuí-lo.
+NÃO HÁ GARANTIA, na máxima extensão permitida por lei.
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.
+</source>
+        <translation>Tente &quot;%1 --help&quot; para mais informações.
+</translation>
+    </message>
+    <message>
+        <source>unrecognized option &apos;%1%2&apos;</source>
+        <translation>opção não reconhecida &quot;%1%2&quot;</translation>
+    </message>
+    <message>
+        <source>extra operand &apos;%1&apos;</source>
+        <translation>operando a mais &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigWriter</name>
+    <message>
+        <source>Servers will show this name as %1 (%2). Write it anyway?</source>
+        <translation>Os servidores vão mostrar este nick como %1 (%2). Gravar mesmo assim?</translation>
+    </message>
+    <message>
+        <source>Servers change this name</source>
+        <translation>Os servidores mudam este nick</translation>
+    </message>
+    <message>
+        <source>Quake 3 is running. It does not read q3config.cfg again while it runs, and it will write the file anew, erasing the name line. You can copy the console command %1 to the clipboard instead and enter it in the game&apos;s console.</source>
+        <translation>O Quake 3 está aberto. Ele não relê o q3config.cfg enquanto roda e vai regravar o arquivo, apagando a linha do nick. Em vez disso, você pode copiar o comando de console %1 para a área de transferência e digitá-lo no console do jogo.</translation>
+    </message>
+    <message>
+        <source>Quake 3 is running</source>
+        <translation>O Quake 3 está aberto</translation>
+    </message>
+    <message>
+        <source>The command %1 was copied to the clipboard. Open the game&apos;s console and paste it there.</source>
+        <translation>O comando %1 foi copiado para a área de transferência. Abra o console do jogo e cole-o lá.</translation>
+    </message>
+    <message>
+        <source>Please Enter and add colour to your name!</source>
+        <translation>Digite seu nick e coloque cor nele!</translation>
+    </message>
+    <message>
+        <source>Quake 3 cannot use %1 in a name. Please remove it and try again.</source>
+        <translation>O Quake 3 não aceita este caractere no nick: %1. Remova-o e tente de novo.</translation>
+    </message>
+    <message>
+        <source>There was a problem writing to the file! Please click the CODE button, and note down the result so that you can enter it in Quake3. In addition, please make sure that you have entered the correct path for QUAKE3.EXE!</source>
+        <translation>Houve um problema ao gravar o arquivo! Clique no botão CÓDIGO e anote o resultado para digitá-lo no Quake3. Verifique também se você informou o caminho certo do QUAKE3.EXE!</translation>
+    </message>
+    <message>
+        <source>
+
+The file could not be put back as it was and may now end in a partial line: %1</source>
+        <translation>
+
+Não foi possível deixar o arquivo como estava, e ele pode terminar agora com uma linha pela metade: %1</translation>
+    </message>
+    <message>
+        <source>Name code was %1. This was written successfully to file %2</source>
+        <translation>O código do nick era %1. Ele foi gravado com sucesso no arquivo %2</translation>
+    </message>
+    <message>
+        <source>Written to file</source>
+        <translation>Gravado no arquivo</translation>
+    </message>
+</context>
+<context>
+    <name>Favourites</name>
+    <message>
+        <source>All of the favourites are currently used. Would you like to overwrite %1 (%2)?</source>
+        <translation>Todos os favoritos estão ocupados. Quer substituir %1 (%2)?</translation>
+    </message>
+    <message>
+        <source>Favourite %1</source>
+        <translation>Favorito %1</translation>
+    </message>
+    <message>
+        <source>Overwrite favourite?</source>
+        <translation>Substituir favorito?</translation>
+    </message>
+    <message>
+        <source>the favourite &quot;%1&quot;</source>
+        <translation>o favorito &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the deletion of favourite %1</source>
+        <translation>a exclusão do favorito %1</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Quake 3 Glintwork</source>
+        <translation>Quake 3 Glintwork</translation>
+    </message>
+    <message>
+        <source>Enter Name:</source>
+        <translation>Nick:</translation>
+    </message>
+    <message>
+        <source>Drag colour:</source>
+        <translation>Cores:</translation>
+    </message>
+    <message>
+        <source>Name and Colour Selection</source>
+        <translation>Nick e cores</translation>
+    </message>
+    <message>
+        <source>Quake 3 Root Directory:</source>
+        <translation>Pasta raiz do Quake 3:</translation>
+    </message>
+    <message>
+        <source>[ location will be placed here on startup ]</source>
+        <translation>[ a pasta aparecerá aqui ao iniciar ]</translation>
+    </message>
+    <message>
+        <source>Bro&amp;wse...</source>
+        <translation>&amp;Procurar...</translation>
+    </message>
+    <message>
+        <source>C&amp;ode</source>
+        <translation>&amp;Código</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Limpar</translation>
+    </message>
+    <message>
+        <source>App&amp;ly</source>
+        <translation>Apl&amp;icar</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arquivo</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>&amp;Favorites</source>
+        <translation>&amp;Favoritos</translation>
+    </message>
+    <message>
+        <source>&amp;Add to Faves...</source>
+        <translation>&amp;Adicionar aos favoritos...</translation>
+    </message>
+    <message>
+        <source>Orga&amp;nise Faves</source>
+        <translation>&amp;Organizar favoritos</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aj&amp;uda</translation>
+    </message>
+    <message>
+        <source>H&amp;elp...</source>
+        <translation>Aj&amp;uda...</translation>
+    </message>
+    <message>
+        <source>A&amp;bout...</source>
+        <translation>&amp;Sobre...</translation>
+    </message>
+    <message>
+        <source>Colour all characters</source>
+        <translation>Colorir todos os caracteres</translation>
+    </message>
+    <message>
+        <source>Drop a swatch here, or press Ctrl+Shift and a digit from 1 to 8, to colour every typed character. Click for About.</source>
+        <translation>Solte uma amostra aqui, ou tecle Ctrl+Shift e um dígito de 1 a 8, para colorir todos os caracteres digitados. Clique para ver &quot;Sobre&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>Form2</name>
+    <message>
+        <source>About Quake 3 Glintwork Creator...</source>
+        <translation>Sobre o Quake 3 Glintwork Creator...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Quake 3 Glintwork Creator</source>
+        <translation>Quake 3 Glintwork Creator</translation>
+    </message>
+</context>
+<context>
+    <name>Form3</name>
+    <message>
+        <source>So, are you stupid or something?</source>
+        <translation>E aí, tá perdido?</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Pronto</translation>
+    </message>
+    <message>
+        <source>Getting Started</source>
+        <translation>Primeiros passos</translation>
+    </message>
+    <message>
+        <source>Using your name in Quake 3</source>
+        <translation>Seu nick no Quake 3</translation>
+    </message>
+    <message>
+        <source>Finding Name Code</source>
+        <translation>Ver o código do nick</translation>
+    </message>
+</context>
+<context>
+    <name>Form4</name>
+    <message>
+        <source>D&amp;elete</source>
+        <translation>&amp;Excluir</translation>
+    </message>
+    <message>
+        <source>Organise Favourites...</source>
+        <translation>Organizar favoritos...</translation>
+    </message>
+    <message>
+        <source>&amp;Done</source>
+        <translation>&amp;Pronto</translation>
+    </message>
+    <message>
+        <source>Sorry, this favourite appears to be empty.</source>
+        <translation>Desculpe, este favorito parece estar vazio.</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to delete favourite, &quot;%1&quot;?</source>
+        <translation>Tem certeza de que quer excluir o favorito &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Delete favourite?</source>
+        <translation>Excluir favorito?</translation>
+    </message>
+</context>
+<context>
+    <name>GameRoot</name>
+    <message>
+        <source>Please select your Quake 3 Root Folder.</source>
+        <translation>Selecione a pasta raiz do Quake 3.</translation>
+    </message>
+    <message>
+        <source>The specified directory does not exist; please try again.</source>
+        <translation>A pasta informada não existe; tente de novo.</translation>
+    </message>
+    <message>
+        <source>Verification Error</source>
+        <translation>Erro de verificação</translation>
+    </message>
+    <message>
+        <source>the game folder %1</source>
+        <translation>a pasta do jogo %1</translation>
+    </message>
+</context>
+<context>
+    <name>GameRules</name>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>shows as UnnamedPlayer</source>
+        <translation>aparece como UnnamedPlayer</translation>
+    </message>
+    <message>
+        <source>cut after 1 character</source>
+        <translation>cortado após 1 caractere</translation>
+    </message>
+    <message>
+        <source>cut after %1 characters</source>
+        <translation>cortado após %1 caracteres</translation>
+    </message>
+    <message>
+        <source>black shows as the colour before it</source>
+        <translation>o preto sai na cor anterior</translation>
+    </message>
+    <message>
+        <source>%1 shows as .</source>
+        <translation>%1 aparece como .</translation>
+    </message>
+    <message>
+        <source>%1 show as .</source>
+        <translation>%1 aparecem como .</translation>
+    </message>
+    <message>
+        <source>leading spaces dropped</source>
+        <translation>espaços iniciais removidos</translation>
+    </message>
+    <message>
+        <source>more than three spaces in a row dropped</source>
+        <translation>mais de três espaços seguidos removidos</translation>
+    </message>
+</context>
+<context>
+    <name>GameView</name>
+    <message>
+        <source>On a server: %1. %2</source>
+        <translation>Num servidor: %1. %2</translation>
+    </message>
+    <message>
+        <source>On a server: %1</source>
+        <translation>Num servidor: %1</translation>
+    </message>
+</context>
+<context>
+    <name>HelpTopics</name>
+    <message>
+        <source>Operate the buttons to your left to find out how to use this easy to use program.</source>
+        <translation>Use os botões à esquerda para aprender a usar este programa simples.</translation>
+    </message>
+    <message>
+        <source>1. Enter your screen name into the boxes.</source>
+        <translation>1. Digite seu nick nas caixas.</translation>
+    </message>
+    <message>
+        <source>2. Pick a colour for each letter and drag it to the letter you want to colour.</source>
+        <translation>2. Escolha uma cor para cada letra e arraste-a até a letra que quer colorir.</translation>
+    </message>
+    <message>
+        <source>3. You can colour all the letters in your name the same colour by dragging the colour to the icon on the right of the screen.</source>
+        <translation>3. Para deixar todas as letras do nick da mesma cor, arraste a cor até o logo à direita.</translation>
+    </message>
+    <message>
+        <source>Favourites:</source>
+        <translation>Favoritos:</translation>
+    </message>
+    <message>
+        <source>1. Type out the name as above.</source>
+        <translation>1. Digite o nick como acima.</translation>
+    </message>
+    <message>
+        <source>2. Drop down the &quot;Faves&quot; menu and click &quot;Add to Faves&quot;. The name is added to the nearest free slot.</source>
+        <translation>2. Abra o menu &quot;Favoritos&quot; e clique em &quot;Adicionar aos favoritos&quot;. O nick vai para o primeiro espaço livre.</translation>
+    </message>
+    <message>
+        <source>3. To remove a Favourite, click &quot;Organise Faves&quot; in the Faves menu, and select and delete where appropriate.</source>
+        <translation>3. Para remover um favorito, clique em &quot;Organizar favoritos&quot; no menu &quot;Favoritos&quot;, selecione-o e exclua-o.</translation>
+    </message>
+    <message>
+        <source>4. To use a fave again, simply click on its title in the Faves menu.</source>
+        <translation>4. Para usar um favorito de novo, basta clicar no nome dele no menu &quot;Favoritos&quot;.</translation>
+    </message>
+    <message>
+        <source>1. Make sure that the Directory displayed as the &quot;Quake 3 Root Folder&quot; is, in fact, your Quake 3 Root folder.</source>
+        <translation>1. Confira se a pasta mostrada como &quot;Pasta raiz do Quake 3&quot; é mesmo a sua pasta raiz do Quake 3.</translation>
+    </message>
+    <message>
+        <source>2. If it is not, click the browse button to change it.</source>
+        <translation>2. Se não for, troque-a com o botão &quot;Procurar...&quot;.</translation>
+    </message>
+    <message>
+        <source>3. Click on &quot;Apply&quot;, and the name will be written straight to your q3config.cfg file.</source>
+        <translation>3. Clique em &quot;Aplicar&quot; e o nick será gravado direto no seu arquivo q3config.cfg.</translation>
+    </message>
+    <message>
+        <source>4. Go into the game to see your colourtacular name in action!</source>
+        <translation>4. Entre no jogo e veja seu nick todo colorido em ação!</translation>
+    </message>
+    <message>
+        <source>1. Click on the &quot;Code&quot; button to see your name in the (^1) code. To write this code to the clip board, press &quot;Yes&quot;.</source>
+        <translation>1. Clique no botão &quot;Código&quot; para ver seu nick no código (^1). Para copiar este código para a área de transferência, clique em &quot;Sim&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Command</source>
+        <translation>&amp;Copiar comando</translation>
+    </message>
+    <message>
+        <source>&amp;Write Anyway</source>
+        <translation>&amp;Gravar mesmo assim</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectInfo</name>
+    <message>
+        <source>Made by the Hueweave project</source>
+        <translation>Feito pelo projeto Hueweave</translation>
+    </message>
+    <message>
+        <source>Problems, Comments suggestions? Email:</source>
+        <translation>Problemas, sugestões? E-mail:</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>The settings file %1 could not be read completely. A copy of it as it was has been kept as %2 before saving the new setting.</source>
+        <translation>O arquivo de configurações %1 não pôde ser lido por inteiro. Antes de salvar a nova configuração, uma cópia dele como estava foi guardada como %2.</translation>
+    </message>
+    <message>
+        <source>Damaged settings</source>
+        <translation>Configurações danificadas</translation>
+    </message>
+    <message>
+        <source>Could not save %1 to %2. It will be forgotten when the program ends. Please check that the file and its folder can be written and that the disk is not full.</source>
+        <translation>Não foi possível salvar %1 em %2; isso se perderá ao fechar o programa. Verifique se o arquivo e a pasta dele podem ser gravados e se o disco não está cheio.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,571 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU">
+<context>
+    <name>Characters</name>
+    <message>
+        <source>a line break</source>
+        <translation>перевод строки</translation>
+    </message>
+    <message>
+        <source>a carriage return</source>
+        <translation>возврат каретки</translation>
+    </message>
+    <message>
+        <source>a tab</source>
+        <translation>табуляция</translation>
+    </message>
+    <message>
+        <source>a null character</source>
+        <translation>нулевой символ</translation>
+    </message>
+    <message>
+        <source>a line separator</source>
+        <translation>разделитель строк</translation>
+    </message>
+    <message>
+        <source>a paragraph separator</source>
+        <translation>разделитель абзацев</translation>
+    </message>
+    <message>
+        <source>an invisible control character</source>
+        <translation>невидимый управляющий символ</translation>
+    </message>
+    <message>
+        <source>half of a character</source>
+        <translation>половина символа</translation>
+    </message>
+    <message>
+        <source>the character %1</source>
+        <translation>символ %1</translation>
+    </message>
+</context>
+<context>
+    <name>CodeDisplay</name>
+    <message>
+        <source>Please make sure that your name is all coloured and you have typed something!</source>
+        <translation>Введите ник и раскрасьте все его символы!</translation>
+    </message>
+    <message>
+        <source>Coloured Name Code</source>
+        <translation>Код цветного ника</translation>
+    </message>
+    <message>
+        <source>Your name in Config form is %1. Would you like this copied to the Clipboard for you?</source>
+        <translation>Ваш ник в формате конфига: %1. Скопировать его в буфер обмена?</translation>
+    </message>
+    <message>
+        <source>The name %1 was copied successfully to the clipboard.</source>
+        <translation>Ник %1 скопирован в буфер обмена.</translation>
+    </message>
+</context>
+<context>
+    <name>ColourNames</name>
+    <message>
+        <source>red</source>
+        <translation>красный</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>зелёный</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>жёлтый</translation>
+    </message>
+    <message>
+        <source>dark blue</source>
+        <translation>синий</translation>
+    </message>
+    <message>
+        <source>light blue</source>
+        <translation>голубой</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>фиолетовый</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>белый</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>чёрный</translation>
+    </message>
+    <message>
+        <source>%1 swatch, %2</source>
+        <translation>Образец: %1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2. Ctrl+%3 colours the character being edited, Ctrl+Shift+%3 every typed character; or drag it onto a character.</source>
+        <translation>%1, %2. Ctrl+%3 окрашивает текущий символ, Ctrl+Shift+%3 — все введённые; или перетащите образец на символ.</translation>
+    </message>
+    <message>
+        <source>Character %1</source>
+        <translation>Символ %1</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>пусто</translation>
+    </message>
+    <message>
+        <source>space</source>
+        <translation>пробел</translation>
+    </message>
+    <message>
+        <source>uncoloured</source>
+        <translation>без цвета</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>An easy to use program for making coloured names in Quake 3 Arena</source>
+        <translation>Простая программа для создания цветных ников в Quake 3 Arena</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]
+</source>
+        <translation>Использование: %1 [ПАРАМЕТР]
+</translation>
+    </message>
+    <message>
+        <source>.
+Without an option it opens the Quake 3 Glintwork window.
+
+  -h, --help     display this help and exit
+      --version  output version information and exit
+
+Report bugs to: %1
+Quake 3 Glintwork home page: &lt;%2&gt;
+</source>
+        <translation>.
+Без параметров открывает окно Quake 3 Glintwork.
+
+  -h, --help     показать эту справку и выйти
+      --version  показать версию и выйти
+
+Об ошибках сообщайте по адресу: %1
+Домашняя страница Quake 3 Glintwork: &lt;%2&gt;
+</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2026 The Hueweave project
+License MIT: &lt;https://opensource.org/licenses/MIT&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>Copyright (C) 2026 The Hueweave project
+Лицензия MIT: &lt;https://opensource.org/licenses/MIT&gt;.
+Это свободное ПО: вы можете изменять и распространять его.
+Нет НИКАКИХ ГАРАНТИЙ в пределах, допустимых законом.
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.
+</source>
+        <translation>Подробнее: «%1 --help».
+</translation>
+    </message>
+    <message>
+        <source>unrecognized option &apos;%1%2&apos;</source>
+        <translation>неизвестный параметр «%1%2»</translation>
+    </message>
+    <message>
+        <source>extra operand &apos;%1&apos;</source>
+        <translation>лишний операнд «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigWriter</name>
+    <message>
+        <source>Servers will show this name as %1 (%2). Write it anyway?</source>
+        <translation>Серверы покажут этот ник как %1 (%2). Всё равно записать?</translation>
+    </message>
+    <message>
+        <source>Servers change this name</source>
+        <translation>Серверы изменят этот ник</translation>
+    </message>
+    <message>
+        <source>Quake 3 is running. It does not read q3config.cfg again while it runs, and it will write the file anew, erasing the name line. You can copy the console command %1 to the clipboard instead and enter it in the game&apos;s console.</source>
+        <translation>Quake 3 запущена. Во время работы игра не перечитывает q3config.cfg и перезапишет файл, стерев строку с ником. Вместо этого можно скопировать консольную команду %1 в буфер обмена и ввести её в консоли игры.</translation>
+    </message>
+    <message>
+        <source>Quake 3 is running</source>
+        <translation>Quake 3 запущена</translation>
+    </message>
+    <message>
+        <source>The command %1 was copied to the clipboard. Open the game&apos;s console and paste it there.</source>
+        <translation>Команда %1 скопирована в буфер обмена. Откройте консоль игры и вставьте её туда.</translation>
+    </message>
+    <message>
+        <source>Please Enter and add colour to your name!</source>
+        <translation>Введите ник и раскрасьте его!</translation>
+    </message>
+    <message>
+        <source>Quake 3 cannot use %1 in a name. Please remove it and try again.</source>
+        <translation>Quake 3 не допускает в нике этот символ: %1. Удалите его и попробуйте снова.</translation>
+    </message>
+    <message>
+        <source>There was a problem writing to the file! Please click the CODE button, and note down the result so that you can enter it in Quake3. In addition, please make sure that you have entered the correct path for QUAKE3.EXE!</source>
+        <translation>Не удалось записать файл! Нажмите кнопку КОД и запишите результат, чтобы ввести его в Quake3. Также проверьте, что указан верный путь к QUAKE3.EXE!</translation>
+    </message>
+    <message>
+        <source>
+
+The file could not be put back as it was and may now end in a partial line: %1</source>
+        <translation>
+
+Не удалось вернуть файл в прежний вид; теперь он может заканчиваться неполной строкой: %1</translation>
+    </message>
+    <message>
+        <source>Name code was %1. This was written successfully to file %2</source>
+        <translation>Код ника: %1. Он успешно записан в файл %2</translation>
+    </message>
+    <message>
+        <source>Written to file</source>
+        <translation>Записано в файл</translation>
+    </message>
+</context>
+<context>
+    <name>Favourites</name>
+    <message>
+        <source>All of the favourites are currently used. Would you like to overwrite %1 (%2)?</source>
+        <translation>Все ячейки избранного заняты. Перезаписать %1 (%2)?</translation>
+    </message>
+    <message>
+        <source>Favourite %1</source>
+        <translation>Избранное %1</translation>
+    </message>
+    <message>
+        <source>Overwrite favourite?</source>
+        <translation>Перезаписать избранное?</translation>
+    </message>
+    <message>
+        <source>the favourite &quot;%1&quot;</source>
+        <translation>избранный ник «%1»</translation>
+    </message>
+    <message>
+        <source>the deletion of favourite %1</source>
+        <translation>удаление избранного %1</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Quake 3 Glintwork</source>
+        <translation>Quake 3 Glintwork</translation>
+    </message>
+    <message>
+        <source>Enter Name:</source>
+        <translation>Ник:</translation>
+    </message>
+    <message>
+        <source>Drag colour:</source>
+        <translation>Цвет:</translation>
+    </message>
+    <message>
+        <source>Name and Colour Selection</source>
+        <translation>Ник и цвета</translation>
+    </message>
+    <message>
+        <source>Quake 3 Root Directory:</source>
+        <translation>Корневая папка Quake 3:</translation>
+    </message>
+    <message>
+        <source>[ location will be placed here on startup ]</source>
+        <translation>[ папка появится здесь при запуске ]</translation>
+    </message>
+    <message>
+        <source>Bro&amp;wse...</source>
+        <translation>&amp;Обзор...</translation>
+    </message>
+    <message>
+        <source>C&amp;ode</source>
+        <translation>&amp;Код</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>О&amp;чистить</translation>
+    </message>
+    <message>
+        <source>App&amp;ly</source>
+        <translation>&amp;Записать</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Выход</translation>
+    </message>
+    <message>
+        <source>&amp;Favorites</source>
+        <translation>&amp;Избранное</translation>
+    </message>
+    <message>
+        <source>&amp;Add to Faves...</source>
+        <translation>&amp;Добавить в избранное...</translation>
+    </message>
+    <message>
+        <source>Orga&amp;nise Faves</source>
+        <translation>&amp;Упорядочить избранное</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
+    </message>
+    <message>
+        <source>H&amp;elp...</source>
+        <translation>&amp;Справка...</translation>
+    </message>
+    <message>
+        <source>A&amp;bout...</source>
+        <translation>&amp;О программе...</translation>
+    </message>
+    <message>
+        <source>Colour all characters</source>
+        <translation>Окрасить все символы</translation>
+    </message>
+    <message>
+        <source>Drop a swatch here, or press Ctrl+Shift and a digit from 1 to 8, to colour every typed character. Click for About.</source>
+        <translation>Перетащите сюда образец или нажмите Ctrl+Shift и цифру от 1 до 8, чтобы окрасить все введённые символы. Щелчок открывает «О программе».</translation>
+    </message>
+</context>
+<context>
+    <name>Form2</name>
+    <message>
+        <source>About Quake 3 Glintwork Creator...</source>
+        <translation>О Quake 3 Glintwork...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Quake 3 Glintwork Creator</source>
+        <translation>Quake 3 Glintwork Creator</translation>
+    </message>
+</context>
+<context>
+    <name>Form3</name>
+    <message>
+        <source>So, are you stupid or something?</source>
+        <translation>Ну что, запутались?</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>Getting Started</source>
+        <translation>Начало работы</translation>
+    </message>
+    <message>
+        <source>Using your name in Quake 3</source>
+        <translation>Ваш ник в Quake 3</translation>
+    </message>
+    <message>
+        <source>Finding Name Code</source>
+        <translation>Код ника</translation>
+    </message>
+</context>
+<context>
+    <name>Form4</name>
+    <message>
+        <source>D&amp;elete</source>
+        <translation>&amp;Удалить</translation>
+    </message>
+    <message>
+        <source>Organise Favourites...</source>
+        <translation>Избранное...</translation>
+    </message>
+    <message>
+        <source>&amp;Done</source>
+        <translation>&amp;Готово</translation>
+    </message>
+    <message>
+        <source>Sorry, this favourite appears to be empty.</source>
+        <translation>Похоже, эта ячейка избранного пуста.</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to delete favourite, &quot;%1&quot;?</source>
+        <translation>Удалить из избранного «%1»?</translation>
+    </message>
+    <message>
+        <source>Delete favourite?</source>
+        <translation>Удалить из избранного?</translation>
+    </message>
+</context>
+<context>
+    <name>GameRoot</name>
+    <message>
+        <source>Please select your Quake 3 Root Folder.</source>
+        <translation>Выберите корневую папку Quake 3.</translation>
+    </message>
+    <message>
+        <source>The specified directory does not exist; please try again.</source>
+        <translation>Указанная папка не существует; попробуйте снова.</translation>
+    </message>
+    <message>
+        <source>Verification Error</source>
+        <translation>Ошибка проверки</translation>
+    </message>
+    <message>
+        <source>the game folder %1</source>
+        <translation>папку игры %1</translation>
+    </message>
+</context>
+<context>
+    <name>GameRules</name>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 и %2</translation>
+    </message>
+    <message>
+        <source>shows as UnnamedPlayer</source>
+        <translation>показан как UnnamedPlayer</translation>
+    </message>
+    <message>
+        <source>cut after 1 character</source>
+        <translation>обрезан после 1 символа</translation>
+    </message>
+    <message>
+        <source>cut after %1 characters</source>
+        <translation>обрезан после %1 симв.</translation>
+    </message>
+    <message>
+        <source>black shows as the colour before it</source>
+        <translation>чёрный принимает предыдущий цвет</translation>
+    </message>
+    <message>
+        <source>%1 shows as .</source>
+        <translation>%1 показан как .</translation>
+    </message>
+    <message>
+        <source>%1 show as .</source>
+        <translation>%1 показаны как .</translation>
+    </message>
+    <message>
+        <source>leading spaces dropped</source>
+        <translation>начальные пробелы убраны</translation>
+    </message>
+    <message>
+        <source>more than three spaces in a row dropped</source>
+        <translation>убраны пробелы сверх трёх подряд</translation>
+    </message>
+</context>
+<context>
+    <name>GameView</name>
+    <message>
+        <source>On a server: %1. %2</source>
+        <translation>На сервере: %1. %2</translation>
+    </message>
+    <message>
+        <source>On a server: %1</source>
+        <translation>На сервере: %1</translation>
+    </message>
+</context>
+<context>
+    <name>HelpTopics</name>
+    <message>
+        <source>Operate the buttons to your left to find out how to use this easy to use program.</source>
+        <translation>Кнопки слева расскажут, как пользоваться этой простой программой.</translation>
+    </message>
+    <message>
+        <source>1. Enter your screen name into the boxes.</source>
+        <translation>1. Введите свой ник в ячейки.</translation>
+    </message>
+    <message>
+        <source>2. Pick a colour for each letter and drag it to the letter you want to colour.</source>
+        <translation>2. Выберите цвет для каждой буквы и перетащите его на нужную букву.</translation>
+    </message>
+    <message>
+        <source>3. You can colour all the letters in your name the same colour by dragging the colour to the icon on the right of the screen.</source>
+        <translation>3. Чтобы окрасить все буквы ника в один цвет, перетащите цвет на логотип справа.</translation>
+    </message>
+    <message>
+        <source>Favourites:</source>
+        <translation>Избранное:</translation>
+    </message>
+    <message>
+        <source>1. Type out the name as above.</source>
+        <translation>1. Введите ник, как описано выше.</translation>
+    </message>
+    <message>
+        <source>2. Drop down the &quot;Faves&quot; menu and click &quot;Add to Faves&quot;. The name is added to the nearest free slot.</source>
+        <translation>2. Откройте меню «Избранное» и выберите «Добавить в избранное». Ник попадёт в первую свободную ячейку.</translation>
+    </message>
+    <message>
+        <source>3. To remove a Favourite, click &quot;Organise Faves&quot; in the Faves menu, and select and delete where appropriate.</source>
+        <translation>3. Чтобы удалить ник из избранного, выберите «Упорядочить избранное» в меню «Избранное», выделите его и удалите.</translation>
+    </message>
+    <message>
+        <source>4. To use a fave again, simply click on its title in the Faves menu.</source>
+        <translation>4. Чтобы снова использовать ник из избранного, просто выберите его в меню «Избранное».</translation>
+    </message>
+    <message>
+        <source>1. Make sure that the Directory displayed as the &quot;Quake 3 Root Folder&quot; is, in fact, your Quake 3 Root folder.</source>
+        <translation>1. Убедитесь, что папка, показанная как «Корневая папка Quake 3», действительно корневая папка вашей Quake 3.</translation>
+    </message>
+    <message>
+        <source>2. If it is not, click the browse button to change it.</source>
+        <translation>2. Если нет, смените её кнопкой «Обзор...».</translation>
+    </message>
+    <message>
+        <source>3. Click on &quot;Apply&quot;, and the name will be written straight to your q3config.cfg file.</source>
+        <translation>3. Нажмите «Записать», и ник будет записан прямо в ваш файл q3config.cfg.</translation>
+    </message>
+    <message>
+        <source>4. Go into the game to see your colourtacular name in action!</source>
+        <translation>4. Зайдите в игру и полюбуйтесь своим разноцветным ником!</translation>
+    </message>
+    <message>
+        <source>1. Click on the &quot;Code&quot; button to see your name in the (^1) code. To write this code to the clip board, press &quot;Yes&quot;.</source>
+        <translation>1. Нажмите кнопку «Код», чтобы увидеть ник в коде (^1). Чтобы скопировать этот код в буфер обмена, нажмите «Да».</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Command</source>
+        <translation>&amp;Копировать команду</translation>
+    </message>
+    <message>
+        <source>&amp;Write Anyway</source>
+        <translation>&amp;Всё равно записать</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectInfo</name>
+    <message>
+        <source>Made by the Hueweave project</source>
+        <translation>Создано проектом Hueweave</translation>
+    </message>
+    <message>
+        <source>Problems, Comments suggestions? Email:</source>
+        <translation>Проблемы, отзывы, идеи? Почта:</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>The settings file %1 could not be read completely. A copy of it as it was has been kept as %2 before saving the new setting.</source>
+        <translation>Файл настроек %1 не удалось прочитать полностью. Перед сохранением новой настройки его прежняя копия сохранена как %2.</translation>
+    </message>
+    <message>
+        <source>Damaged settings</source>
+        <translation>Настройки повреждены</translation>
+    </message>
+    <message>
+        <source>Could not save %1 to %2. It will be forgotten when the program ends. Please check that the file and its folder can be written and that the disk is not full.</source>
+        <translation>Не удалось сохранить %1 в %2; изменение пропадёт после закрытия программы. Проверьте, что файл и его папка доступны для записи и диск не заполнен.</translation>
+    </message>
+</context>
+</TS>
