@@ -39,6 +39,62 @@
         <source>the character %1</source>
         <translation>das Zeichen %1</translation>
     </message>
+    <message>
+        <source>a soft hyphen</source>
+        <translation>ein weicher Trennstrich</translation>
+    </message>
+    <message>
+        <source>a zero width space</source>
+        <translation>ein breitenloses Leerzeichen</translation>
+    </message>
+    <message>
+        <source>a zero width non-joiner</source>
+        <translation>ein breitenloser Nichtverbinder</translation>
+    </message>
+    <message>
+        <source>a zero width joiner</source>
+        <translation>ein breitenloser Verbinder</translation>
+    </message>
+    <message>
+        <source>a left-to-right mark</source>
+        <translation>eine Links-nach-rechts-Marke</translation>
+    </message>
+    <message>
+        <source>a right-to-left mark</source>
+        <translation>eine Rechts-nach-links-Marke</translation>
+    </message>
+    <message>
+        <source>a left-to-right embedding</source>
+        <translation>eine Links-nach-rechts-Einbettung</translation>
+    </message>
+    <message>
+        <source>a right-to-left embedding</source>
+        <translation>eine Rechts-nach-links-Einbettung</translation>
+    </message>
+    <message>
+        <source>a pop directional formatting</source>
+        <translation>ein Ende der Richtungsformatierung</translation>
+    </message>
+    <message>
+        <source>a left-to-right override</source>
+        <translation>eine Links-nach-rechts-Überschreibung</translation>
+    </message>
+    <message>
+        <source>a right-to-left override</source>
+        <translation>eine Rechts-nach-links-Überschreibung</translation>
+    </message>
+    <message>
+        <source>a word joiner</source>
+        <translation>ein Wortverbinder</translation>
+    </message>
+    <message>
+        <source>a byte order mark</source>
+        <translation>eine Bytereihenfolge-Markierung</translation>
+    </message>
+    <message>
+        <source>an invisible format character</source>
+        <translation>ein unsichtbares Formatzeichen</translation>
+    </message>
 </context>
 <context>
     <name>CodeDisplay</name>
@@ -178,10 +234,49 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     </message>
 </context>
 <context>
+    <name>ConfigReader</name>
+    <message>
+        <source>Load Name from Game</source>
+        <translation>Name aus dem Spiel laden</translation>
+    </message>
+    <message>
+        <source>Only the first character fits in the name;</source>
+        <translation>Nur das erste Zeichen passt in den Namen;</translation>
+    </message>
+    <message>
+        <source>Only the first %1 characters fit in the name;</source>
+        <translation>Nur die ersten %1 Zeichen passen in den Namen;</translation>
+    </message>
+    <message>
+        <source>1 more was left out.</source>
+        <translation>1 weiteres wurde weggelassen.</translation>
+    </message>
+    <message>
+        <source>%1 more were left out.</source>
+        <translation>%1 weitere wurden weggelassen.</translation>
+    </message>
+    <message>
+        <source>There is no game config at %1. Start the game once, or choose its folder with Browse.</source>
+        <translation>Unter %1 gibt es keine Spiel-Config. Starte das Spiel einmal oder wähle seinen Ordner mit „Wählen“.</translation>
+    </message>
+    <message>
+        <source>The game config %1 could not be read.</source>
+        <translation>Die Spiel-Config %1 konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The game config %1 does not set a name.</source>
+        <translation>Die Spiel-Config %1 legt keinen Namen fest.</translation>
+    </message>
+    <message>
+        <source>The name that the game config %1 sets has no characters to show.</source>
+        <translation>Der Name, den die Spiel-Config %1 festlegt, hat keine sichtbaren Zeichen.</translation>
+    </message>
+</context>
+<context>
     <name>ConfigWriter</name>
     <message>
         <source>Servers will show this name as %1 (%2). Write it anyway?</source>
-        <translation>Server zeigen diesen Namen als %1 (%2). Trotzdem schreiben?</translation>
+        <translation type="vanished">Server zeigen diesen Namen als %1 (%2). Trotzdem schreiben?</translation>
     </message>
     <message>
         <source>Servers change this name</source>
@@ -189,11 +284,11 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     </message>
     <message>
         <source>Quake 3 is running. It does not read q3config.cfg again while it runs, and it will write the file anew, erasing the name line. You can copy the console command %1 to the clipboard instead and enter it in the game&apos;s console.</source>
-        <translation>Quake 3 läuft. Es liest q3config.cfg während des Spiels nicht neu ein und schreibt die Datei neu, wobei die Namenszeile verloren geht. Du kannst stattdessen den Konsolenbefehl %1 in die Zwischenablage kopieren und in der Konsole des Spiels eingeben.</translation>
+        <translation type="vanished">Quake 3 läuft. Es liest q3config.cfg während des Spiels nicht neu ein und schreibt die Datei neu, wobei die Namenszeile verloren geht. Du kannst stattdessen den Konsolenbefehl %1 in die Zwischenablage kopieren und in der Konsole des Spiels eingeben.</translation>
     </message>
     <message>
         <source>Quake 3 is running</source>
-        <translation>Quake 3 läuft</translation>
+        <translation type="vanished">Quake 3 läuft</translation>
     </message>
     <message>
         <source>The command %1 was copied to the clipboard. Open the game&apos;s console and paste it there.</source>
@@ -205,7 +300,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     </message>
     <message>
         <source>Quake 3 cannot use %1 in a name. Please remove it and try again.</source>
-        <translation>Quake 3 erlaubt dieses Zeichen nicht im Namen: %1. Bitte entferne es und versuche es erneut.</translation>
+        <translation type="vanished">Quake 3 erlaubt dieses Zeichen nicht im Namen: %1. Bitte entferne es und versuche es erneut.</translation>
     </message>
     <message>
         <source>There was a problem writing to the file! Please click the CODE button, and note down the result so that you can enter it in Quake3. In addition, please make sure that you have entered the correct path for QUAKE3.EXE!</source>
@@ -226,6 +321,62 @@ Die Datei konnte nicht wiederhergestellt werden und endet jetzt womöglich mit e
     <message>
         <source>Written to file</source>
         <translation>In Datei geschrieben</translation>
+    </message>
+    <message>
+        <source>No game folder is chosen: the settings hold none that can be used. Please choose the game&apos;s folder with Browse... and try again.</source>
+        <translation>Kein Spielordner gewählt: Die Einstellungen enthalten keinen brauchbaren. Bitte wähle den Ordner des Spiels mit „Wählen...“ und versuche es erneut.</translation>
+    </message>
+    <message>
+        <source>%1 is running. It does not read q3config.cfg again while it runs, and it will write the file anew, erasing the name line. You can copy the console command %2 to the clipboard instead and enter it in the game&apos;s console.</source>
+        <translation>%1 läuft. Das Spiel liest q3config.cfg währenddessen nicht neu ein und schreibt die Datei neu, wobei die Namenszeile verloren geht. Du kannst stattdessen den Konsolenbefehl %2 in die Zwischenablage kopieren und in der Konsole des Spiels eingeben.</translation>
+    </message>
+    <message>
+        <source>%1 is running</source>
+        <translation>%1 läuft</translation>
+    </message>
+    <message>
+        <source>The game keeps separate settings for %1 and reads those when you play it. Write the name there too?</source>
+        <translation>Das Spiel hat für %1 eigene Einstellungen und liest diese, wenn du damit spielst. Den Namen auch dort schreiben?</translation>
+    </message>
+    <message>
+        <source>The game keeps separate settings for %1 and reads those when you play them. Write the name there too?</source>
+        <translation>Das Spiel hat für %1 eigene Einstellungen und liest diese, wenn du damit spielst. Den Namen auch dort schreiben?</translation>
+    </message>
+    <message>
+        <source>Settings of mods</source>
+        <translation>Einstellungen der Mods</translation>
+    </message>
+    <message>
+        <source>Only %1</source>
+        <translation>Nur %1</translation>
+    </message>
+    <message>
+        <source>There was a problem writing to the file! Please click the CODE button, and note down the result so that you can enter it in %1. In addition, please make sure that you have chosen the folder that holds %2!</source>
+        <translation>Beim Schreiben der Datei ist ein Fehler aufgetreten! Klicke auf CODE und notiere das Ergebnis, damit du es in %1 eingeben kannst. Prüfe außerdem, ob du den Ordner gewählt hast, der %2 enthält!</translation>
+    </message>
+    <message>
+        <source>%1 cannot use %2 in a name. Please remove it and try again.</source>
+        <translation>%1 erlaubt dieses Zeichen nicht im Namen: %2. Bitte entferne es und versuche es erneut.</translation>
+    </message>
+    <message>
+        <source>Name code was %1. This was written successfully to the files %2</source>
+        <translation>Der Namenscode war %1. Er wurde erfolgreich in die Dateien %2 geschrieben</translation>
+    </message>
+    <message>
+        <source>
+
+The name was written to %1.</source>
+        <translation>
+
+Der Name wurde in %1 geschrieben.</translation>
+    </message>
+    <message>
+        <source>
+
+It was not written to %1.</source>
+        <translation>
+
+In %1 wurde er nicht geschrieben.</translation>
     </message>
 </context>
 <context>
@@ -333,6 +484,22 @@ Die Datei konnte nicht wiederhergestellt werden und endet jetzt womöglich mit e
         <source>Drop a swatch here, or press Ctrl+Shift and a digit from 1 to 8, to colour every typed character. Click for About.</source>
         <translation>Farbfeld hier ablegen oder Ctrl+Shift und eine Ziffer von 1 bis 8 drücken, um alle eingegebenen Zeichen zu färben. Klick öffnet „Über“.</translation>
     </message>
+    <message>
+        <source>Load Name from &amp;Game</source>
+        <translation>Name aus dem &amp;Spiel laden</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>Wieder&amp;herstellen</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -398,6 +565,10 @@ Die Datei konnte nicht wiederhergestellt werden und endet jetzt womöglich mit e
         <source>Delete favourite?</source>
         <translation>Favorit löschen?</translation>
     </message>
+    <message>
+        <source>Favourites</source>
+        <translation>Favoriten</translation>
+    </message>
 </context>
 <context>
     <name>GameRoot</name>
@@ -426,7 +597,7 @@ Die Datei konnte nicht wiederhergestellt werden und endet jetzt womöglich mit e
     </message>
     <message>
         <source>shows as UnnamedPlayer</source>
-        <translation>erscheint als UnnamedPlayer</translation>
+        <translation type="vanished">erscheint als UnnamedPlayer</translation>
     </message>
     <message>
         <source>cut after 1 character</source>
@@ -456,16 +627,44 @@ Die Datei konnte nicht wiederhergestellt werden und endet jetzt womöglich mit e
         <source>more than three spaces in a row dropped</source>
         <translation>mehr als drei Leerzeichen in Folge entfernt</translation>
     </message>
+    <message>
+        <source>shows as %1</source>
+        <translation>erscheint als %1</translation>
+    </message>
+    <message>
+        <source>cut before the first character</source>
+        <translation>vor dem ersten Zeichen gekürzt</translation>
+    </message>
+    <message>
+        <source>colours removed: no letter outside black</source>
+        <translation>Farben entfernt: kein Buchstabe außer in Schwarz</translation>
+    </message>
+    <message>
+        <source>On a server: %1</source>
+        <translation>Auf einem Server: %1</translation>
+    </message>
+    <message>
+        <source>Servers will show this name as %1 (%2). Write it anyway?</source>
+        <translation>Server zeigen diesen Namen als %1 (%2). Trotzdem schreiben?</translation>
+    </message>
+    <message>
+        <source>On an OpenArena server: %1</source>
+        <translation>Auf einem OpenArena-Server: %1</translation>
+    </message>
+    <message>
+        <source>OpenArena servers will show this name as %1 (%2). Write it anyway?</source>
+        <translation>OpenArena-Server zeigen diesen Namen als %1 (%2). Trotzdem schreiben?</translation>
+    </message>
 </context>
 <context>
     <name>GameView</name>
     <message>
         <source>On a server: %1. %2</source>
-        <translation>Auf einem Server: %1. %2</translation>
+        <translation type="vanished">Auf einem Server: %1. %2</translation>
     </message>
     <message>
         <source>On a server: %1</source>
-        <translation>Auf einem Server: %1</translation>
+        <translation type="vanished">Auf einem Server: %1</translation>
     </message>
 </context>
 <context>
@@ -552,6 +751,25 @@ Die Datei konnte nicht wiederhergestellt werden und endet jetzt womöglich mit e
         <source>Problems, Comments suggestions? Email:</source>
         <translation>Fragen, Ideen, Fehler? E-Mail:</translation>
     </message>
+    <message>
+        <source>Quake 3 Glintwork logo</source>
+        <translation>Logo von Quake 3 Glintwork</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>Wieder&amp;herstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Einf&amp;ügen</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -565,7 +783,11 @@ Die Datei konnte nicht wiederhergestellt werden und endet jetzt womöglich mit e
     </message>
     <message>
         <source>Could not save %1 to %2. It will be forgotten when the program ends. Please check that the file and its folder can be written and that the disk is not full.</source>
-        <translation>Glintwork konnte %1 nicht in %2 speichern; die Änderung geht beim Beenden verloren. Bitte prüfe, ob Datei und Ordner beschreibbar sind und der Datenträger nicht voll ist.</translation>
+        <translation type="vanished">Glintwork konnte %1 nicht in %2 speichern; die Änderung geht beim Beenden verloren. Bitte prüfe, ob Datei und Ordner beschreibbar sind und der Datenträger nicht voll ist.</translation>
+    </message>
+    <message>
+        <source>Could not save %1 to %2. It will be forgotten when the program ends. Please check that the file and its folder can be read and written and that the disk is not full.</source>
+        <translation>Glintwork konnte %1 nicht in %2 speichern; die Änderung geht beim Beenden verloren. Bitte prüfe, ob Datei und Ordner lesbar und beschreibbar sind und der Datenträger nicht voll ist.</translation>
     </message>
 </context>
 </TS>

@@ -39,6 +39,62 @@
         <source>the character %1</source>
         <translation>el carácter %1</translation>
     </message>
+    <message>
+        <source>a soft hyphen</source>
+        <translation>un guion blando</translation>
+    </message>
+    <message>
+        <source>a zero width space</source>
+        <translation>un espacio de ancho cero</translation>
+    </message>
+    <message>
+        <source>a zero width non-joiner</source>
+        <translation>un carácter de no unión de ancho cero</translation>
+    </message>
+    <message>
+        <source>a zero width joiner</source>
+        <translation>un carácter de unión de ancho cero</translation>
+    </message>
+    <message>
+        <source>a left-to-right mark</source>
+        <translation>una marca de izquierda a derecha</translation>
+    </message>
+    <message>
+        <source>a right-to-left mark</source>
+        <translation>una marca de derecha a izquierda</translation>
+    </message>
+    <message>
+        <source>a left-to-right embedding</source>
+        <translation>una incrustación de izquierda a derecha</translation>
+    </message>
+    <message>
+        <source>a right-to-left embedding</source>
+        <translation>una incrustación de derecha a izquierda</translation>
+    </message>
+    <message>
+        <source>a pop directional formatting</source>
+        <translation>un fin de formato direccional</translation>
+    </message>
+    <message>
+        <source>a left-to-right override</source>
+        <translation>una anulación de izquierda a derecha</translation>
+    </message>
+    <message>
+        <source>a right-to-left override</source>
+        <translation>una anulación de derecha a izquierda</translation>
+    </message>
+    <message>
+        <source>a word joiner</source>
+        <translation>un unidor de palabras</translation>
+    </message>
+    <message>
+        <source>a byte order mark</source>
+        <translation>una marca de orden de bytes</translation>
+    </message>
+    <message>
+        <source>an invisible format character</source>
+        <translation>un carácter de formato invisible</translation>
+    </message>
 </context>
 <context>
     <name>CodeDisplay</name>
@@ -178,10 +234,49 @@ No hay NINGUNA GARANTÍA, hasta donde lo permita la ley.
     </message>
 </context>
 <context>
+    <name>ConfigReader</name>
+    <message>
+        <source>Load Name from Game</source>
+        <translation>Cargar nombre desde el juego</translation>
+    </message>
+    <message>
+        <source>Only the first character fits in the name;</source>
+        <translation>Solo cabe en el nombre el primer carácter;</translation>
+    </message>
+    <message>
+        <source>Only the first %1 characters fit in the name;</source>
+        <translation>Solo caben en el nombre los primeros %1 caracteres;</translation>
+    </message>
+    <message>
+        <source>1 more was left out.</source>
+        <translation>1 más se quedó fuera.</translation>
+    </message>
+    <message>
+        <source>%1 more were left out.</source>
+        <translation>%1 más se quedaron fuera.</translation>
+    </message>
+    <message>
+        <source>There is no game config at %1. Start the game once, or choose its folder with Browse.</source>
+        <translation>No hay config del juego en %1. Abre el juego una vez o elige su carpeta con «Elegir».</translation>
+    </message>
+    <message>
+        <source>The game config %1 could not be read.</source>
+        <translation>No se pudo leer la config del juego %1.</translation>
+    </message>
+    <message>
+        <source>The game config %1 does not set a name.</source>
+        <translation>La config del juego %1 no define ningún nombre.</translation>
+    </message>
+    <message>
+        <source>The name that the game config %1 sets has no characters to show.</source>
+        <translation>El nombre que define la config del juego %1 no tiene caracteres que mostrar.</translation>
+    </message>
+</context>
+<context>
     <name>ConfigWriter</name>
     <message>
         <source>Servers will show this name as %1 (%2). Write it anyway?</source>
-        <translation>Los servidores mostrarán este nombre como %1 (%2). ¿Escribirlo de todos modos?</translation>
+        <translation type="vanished">Los servidores mostrarán este nombre como %1 (%2). ¿Escribirlo de todos modos?</translation>
     </message>
     <message>
         <source>Servers change this name</source>
@@ -189,11 +284,11 @@ No hay NINGUNA GARANTÍA, hasta donde lo permita la ley.
     </message>
     <message>
         <source>Quake 3 is running. It does not read q3config.cfg again while it runs, and it will write the file anew, erasing the name line. You can copy the console command %1 to the clipboard instead and enter it in the game&apos;s console.</source>
-        <translation>Quake 3 está abierto. No vuelve a leer q3config.cfg mientras se ejecuta y reescribirá el archivo, borrando la línea del nombre. En su lugar puedes copiar el comando de consola %1 al portapapeles y escribirlo en la consola del juego.</translation>
+        <translation type="vanished">Quake 3 está abierto. No vuelve a leer q3config.cfg mientras se ejecuta y reescribirá el archivo, borrando la línea del nombre. En su lugar puedes copiar el comando de consola %1 al portapapeles y escribirlo en la consola del juego.</translation>
     </message>
     <message>
         <source>Quake 3 is running</source>
-        <translation>Quake 3 está abierto</translation>
+        <translation type="vanished">Quake 3 está abierto</translation>
     </message>
     <message>
         <source>The command %1 was copied to the clipboard. Open the game&apos;s console and paste it there.</source>
@@ -205,7 +300,7 @@ No hay NINGUNA GARANTÍA, hasta donde lo permita la ley.
     </message>
     <message>
         <source>Quake 3 cannot use %1 in a name. Please remove it and try again.</source>
-        <translation>Quake 3 no admite este carácter en un nombre: %1. Quítalo y vuelve a intentarlo.</translation>
+        <translation type="vanished">Quake 3 no admite este carácter en un nombre: %1. Quítalo y vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>There was a problem writing to the file! Please click the CODE button, and note down the result so that you can enter it in Quake3. In addition, please make sure that you have entered the correct path for QUAKE3.EXE!</source>
@@ -226,6 +321,62 @@ No se pudo dejar el archivo como estaba y puede terminar ahora en una línea a m
     <message>
         <source>Written to file</source>
         <translation>Escrito en el archivo</translation>
+    </message>
+    <message>
+        <source>No game folder is chosen: the settings hold none that can be used. Please choose the game&apos;s folder with Browse... and try again.</source>
+        <translation>No hay ninguna carpeta del juego elegida: los ajustes no guardan ninguna que sirva. Elige la carpeta del juego con «Elegir...» y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>%1 is running. It does not read q3config.cfg again while it runs, and it will write the file anew, erasing the name line. You can copy the console command %2 to the clipboard instead and enter it in the game&apos;s console.</source>
+        <translation>%1 está abierto. No vuelve a leer q3config.cfg mientras se ejecuta y reescribirá el archivo, borrando la línea del nombre. En su lugar puedes copiar el comando de consola %2 al portapapeles y escribirlo en la consola del juego.</translation>
+    </message>
+    <message>
+        <source>%1 is running</source>
+        <translation>%1 está abierto</translation>
+    </message>
+    <message>
+        <source>The game keeps separate settings for %1 and reads those when you play it. Write the name there too?</source>
+        <translation>El juego guarda ajustes aparte para %1 y los usa cuando juegas con ese mod. ¿Escribir también allí el nombre?</translation>
+    </message>
+    <message>
+        <source>The game keeps separate settings for %1 and reads those when you play them. Write the name there too?</source>
+        <translation>El juego guarda ajustes aparte para %1 y los usa cuando juegas con esos mods. ¿Escribir también allí el nombre?</translation>
+    </message>
+    <message>
+        <source>Settings of mods</source>
+        <translation>Ajustes de los mods</translation>
+    </message>
+    <message>
+        <source>Only %1</source>
+        <translation>Solo %1</translation>
+    </message>
+    <message>
+        <source>There was a problem writing to the file! Please click the CODE button, and note down the result so that you can enter it in %1. In addition, please make sure that you have chosen the folder that holds %2!</source>
+        <translation>¡Hubo un problema al escribir el archivo! Pulsa el botón CÓDIGO y apunta el resultado para escribirlo en %1. ¡Comprueba también que elegiste la carpeta que contiene %2!</translation>
+    </message>
+    <message>
+        <source>%1 cannot use %2 in a name. Please remove it and try again.</source>
+        <translation>%1 no admite este carácter en un nombre: %2. Quítalo y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Name code was %1. This was written successfully to the files %2</source>
+        <translation>El código del nombre era %1. Se escribió correctamente en los archivos %2</translation>
+    </message>
+    <message>
+        <source>
+
+The name was written to %1.</source>
+        <translation>
+
+El nombre se escribió en %1.</translation>
+    </message>
+    <message>
+        <source>
+
+It was not written to %1.</source>
+        <translation>
+
+No se escribió en %1.</translation>
     </message>
 </context>
 <context>
@@ -333,6 +484,22 @@ No se pudo dejar el archivo como estaba y puede terminar ahora en una línea a m
         <source>Drop a swatch here, or press Ctrl+Shift and a digit from 1 to 8, to colour every typed character. Click for About.</source>
         <translation>Suelta aquí una muestra, o pulsa Ctrl+Shift y un dígito del 1 al 8, para colorear todos los caracteres escritos. Haz clic para «Acerca de».</translation>
     </message>
+    <message>
+        <source>Load Name from &amp;Game</source>
+        <translation>Cargar nombre desde el &amp;juego</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -398,6 +565,10 @@ No se pudo dejar el archivo como estaba y puede terminar ahora en una línea a m
         <source>Delete favourite?</source>
         <translation>¿Eliminar favorito?</translation>
     </message>
+    <message>
+        <source>Favourites</source>
+        <translation>Favoritos</translation>
+    </message>
 </context>
 <context>
     <name>GameRoot</name>
@@ -426,7 +597,7 @@ No se pudo dejar el archivo como estaba y puede terminar ahora en una línea a m
     </message>
     <message>
         <source>shows as UnnamedPlayer</source>
-        <translation>aparece como UnnamedPlayer</translation>
+        <translation type="vanished">aparece como UnnamedPlayer</translation>
     </message>
     <message>
         <source>cut after 1 character</source>
@@ -456,16 +627,44 @@ No se pudo dejar el archivo como estaba y puede terminar ahora en una línea a m
         <source>more than three spaces in a row dropped</source>
         <translation>más de tres espacios seguidos quitados</translation>
     </message>
+    <message>
+        <source>shows as %1</source>
+        <translation>aparece como %1</translation>
+    </message>
+    <message>
+        <source>cut before the first character</source>
+        <translation>cortado antes del primer carácter</translation>
+    </message>
+    <message>
+        <source>colours removed: no letter outside black</source>
+        <translation>colores quitados: ninguna letra que no sea negra</translation>
+    </message>
+    <message>
+        <source>On a server: %1</source>
+        <translation>En un servidor: %1</translation>
+    </message>
+    <message>
+        <source>Servers will show this name as %1 (%2). Write it anyway?</source>
+        <translation>Los servidores mostrarán este nombre como %1 (%2). ¿Escribirlo de todos modos?</translation>
+    </message>
+    <message>
+        <source>On an OpenArena server: %1</source>
+        <translation>En un servidor de OpenArena: %1</translation>
+    </message>
+    <message>
+        <source>OpenArena servers will show this name as %1 (%2). Write it anyway?</source>
+        <translation>Los servidores de OpenArena mostrarán este nombre como %1 (%2). ¿Escribirlo de todos modos?</translation>
+    </message>
 </context>
 <context>
     <name>GameView</name>
     <message>
         <source>On a server: %1. %2</source>
-        <translation>En un servidor: %1. %2</translation>
+        <translation type="vanished">En un servidor: %1. %2</translation>
     </message>
     <message>
         <source>On a server: %1</source>
-        <translation>En un servidor: %1</translation>
+        <translation type="vanished">En un servidor: %1</translation>
     </message>
 </context>
 <context>
@@ -552,6 +751,25 @@ No se pudo dejar el archivo como estaba y puede terminar ahora en una línea a m
         <source>Problems, Comments suggestions? Email:</source>
         <translation>¿Problemas, comentarios, ideas? Correo:</translation>
     </message>
+    <message>
+        <source>Quake 3 Glintwork logo</source>
+        <translation>Logo de Quake 3 Glintwork</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Pegar</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -565,7 +783,11 @@ No se pudo dejar el archivo como estaba y puede terminar ahora en una línea a m
     </message>
     <message>
         <source>Could not save %1 to %2. It will be forgotten when the program ends. Please check that the file and its folder can be written and that the disk is not full.</source>
-        <translation>No se pudo guardar %1 en %2; se perderá al cerrar el programa. Comprueba que el archivo y su carpeta se pueden escribir y que el disco no está lleno.</translation>
+        <translation type="vanished">No se pudo guardar %1 en %2; se perderá al cerrar el programa. Comprueba que el archivo y su carpeta se pueden escribir y que el disco no está lleno.</translation>
+    </message>
+    <message>
+        <source>Could not save %1 to %2. It will be forgotten when the program ends. Please check that the file and its folder can be read and written and that the disk is not full.</source>
+        <translation>No se pudo guardar %1 en %2; se perderá al cerrar el programa. Comprueba que el archivo y su carpeta se pueden leer y escribir y que el disco no está lleno.</translation>
     </message>
 </context>
 </TS>

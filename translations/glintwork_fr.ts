@@ -39,6 +39,62 @@
         <source>the character %1</source>
         <translation>le caractère %1</translation>
     </message>
+    <message>
+        <source>a soft hyphen</source>
+        <translation>un trait d&apos;union conditionnel</translation>
+    </message>
+    <message>
+        <source>a zero width space</source>
+        <translation>une espace sans chasse</translation>
+    </message>
+    <message>
+        <source>a zero width non-joiner</source>
+        <translation>un antiliant sans chasse</translation>
+    </message>
+    <message>
+        <source>a zero width joiner</source>
+        <translation>un liant sans chasse</translation>
+    </message>
+    <message>
+        <source>a left-to-right mark</source>
+        <translation>une marque gauche à droite</translation>
+    </message>
+    <message>
+        <source>a right-to-left mark</source>
+        <translation>une marque droite à gauche</translation>
+    </message>
+    <message>
+        <source>a left-to-right embedding</source>
+        <translation>un enchâssement gauche à droite</translation>
+    </message>
+    <message>
+        <source>a right-to-left embedding</source>
+        <translation>un enchâssement droite à gauche</translation>
+    </message>
+    <message>
+        <source>a pop directional formatting</source>
+        <translation>une fin de formatage directionnel</translation>
+    </message>
+    <message>
+        <source>a left-to-right override</source>
+        <translation>un forçage gauche à droite</translation>
+    </message>
+    <message>
+        <source>a right-to-left override</source>
+        <translation>un forçage droite à gauche</translation>
+    </message>
+    <message>
+        <source>a word joiner</source>
+        <translation>un gluon de mots</translation>
+    </message>
+    <message>
+        <source>a byte order mark</source>
+        <translation>un indicateur d&apos;ordre des octets</translation>
+    </message>
+    <message>
+        <source>an invisible format character</source>
+        <translation>un caractère de formatage invisible</translation>
+    </message>
 </context>
 <context>
     <name>CodeDisplay</name>
@@ -178,10 +234,49 @@ Il n&apos;y a AUCUNE GARANTIE, dans les limites permises par la loi.
     </message>
 </context>
 <context>
+    <name>ConfigReader</name>
+    <message>
+        <source>Load Name from Game</source>
+        <translation>Charger le pseudo du jeu</translation>
+    </message>
+    <message>
+        <source>Only the first character fits in the name;</source>
+        <translation>Seul le premier caractère tient dans le pseudo ;</translation>
+    </message>
+    <message>
+        <source>Only the first %1 characters fit in the name;</source>
+        <translation>Seuls les %1 premiers caractères tiennent dans le pseudo ;</translation>
+    </message>
+    <message>
+        <source>1 more was left out.</source>
+        <translation>1 autre a été laissé de côté.</translation>
+    </message>
+    <message>
+        <source>%1 more were left out.</source>
+        <translation>%1 autres ont été laissés de côté.</translation>
+    </message>
+    <message>
+        <source>There is no game config at %1. Start the game once, or choose its folder with Browse.</source>
+        <translation>La config du jeu %1 est introuvable. Lancez le jeu une fois, ou choisissez son dossier avec « Choisir ».</translation>
+    </message>
+    <message>
+        <source>The game config %1 could not be read.</source>
+        <translation>Impossible de lire la config du jeu %1.</translation>
+    </message>
+    <message>
+        <source>The game config %1 does not set a name.</source>
+        <translation>La config du jeu %1 ne définit aucun pseudo.</translation>
+    </message>
+    <message>
+        <source>The name that the game config %1 sets has no characters to show.</source>
+        <translation>Le pseudo que définit la config du jeu %1 n&apos;a aucun caractère à afficher.</translation>
+    </message>
+</context>
+<context>
     <name>ConfigWriter</name>
     <message>
         <source>Servers will show this name as %1 (%2). Write it anyway?</source>
-        <translation>Les serveurs afficheront ce pseudo comme %1 (%2). L&apos;écrire quand même ?</translation>
+        <translation type="vanished">Les serveurs afficheront ce pseudo comme %1 (%2). L&apos;écrire quand même ?</translation>
     </message>
     <message>
         <source>Servers change this name</source>
@@ -189,11 +284,11 @@ Il n&apos;y a AUCUNE GARANTIE, dans les limites permises par la loi.
     </message>
     <message>
         <source>Quake 3 is running. It does not read q3config.cfg again while it runs, and it will write the file anew, erasing the name line. You can copy the console command %1 to the clipboard instead and enter it in the game&apos;s console.</source>
-        <translation>Quake 3 est lancé. Il ne relit pas q3config.cfg pendant qu&apos;il tourne et réécrira le fichier, ce qui effacera la ligne du pseudo. Vous pouvez plutôt copier la commande console %1 dans le presse-papiers et la saisir dans la console du jeu.</translation>
+        <translation type="vanished">Quake 3 est lancé. Il ne relit pas q3config.cfg pendant qu&apos;il tourne et réécrira le fichier, ce qui effacera la ligne du pseudo. Vous pouvez plutôt copier la commande console %1 dans le presse-papiers et la saisir dans la console du jeu.</translation>
     </message>
     <message>
         <source>Quake 3 is running</source>
-        <translation>Quake 3 est lancé</translation>
+        <translation type="vanished">Quake 3 est lancé</translation>
     </message>
     <message>
         <source>The command %1 was copied to the clipboard. Open the game&apos;s console and paste it there.</source>
@@ -205,7 +300,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans les limites permises par la loi.
     </message>
     <message>
         <source>Quake 3 cannot use %1 in a name. Please remove it and try again.</source>
-        <translation>Quake 3 refuse ce caractère dans un pseudo : %1. Retirez-le et réessayez.</translation>
+        <translation type="vanished">Quake 3 refuse ce caractère dans un pseudo : %1. Retirez-le et réessayez.</translation>
     </message>
     <message>
         <source>There was a problem writing to the file! Please click the CODE button, and note down the result so that you can enter it in Quake3. In addition, please make sure that you have entered the correct path for QUAKE3.EXE!</source>
@@ -226,6 +321,62 @@ Le fichier n&apos;a pas pu être remis en l&apos;état et peut maintenant finir 
     <message>
         <source>Written to file</source>
         <translation>Écrit dans le fichier</translation>
+    </message>
+    <message>
+        <source>No game folder is chosen: the settings hold none that can be used. Please choose the game&apos;s folder with Browse... and try again.</source>
+        <translation>Aucun dossier du jeu n&apos;est choisi : les réglages n&apos;en contiennent aucun d&apos;utilisable. Choisissez le dossier du jeu avec « Choisir... » et réessayez.</translation>
+    </message>
+    <message>
+        <source>%1 is running. It does not read q3config.cfg again while it runs, and it will write the file anew, erasing the name line. You can copy the console command %2 to the clipboard instead and enter it in the game&apos;s console.</source>
+        <translation>%1 est lancé. Il ne relit pas q3config.cfg pendant qu&apos;il tourne et réécrira le fichier, ce qui effacera la ligne du pseudo. Vous pouvez plutôt copier la commande console %2 dans le presse-papiers et la saisir dans la console du jeu.</translation>
+    </message>
+    <message>
+        <source>%1 is running</source>
+        <translation>%1 est lancé</translation>
+    </message>
+    <message>
+        <source>The game keeps separate settings for %1 and reads those when you play it. Write the name there too?</source>
+        <translation>Le jeu garde des réglages à part pour %1 et les lit quand vous y jouez. Y écrire aussi le pseudo ?</translation>
+    </message>
+    <message>
+        <source>The game keeps separate settings for %1 and reads those when you play them. Write the name there too?</source>
+        <translation>Le jeu garde des réglages à part pour %1 et les lit quand vous y jouez. Y écrire aussi le pseudo ?</translation>
+    </message>
+    <message>
+        <source>Settings of mods</source>
+        <translation>Réglages des mods</translation>
+    </message>
+    <message>
+        <source>Only %1</source>
+        <translation>Seulement %1</translation>
+    </message>
+    <message>
+        <source>There was a problem writing to the file! Please click the CODE button, and note down the result so that you can enter it in %1. In addition, please make sure that you have chosen the folder that holds %2!</source>
+        <translation>Impossible d&apos;écrire dans le fichier ! Cliquez sur le bouton CODE et notez le résultat pour le saisir dans %1. Vérifiez aussi que vous avez choisi le dossier qui contient %2 !</translation>
+    </message>
+    <message>
+        <source>%1 cannot use %2 in a name. Please remove it and try again.</source>
+        <translation>%1 refuse ce caractère dans un pseudo : %2. Retirez-le et réessayez.</translation>
+    </message>
+    <message>
+        <source>Name code was %1. This was written successfully to the files %2</source>
+        <translation>Le code du pseudo était %1. Il a bien été écrit dans les fichiers %2</translation>
+    </message>
+    <message>
+        <source>
+
+The name was written to %1.</source>
+        <translation>
+
+Le pseudo a été écrit dans %1.</translation>
+    </message>
+    <message>
+        <source>
+
+It was not written to %1.</source>
+        <translation>
+
+Il n&apos;a pas été écrit dans %1.</translation>
     </message>
 </context>
 <context>
@@ -333,6 +484,22 @@ Le fichier n&apos;a pas pu être remis en l&apos;état et peut maintenant finir 
         <source>Drop a swatch here, or press Ctrl+Shift and a digit from 1 to 8, to colour every typed character. Click for About.</source>
         <translation>Déposez une pastille ici, ou appuyez sur Ctrl+Shift et un chiffre de 1 à 8, pour colorer tous les caractères tapés. Cliquez pour « À propos ».</translation>
     </message>
+    <message>
+        <source>Load Name from &amp;Game</source>
+        <translation>Charger le pseudo du &amp;jeu</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -398,6 +565,10 @@ Le fichier n&apos;a pas pu être remis en l&apos;état et peut maintenant finir 
         <source>Delete favourite?</source>
         <translation>Supprimer le favori ?</translation>
     </message>
+    <message>
+        <source>Favourites</source>
+        <translation>Favoris</translation>
+    </message>
 </context>
 <context>
     <name>GameRoot</name>
@@ -426,7 +597,7 @@ Le fichier n&apos;a pas pu être remis en l&apos;état et peut maintenant finir 
     </message>
     <message>
         <source>shows as UnnamedPlayer</source>
-        <translation>s&apos;affiche comme UnnamedPlayer</translation>
+        <translation type="vanished">s&apos;affiche comme UnnamedPlayer</translation>
     </message>
     <message>
         <source>cut after 1 character</source>
@@ -456,16 +627,44 @@ Le fichier n&apos;a pas pu être remis en l&apos;état et peut maintenant finir 
         <source>more than three spaces in a row dropped</source>
         <translation>plus de trois espaces de suite retirées</translation>
     </message>
+    <message>
+        <source>shows as %1</source>
+        <translation>s&apos;affiche comme %1</translation>
+    </message>
+    <message>
+        <source>cut before the first character</source>
+        <translation>coupé avant le premier caractère</translation>
+    </message>
+    <message>
+        <source>colours removed: no letter outside black</source>
+        <translation>couleurs retirées : aucune lettre non noire</translation>
+    </message>
+    <message>
+        <source>On a server: %1</source>
+        <translation>Sur un serveur : %1</translation>
+    </message>
+    <message>
+        <source>Servers will show this name as %1 (%2). Write it anyway?</source>
+        <translation>Les serveurs afficheront ce pseudo comme %1 (%2). L&apos;écrire quand même ?</translation>
+    </message>
+    <message>
+        <source>On an OpenArena server: %1</source>
+        <translation>Sur un serveur OpenArena : %1</translation>
+    </message>
+    <message>
+        <source>OpenArena servers will show this name as %1 (%2). Write it anyway?</source>
+        <translation>Les serveurs OpenArena afficheront ce pseudo comme %1 (%2). L&apos;écrire quand même ?</translation>
+    </message>
 </context>
 <context>
     <name>GameView</name>
     <message>
         <source>On a server: %1. %2</source>
-        <translation>Sur un serveur : %1. %2</translation>
+        <translation type="vanished">Sur un serveur : %1. %2</translation>
     </message>
     <message>
         <source>On a server: %1</source>
-        <translation>Sur un serveur : %1</translation>
+        <translation type="vanished">Sur un serveur : %1</translation>
     </message>
 </context>
 <context>
@@ -552,6 +751,25 @@ Le fichier n&apos;a pas pu être remis en l&apos;état et peut maintenant finir 
         <source>Problems, Comments suggestions? Email:</source>
         <translation>Problèmes, idées ? E-mail :</translation>
     </message>
+    <message>
+        <source>Quake 3 Glintwork logo</source>
+        <translation>Logo de Quake 3 Glintwork</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Co&amp;ller</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -565,7 +783,11 @@ Le fichier n&apos;a pas pu être remis en l&apos;état et peut maintenant finir 
     </message>
     <message>
         <source>Could not save %1 to %2. It will be forgotten when the program ends. Please check that the file and its folder can be written and that the disk is not full.</source>
-        <translation>Impossible d&apos;enregistrer %1 dans %2 ; ce sera perdu à la fermeture du programme. Vérifiez que le fichier et son dossier sont accessibles en écriture et que le disque n&apos;est pas plein.</translation>
+        <translation type="vanished">Impossible d&apos;enregistrer %1 dans %2 ; ce sera perdu à la fermeture du programme. Vérifiez que le fichier et son dossier sont accessibles en écriture et que le disque n&apos;est pas plein.</translation>
+    </message>
+    <message>
+        <source>Could not save %1 to %2. It will be forgotten when the program ends. Please check that the file and its folder can be read and written and that the disk is not full.</source>
+        <translation>Impossible d&apos;enregistrer %1 dans %2 ; ce sera perdu à la fermeture du programme. Vérifiez que le fichier et son dossier sont accessibles en lecture et en écriture et que le disque n&apos;est pas plein.</translation>
     </message>
 </context>
 </TS>

@@ -39,6 +39,62 @@
         <source>the character %1</source>
         <translation>znak %1</translation>
     </message>
+    <message>
+        <source>a soft hyphen</source>
+        <translation>miękki łącznik</translation>
+    </message>
+    <message>
+        <source>a zero width space</source>
+        <translation>spacja o zerowej szerokości</translation>
+    </message>
+    <message>
+        <source>a zero width non-joiner</source>
+        <translation>znak rozdzielający o zerowej szerokości</translation>
+    </message>
+    <message>
+        <source>a zero width joiner</source>
+        <translation>znak łączący o zerowej szerokości</translation>
+    </message>
+    <message>
+        <source>a left-to-right mark</source>
+        <translation>znacznik kierunku od lewej do prawej</translation>
+    </message>
+    <message>
+        <source>a right-to-left mark</source>
+        <translation>znacznik kierunku od prawej do lewej</translation>
+    </message>
+    <message>
+        <source>a left-to-right embedding</source>
+        <translation>osadzenie od lewej do prawej</translation>
+    </message>
+    <message>
+        <source>a right-to-left embedding</source>
+        <translation>osadzenie od prawej do lewej</translation>
+    </message>
+    <message>
+        <source>a pop directional formatting</source>
+        <translation>koniec formatowania kierunku</translation>
+    </message>
+    <message>
+        <source>a left-to-right override</source>
+        <translation>wymuszenie kierunku od lewej do prawej</translation>
+    </message>
+    <message>
+        <source>a right-to-left override</source>
+        <translation>wymuszenie kierunku od prawej do lewej</translation>
+    </message>
+    <message>
+        <source>a word joiner</source>
+        <translation>znak łączący słowa</translation>
+    </message>
+    <message>
+        <source>a byte order mark</source>
+        <translation>znacznik kolejności bajtów</translation>
+    </message>
+    <message>
+        <source>an invisible format character</source>
+        <translation>niewidoczny znak formatujący</translation>
+    </message>
 </context>
 <context>
     <name>CodeDisplay</name>
@@ -178,10 +234,49 @@ Brak JAKIEJKOLWIEK GWARANCJI, w granicach dozwolonych prawem.
     </message>
 </context>
 <context>
+    <name>ConfigReader</name>
+    <message>
+        <source>Load Name from Game</source>
+        <translation>Wczytaj nick z gry</translation>
+    </message>
+    <message>
+        <source>Only the first character fits in the name;</source>
+        <translation>W nicku mieści się tylko pierwszy znak;</translation>
+    </message>
+    <message>
+        <source>Only the first %1 characters fit in the name;</source>
+        <translation>W nicku mieszczą się tylko pierwsze znaki (%1);</translation>
+    </message>
+    <message>
+        <source>1 more was left out.</source>
+        <translation>pominięto jeszcze 1 znak.</translation>
+    </message>
+    <message>
+        <source>%1 more were left out.</source>
+        <translation>pominięto jeszcze %1 zn.</translation>
+    </message>
+    <message>
+        <source>There is no game config at %1. Start the game once, or choose its folder with Browse.</source>
+        <translation>Brak configu gry w %1. Uruchom raz grę albo wybierz jej folder przyciskiem „Wybierz”.</translation>
+    </message>
+    <message>
+        <source>The game config %1 could not be read.</source>
+        <translation>Nie udało się odczytać configu gry %1.</translation>
+    </message>
+    <message>
+        <source>The game config %1 does not set a name.</source>
+        <translation>Config gry %1 nie ustawia nicku.</translation>
+    </message>
+    <message>
+        <source>The name that the game config %1 sets has no characters to show.</source>
+        <translation>Nick ustawiony w configu gry %1 nie ma żadnych widocznych znaków.</translation>
+    </message>
+</context>
+<context>
     <name>ConfigWriter</name>
     <message>
         <source>Servers will show this name as %1 (%2). Write it anyway?</source>
-        <translation>Serwery pokażą ten nick jako %1 (%2). Zapisać mimo to?</translation>
+        <translation type="vanished">Serwery pokażą ten nick jako %1 (%2). Zapisać mimo to?</translation>
     </message>
     <message>
         <source>Servers change this name</source>
@@ -189,11 +284,11 @@ Brak JAKIEJKOLWIEK GWARANCJI, w granicach dozwolonych prawem.
     </message>
     <message>
         <source>Quake 3 is running. It does not read q3config.cfg again while it runs, and it will write the file anew, erasing the name line. You can copy the console command %1 to the clipboard instead and enter it in the game&apos;s console.</source>
-        <translation>Quake 3 jest uruchomiony. W trakcie gry nie wczytuje ponownie q3config.cfg i zapisze ten plik od nowa, kasując linię z nickiem. Zamiast tego możesz skopiować do schowka polecenie konsoli %1 i wpisać je w konsoli gry.</translation>
+        <translation type="vanished">Quake 3 jest uruchomiony. W trakcie gry nie wczytuje ponownie q3config.cfg i zapisze ten plik od nowa, kasując linię z nickiem. Zamiast tego możesz skopiować do schowka polecenie konsoli %1 i wpisać je w konsoli gry.</translation>
     </message>
     <message>
         <source>Quake 3 is running</source>
-        <translation>Quake 3 jest uruchomiony</translation>
+        <translation type="vanished">Quake 3 jest uruchomiony</translation>
     </message>
     <message>
         <source>The command %1 was copied to the clipboard. Open the game&apos;s console and paste it there.</source>
@@ -205,7 +300,7 @@ Brak JAKIEJKOLWIEK GWARANCJI, w granicach dozwolonych prawem.
     </message>
     <message>
         <source>Quake 3 cannot use %1 in a name. Please remove it and try again.</source>
-        <translation>Quake 3 nie przyjmie tego znaku w nicku: %1. Usuń go i spróbuj ponownie.</translation>
+        <translation type="vanished">Quake 3 nie przyjmie tego znaku w nicku: %1. Usuń go i spróbuj ponownie.</translation>
     </message>
     <message>
         <source>There was a problem writing to the file! Please click the CODE button, and note down the result so that you can enter it in Quake3. In addition, please make sure that you have entered the correct path for QUAKE3.EXE!</source>
@@ -226,6 +321,62 @@ Nie udało się przywrócić pliku do poprzedniego stanu; może się teraz końc
     <message>
         <source>Written to file</source>
         <translation>Zapisano w pliku</translation>
+    </message>
+    <message>
+        <source>No game folder is chosen: the settings hold none that can be used. Please choose the game&apos;s folder with Browse... and try again.</source>
+        <translation>Nie wybrano folderu gry: ustawienia nie zawierają żadnego, którego można użyć. Wybierz folder gry przyciskiem „Wybierz...” i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>%1 is running. It does not read q3config.cfg again while it runs, and it will write the file anew, erasing the name line. You can copy the console command %2 to the clipboard instead and enter it in the game&apos;s console.</source>
+        <translation>%1 działa. W trakcie gry nie wczytuje ponownie q3config.cfg i zapisze ten plik od nowa, kasując linię z nickiem. Zamiast tego możesz skopiować do schowka polecenie konsoli %2 i wpisać je w konsoli gry.</translation>
+    </message>
+    <message>
+        <source>%1 is running</source>
+        <translation>%1 działa</translation>
+    </message>
+    <message>
+        <source>The game keeps separate settings for %1 and reads those when you play it. Write the name there too?</source>
+        <translation>Gra ma osobne ustawienia dla %1 i używa ich, gdy grasz w ten mod. Zapisać nick także tam?</translation>
+    </message>
+    <message>
+        <source>The game keeps separate settings for %1 and reads those when you play them. Write the name there too?</source>
+        <translation>Gra ma osobne ustawienia dla %1 i używa ich, gdy grasz w te mody. Zapisać nick także tam?</translation>
+    </message>
+    <message>
+        <source>Settings of mods</source>
+        <translation>Ustawienia modów</translation>
+    </message>
+    <message>
+        <source>Only %1</source>
+        <translation>Tylko %1</translation>
+    </message>
+    <message>
+        <source>There was a problem writing to the file! Please click the CODE button, and note down the result so that you can enter it in %1. In addition, please make sure that you have chosen the folder that holds %2!</source>
+        <translation>Nie udało się zapisać pliku! Kliknij przycisk KOD i zanotuj wynik, aby wpisać go w %1. Sprawdź też, czy wybrano folder zawierający %2!</translation>
+    </message>
+    <message>
+        <source>%1 cannot use %2 in a name. Please remove it and try again.</source>
+        <translation>%1 nie przyjmie tego znaku w nicku: %2. Usuń go i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Name code was %1. This was written successfully to the files %2</source>
+        <translation>Kod nicku: %1. Zapisano go w plikach %2</translation>
+    </message>
+    <message>
+        <source>
+
+The name was written to %1.</source>
+        <translation>
+
+Nick zapisano w %1.</translation>
+    </message>
+    <message>
+        <source>
+
+It was not written to %1.</source>
+        <translation>
+
+Nie zapisano go w %1.</translation>
     </message>
 </context>
 <context>
@@ -333,6 +484,22 @@ Nie udało się przywrócić pliku do poprzedniego stanu; może się teraz końc
         <source>Drop a swatch here, or press Ctrl+Shift and a digit from 1 to 8, to colour every typed character. Click for About.</source>
         <translation>Upuść tu próbkę albo naciśnij Ctrl+Shift i cyfrę od 1 do 8, aby pokolorować wszystkie wpisane znaki. Kliknij, aby zobaczyć „O programie”.</translation>
     </message>
+    <message>
+        <source>Load Name from &amp;Game</source>
+        <translation>Wczytaj nick z &amp;gry</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Cofnij</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Przywróć</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Wklejanie</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -398,6 +565,10 @@ Nie udało się przywrócić pliku do poprzedniego stanu; może się teraz końc
         <source>Delete favourite?</source>
         <translation>Usunąć ulubiony?</translation>
     </message>
+    <message>
+        <source>Favourites</source>
+        <translation>Ulubione</translation>
+    </message>
 </context>
 <context>
     <name>GameRoot</name>
@@ -426,7 +597,7 @@ Nie udało się przywrócić pliku do poprzedniego stanu; może się teraz końc
     </message>
     <message>
         <source>shows as UnnamedPlayer</source>
-        <translation>widoczny jako UnnamedPlayer</translation>
+        <translation type="vanished">widoczny jako UnnamedPlayer</translation>
     </message>
     <message>
         <source>cut after 1 character</source>
@@ -456,16 +627,44 @@ Nie udało się przywrócić pliku do poprzedniego stanu; może się teraz końc
         <source>more than three spaces in a row dropped</source>
         <translation>usunięte ponad trzy spacje z rzędu</translation>
     </message>
+    <message>
+        <source>shows as %1</source>
+        <translation>widoczny jako %1</translation>
+    </message>
+    <message>
+        <source>cut before the first character</source>
+        <translation>ucięty przed pierwszym znakiem</translation>
+    </message>
+    <message>
+        <source>colours removed: no letter outside black</source>
+        <translation>usunięte kolory: brak liter innych niż czarne</translation>
+    </message>
+    <message>
+        <source>On a server: %1</source>
+        <translation>Na serwerze: %1</translation>
+    </message>
+    <message>
+        <source>Servers will show this name as %1 (%2). Write it anyway?</source>
+        <translation>Serwery pokażą ten nick jako %1 (%2). Zapisać mimo to?</translation>
+    </message>
+    <message>
+        <source>On an OpenArena server: %1</source>
+        <translation>Na serwerze OpenArena: %1</translation>
+    </message>
+    <message>
+        <source>OpenArena servers will show this name as %1 (%2). Write it anyway?</source>
+        <translation>Serwery OpenArena pokażą ten nick jako %1 (%2). Zapisać mimo to?</translation>
+    </message>
 </context>
 <context>
     <name>GameView</name>
     <message>
         <source>On a server: %1. %2</source>
-        <translation>Na serwerze: %1. %2</translation>
+        <translation type="vanished">Na serwerze: %1. %2</translation>
     </message>
     <message>
         <source>On a server: %1</source>
-        <translation>Na serwerze: %1</translation>
+        <translation type="vanished">Na serwerze: %1</translation>
     </message>
 </context>
 <context>
@@ -552,6 +751,25 @@ Nie udało się przywrócić pliku do poprzedniego stanu; może się teraz końc
         <source>Problems, Comments suggestions? Email:</source>
         <translation>Problemy, uwagi, pomysły? E-mail:</translation>
     </message>
+    <message>
+        <source>Quake 3 Glintwork logo</source>
+        <translation>Logo Quake 3 Glintwork</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Cofnij</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Przywróć</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Wklej</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -565,7 +783,11 @@ Nie udało się przywrócić pliku do poprzedniego stanu; może się teraz końc
     </message>
     <message>
         <source>Could not save %1 to %2. It will be forgotten when the program ends. Please check that the file and its folder can be written and that the disk is not full.</source>
-        <translation>Nie udało się zapisać %1 w %2; zmiana przepadnie po zamknięciu programu. Sprawdź, czy plik i jego folder są zapisywalne i czy dysk nie jest pełny.</translation>
+        <translation type="vanished">Nie udało się zapisać %1 w %2; zmiana przepadnie po zamknięciu programu. Sprawdź, czy plik i jego folder są zapisywalne i czy dysk nie jest pełny.</translation>
+    </message>
+    <message>
+        <source>Could not save %1 to %2. It will be forgotten when the program ends. Please check that the file and its folder can be read and written and that the disk is not full.</source>
+        <translation>Nie udało się zapisać %1 w %2; zmiana przepadnie po zamknięciu programu. Sprawdź, czy plik i jego folder można odczytać i zapisać oraz czy dysk nie jest pełny.</translation>
     </message>
 </context>
 </TS>

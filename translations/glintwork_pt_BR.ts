@@ -39,6 +39,62 @@
         <source>the character %1</source>
         <translation>o caractere %1</translation>
     </message>
+    <message>
+        <source>a soft hyphen</source>
+        <translation>um hífen opcional</translation>
+    </message>
+    <message>
+        <source>a zero width space</source>
+        <translation>um espaço de largura zero</translation>
+    </message>
+    <message>
+        <source>a zero width non-joiner</source>
+        <translation>um não conector de largura zero</translation>
+    </message>
+    <message>
+        <source>a zero width joiner</source>
+        <translation>um conector de largura zero</translation>
+    </message>
+    <message>
+        <source>a left-to-right mark</source>
+        <translation>uma marca da esquerda para a direita</translation>
+    </message>
+    <message>
+        <source>a right-to-left mark</source>
+        <translation>uma marca da direita para a esquerda</translation>
+    </message>
+    <message>
+        <source>a left-to-right embedding</source>
+        <translation>uma incorporação da esquerda para a direita</translation>
+    </message>
+    <message>
+        <source>a right-to-left embedding</source>
+        <translation>uma incorporação da direita para a esquerda</translation>
+    </message>
+    <message>
+        <source>a pop directional formatting</source>
+        <translation>um fim de formatação direcional</translation>
+    </message>
+    <message>
+        <source>a left-to-right override</source>
+        <translation>uma anulação da esquerda para a direita</translation>
+    </message>
+    <message>
+        <source>a right-to-left override</source>
+        <translation>uma anulação da direita para a esquerda</translation>
+    </message>
+    <message>
+        <source>a word joiner</source>
+        <translation>um conector de palavras</translation>
+    </message>
+    <message>
+        <source>a byte order mark</source>
+        <translation>uma marca de ordem de bytes</translation>
+    </message>
+    <message>
+        <source>an invisible format character</source>
+        <translation>um caractere de formatação invisível</translation>
+    </message>
 </context>
 <context>
     <name>CodeDisplay</name>
@@ -178,10 +234,49 @@ NÃO HÁ GARANTIA, na máxima extensão permitida por lei.
     </message>
 </context>
 <context>
+    <name>ConfigReader</name>
+    <message>
+        <source>Load Name from Game</source>
+        <translation>Carregar nick do jogo</translation>
+    </message>
+    <message>
+        <source>Only the first character fits in the name;</source>
+        <translation>Só o primeiro caractere cabe no nick;</translation>
+    </message>
+    <message>
+        <source>Only the first %1 characters fit in the name;</source>
+        <translation>Só os primeiros %1 caracteres cabem no nick;</translation>
+    </message>
+    <message>
+        <source>1 more was left out.</source>
+        <translation>1 outro ficou de fora.</translation>
+    </message>
+    <message>
+        <source>%1 more were left out.</source>
+        <translation>%1 outros ficaram de fora.</translation>
+    </message>
+    <message>
+        <source>There is no game config at %1. Start the game once, or choose its folder with Browse.</source>
+        <translation>Não há config do jogo em %1. Abra o jogo uma vez ou escolha a pasta dele com &quot;Procurar&quot;.</translation>
+    </message>
+    <message>
+        <source>The game config %1 could not be read.</source>
+        <translation>Não foi possível ler a config do jogo %1.</translation>
+    </message>
+    <message>
+        <source>The game config %1 does not set a name.</source>
+        <translation>A config do jogo %1 não define nenhum nick.</translation>
+    </message>
+    <message>
+        <source>The name that the game config %1 sets has no characters to show.</source>
+        <translation>O nick definido pela config do jogo %1 não tem caracteres para mostrar.</translation>
+    </message>
+</context>
+<context>
     <name>ConfigWriter</name>
     <message>
         <source>Servers will show this name as %1 (%2). Write it anyway?</source>
-        <translation>Os servidores vão mostrar este nick como %1 (%2). Gravar mesmo assim?</translation>
+        <translation type="vanished">Os servidores vão mostrar este nick como %1 (%2). Gravar mesmo assim?</translation>
     </message>
     <message>
         <source>Servers change this name</source>
@@ -189,11 +284,11 @@ NÃO HÁ GARANTIA, na máxima extensão permitida por lei.
     </message>
     <message>
         <source>Quake 3 is running. It does not read q3config.cfg again while it runs, and it will write the file anew, erasing the name line. You can copy the console command %1 to the clipboard instead and enter it in the game&apos;s console.</source>
-        <translation>O Quake 3 está aberto. Ele não relê o q3config.cfg enquanto roda e vai regravar o arquivo, apagando a linha do nick. Em vez disso, você pode copiar o comando de console %1 para a área de transferência e digitá-lo no console do jogo.</translation>
+        <translation type="vanished">O Quake 3 está aberto. Ele não relê o q3config.cfg enquanto roda e vai regravar o arquivo, apagando a linha do nick. Em vez disso, você pode copiar o comando de console %1 para a área de transferência e digitá-lo no console do jogo.</translation>
     </message>
     <message>
         <source>Quake 3 is running</source>
-        <translation>O Quake 3 está aberto</translation>
+        <translation type="vanished">O Quake 3 está aberto</translation>
     </message>
     <message>
         <source>The command %1 was copied to the clipboard. Open the game&apos;s console and paste it there.</source>
@@ -205,7 +300,7 @@ NÃO HÁ GARANTIA, na máxima extensão permitida por lei.
     </message>
     <message>
         <source>Quake 3 cannot use %1 in a name. Please remove it and try again.</source>
-        <translation>O Quake 3 não aceita este caractere no nick: %1. Remova-o e tente de novo.</translation>
+        <translation type="vanished">O Quake 3 não aceita este caractere no nick: %1. Remova-o e tente de novo.</translation>
     </message>
     <message>
         <source>There was a problem writing to the file! Please click the CODE button, and note down the result so that you can enter it in Quake3. In addition, please make sure that you have entered the correct path for QUAKE3.EXE!</source>
@@ -226,6 +321,62 @@ Não foi possível deixar o arquivo como estava, e ele pode terminar agora com u
     <message>
         <source>Written to file</source>
         <translation>Gravado no arquivo</translation>
+    </message>
+    <message>
+        <source>No game folder is chosen: the settings hold none that can be used. Please choose the game&apos;s folder with Browse... and try again.</source>
+        <translation>Nenhuma pasta do jogo foi escolhida: as configurações não têm nenhuma que possa ser usada. Escolha a pasta do jogo com &quot;Procurar...&quot; e tente de novo.</translation>
+    </message>
+    <message>
+        <source>%1 is running. It does not read q3config.cfg again while it runs, and it will write the file anew, erasing the name line. You can copy the console command %2 to the clipboard instead and enter it in the game&apos;s console.</source>
+        <translation>O %1 está aberto. Ele não relê o q3config.cfg enquanto roda e vai regravar o arquivo, apagando a linha do nick. Em vez disso, você pode copiar o comando de console %2 para a área de transferência e digitá-lo no console do jogo.</translation>
+    </message>
+    <message>
+        <source>%1 is running</source>
+        <translation>O %1 está aberto</translation>
+    </message>
+    <message>
+        <source>The game keeps separate settings for %1 and reads those when you play it. Write the name there too?</source>
+        <translation>O jogo guarda configurações separadas para %1 e as usa quando você joga esse mod. Gravar o nick lá também?</translation>
+    </message>
+    <message>
+        <source>The game keeps separate settings for %1 and reads those when you play them. Write the name there too?</source>
+        <translation>O jogo guarda configurações separadas para %1 e as usa quando você joga esses mods. Gravar o nick lá também?</translation>
+    </message>
+    <message>
+        <source>Settings of mods</source>
+        <translation>Configurações dos mods</translation>
+    </message>
+    <message>
+        <source>Only %1</source>
+        <translation>Apenas %1</translation>
+    </message>
+    <message>
+        <source>There was a problem writing to the file! Please click the CODE button, and note down the result so that you can enter it in %1. In addition, please make sure that you have chosen the folder that holds %2!</source>
+        <translation>Houve um problema ao gravar o arquivo! Clique no botão CÓDIGO e anote o resultado para digitá-lo no %1. Verifique também se você escolheu a pasta que contém %2!</translation>
+    </message>
+    <message>
+        <source>%1 cannot use %2 in a name. Please remove it and try again.</source>
+        <translation>O %1 não aceita este caractere no nick: %2. Remova-o e tente de novo.</translation>
+    </message>
+    <message>
+        <source>Name code was %1. This was written successfully to the files %2</source>
+        <translation>O código do nick era %1. Ele foi gravado com sucesso nos arquivos %2</translation>
+    </message>
+    <message>
+        <source>
+
+The name was written to %1.</source>
+        <translation>
+
+O nick foi gravado em %1.</translation>
+    </message>
+    <message>
+        <source>
+
+It was not written to %1.</source>
+        <translation>
+
+Ele não foi gravado em %1.</translation>
     </message>
 </context>
 <context>
@@ -333,6 +484,22 @@ Não foi possível deixar o arquivo como estava, e ele pode terminar agora com u
         <source>Drop a swatch here, or press Ctrl+Shift and a digit from 1 to 8, to colour every typed character. Click for About.</source>
         <translation>Solte uma amostra aqui, ou tecle Ctrl+Shift e um dígito de 1 a 8, para colorir todos os caracteres digitados. Clique para ver &quot;Sobre&quot;.</translation>
     </message>
+    <message>
+        <source>Load Name from &amp;Game</source>
+        <translation>Carregar nick do &amp;jogo</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Desfazer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Refazer</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Colar</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -398,6 +565,10 @@ Não foi possível deixar o arquivo como estava, e ele pode terminar agora com u
         <source>Delete favourite?</source>
         <translation>Excluir favorito?</translation>
     </message>
+    <message>
+        <source>Favourites</source>
+        <translation>Favoritos</translation>
+    </message>
 </context>
 <context>
     <name>GameRoot</name>
@@ -426,7 +597,7 @@ Não foi possível deixar o arquivo como estava, e ele pode terminar agora com u
     </message>
     <message>
         <source>shows as UnnamedPlayer</source>
-        <translation>aparece como UnnamedPlayer</translation>
+        <translation type="vanished">aparece como UnnamedPlayer</translation>
     </message>
     <message>
         <source>cut after 1 character</source>
@@ -456,16 +627,44 @@ Não foi possível deixar o arquivo como estava, e ele pode terminar agora com u
         <source>more than three spaces in a row dropped</source>
         <translation>mais de três espaços seguidos removidos</translation>
     </message>
+    <message>
+        <source>shows as %1</source>
+        <translation>aparece como %1</translation>
+    </message>
+    <message>
+        <source>cut before the first character</source>
+        <translation>cortado antes do primeiro caractere</translation>
+    </message>
+    <message>
+        <source>colours removed: no letter outside black</source>
+        <translation>cores removidas: nenhuma letra que não seja preta</translation>
+    </message>
+    <message>
+        <source>On a server: %1</source>
+        <translation>Num servidor: %1</translation>
+    </message>
+    <message>
+        <source>Servers will show this name as %1 (%2). Write it anyway?</source>
+        <translation>Os servidores vão mostrar este nick como %1 (%2). Gravar mesmo assim?</translation>
+    </message>
+    <message>
+        <source>On an OpenArena server: %1</source>
+        <translation>Num servidor de OpenArena: %1</translation>
+    </message>
+    <message>
+        <source>OpenArena servers will show this name as %1 (%2). Write it anyway?</source>
+        <translation>Os servidores de OpenArena vão mostrar este nick como %1 (%2). Gravar mesmo assim?</translation>
+    </message>
 </context>
 <context>
     <name>GameView</name>
     <message>
         <source>On a server: %1. %2</source>
-        <translation>Num servidor: %1. %2</translation>
+        <translation type="vanished">Num servidor: %1. %2</translation>
     </message>
     <message>
         <source>On a server: %1</source>
-        <translation>Num servidor: %1</translation>
+        <translation type="vanished">Num servidor: %1</translation>
     </message>
 </context>
 <context>
@@ -552,6 +751,25 @@ Não foi possível deixar o arquivo como estava, e ele pode terminar agora com u
         <source>Problems, Comments suggestions? Email:</source>
         <translation>Problemas, sugestões? E-mail:</translation>
     </message>
+    <message>
+        <source>Quake 3 Glintwork logo</source>
+        <translation>Logo do Quake 3 Glintwork</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Desfazer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Refazer</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>C&amp;olar</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -565,7 +783,11 @@ Não foi possível deixar o arquivo como estava, e ele pode terminar agora com u
     </message>
     <message>
         <source>Could not save %1 to %2. It will be forgotten when the program ends. Please check that the file and its folder can be written and that the disk is not full.</source>
-        <translation>Não foi possível salvar %1 em %2; isso se perderá ao fechar o programa. Verifique se o arquivo e a pasta dele podem ser gravados e se o disco não está cheio.</translation>
+        <translation type="vanished">Não foi possível salvar %1 em %2; isso se perderá ao fechar o programa. Verifique se o arquivo e a pasta dele podem ser gravados e se o disco não está cheio.</translation>
+    </message>
+    <message>
+        <source>Could not save %1 to %2. It will be forgotten when the program ends. Please check that the file and its folder can be read and written and that the disk is not full.</source>
+        <translation>Não foi possível salvar %1 em %2; isso se perderá ao fechar o programa. Verifique se o arquivo e a pasta dele podem ser lidos e gravados e se o disco não está cheio.</translation>
     </message>
 </context>
 </TS>

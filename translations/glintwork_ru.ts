@@ -39,6 +39,62 @@
         <source>the character %1</source>
         <translation>символ %1</translation>
     </message>
+    <message>
+        <source>a soft hyphen</source>
+        <translation>мягкий перенос</translation>
+    </message>
+    <message>
+        <source>a zero width space</source>
+        <translation>пробел нулевой ширины</translation>
+    </message>
+    <message>
+        <source>a zero width non-joiner</source>
+        <translation>разъединитель нулевой ширины</translation>
+    </message>
+    <message>
+        <source>a zero width joiner</source>
+        <translation>соединитель нулевой ширины</translation>
+    </message>
+    <message>
+        <source>a left-to-right mark</source>
+        <translation>метка направления слева направо</translation>
+    </message>
+    <message>
+        <source>a right-to-left mark</source>
+        <translation>метка направления справа налево</translation>
+    </message>
+    <message>
+        <source>a left-to-right embedding</source>
+        <translation>встраивание слева направо</translation>
+    </message>
+    <message>
+        <source>a right-to-left embedding</source>
+        <translation>встраивание справа налево</translation>
+    </message>
+    <message>
+        <source>a pop directional formatting</source>
+        <translation>конец форматирования направления</translation>
+    </message>
+    <message>
+        <source>a left-to-right override</source>
+        <translation>переопределение слева направо</translation>
+    </message>
+    <message>
+        <source>a right-to-left override</source>
+        <translation>переопределение справа налево</translation>
+    </message>
+    <message>
+        <source>a word joiner</source>
+        <translation>соединитель слов</translation>
+    </message>
+    <message>
+        <source>a byte order mark</source>
+        <translation>метка порядка байтов</translation>
+    </message>
+    <message>
+        <source>an invisible format character</source>
+        <translation>невидимый символ форматирования</translation>
+    </message>
 </context>
 <context>
     <name>CodeDisplay</name>
@@ -178,10 +234,49 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
 </context>
 <context>
+    <name>ConfigReader</name>
+    <message>
+        <source>Load Name from Game</source>
+        <translation>Загрузить ник из игры</translation>
+    </message>
+    <message>
+        <source>Only the first character fits in the name;</source>
+        <translation>В ник помещается только первый символ;</translation>
+    </message>
+    <message>
+        <source>Only the first %1 characters fit in the name;</source>
+        <translation>В ник помещаются только первые %1 симв.;</translation>
+    </message>
+    <message>
+        <source>1 more was left out.</source>
+        <translation>пропущен ещё 1 символ.</translation>
+    </message>
+    <message>
+        <source>%1 more were left out.</source>
+        <translation>пропущено ещё %1 симв.</translation>
+    </message>
+    <message>
+        <source>There is no game config at %1. Start the game once, or choose its folder with Browse.</source>
+        <translation>Конфиг игры %1 не найден. Запустите игру хотя бы раз или выберите её папку кнопкой «Обзор».</translation>
+    </message>
+    <message>
+        <source>The game config %1 could not be read.</source>
+        <translation>Не удалось прочитать конфиг игры %1.</translation>
+    </message>
+    <message>
+        <source>The game config %1 does not set a name.</source>
+        <translation>Конфиг игры %1 не задаёт ник.</translation>
+    </message>
+    <message>
+        <source>The name that the game config %1 sets has no characters to show.</source>
+        <translation>В нике, заданном конфигом игры %1, нет видимых символов.</translation>
+    </message>
+</context>
+<context>
     <name>ConfigWriter</name>
     <message>
         <source>Servers will show this name as %1 (%2). Write it anyway?</source>
-        <translation>Серверы покажут этот ник как %1 (%2). Всё равно записать?</translation>
+        <translation type="vanished">Серверы покажут этот ник как %1 (%2). Всё равно записать?</translation>
     </message>
     <message>
         <source>Servers change this name</source>
@@ -189,11 +284,11 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>Quake 3 is running. It does not read q3config.cfg again while it runs, and it will write the file anew, erasing the name line. You can copy the console command %1 to the clipboard instead and enter it in the game&apos;s console.</source>
-        <translation>Quake 3 запущена. Во время работы игра не перечитывает q3config.cfg и перезапишет файл, стерев строку с ником. Вместо этого можно скопировать консольную команду %1 в буфер обмена и ввести её в консоли игры.</translation>
+        <translation type="vanished">Quake 3 запущена. Во время работы игра не перечитывает q3config.cfg и перезапишет файл, стерев строку с ником. Вместо этого можно скопировать консольную команду %1 в буфер обмена и ввести её в консоли игры.</translation>
     </message>
     <message>
         <source>Quake 3 is running</source>
-        <translation>Quake 3 запущена</translation>
+        <translation type="vanished">Quake 3 запущена</translation>
     </message>
     <message>
         <source>The command %1 was copied to the clipboard. Open the game&apos;s console and paste it there.</source>
@@ -205,7 +300,7 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>Quake 3 cannot use %1 in a name. Please remove it and try again.</source>
-        <translation>Quake 3 не допускает в нике этот символ: %1. Удалите его и попробуйте снова.</translation>
+        <translation type="vanished">Quake 3 не допускает в нике этот символ: %1. Удалите его и попробуйте снова.</translation>
     </message>
     <message>
         <source>There was a problem writing to the file! Please click the CODE button, and note down the result so that you can enter it in Quake3. In addition, please make sure that you have entered the correct path for QUAKE3.EXE!</source>
@@ -226,6 +321,62 @@ The file could not be put back as it was and may now end in a partial line: %1</
     <message>
         <source>Written to file</source>
         <translation>Записано в файл</translation>
+    </message>
+    <message>
+        <source>No game folder is chosen: the settings hold none that can be used. Please choose the game&apos;s folder with Browse... and try again.</source>
+        <translation>Папка игры не выбрана: в настройках нет подходящей. Выберите папку игры кнопкой «Обзор...» и попробуйте снова.</translation>
+    </message>
+    <message>
+        <source>%1 is running. It does not read q3config.cfg again while it runs, and it will write the file anew, erasing the name line. You can copy the console command %2 to the clipboard instead and enter it in the game&apos;s console.</source>
+        <translation>%1 запущена. Во время работы игра не перечитывает q3config.cfg и перезапишет файл, стерев строку с ником. Вместо этого можно скопировать консольную команду %2 в буфер обмена и ввести её в консоли игры.</translation>
+    </message>
+    <message>
+        <source>%1 is running</source>
+        <translation>%1 запущена</translation>
+    </message>
+    <message>
+        <source>The game keeps separate settings for %1 and reads those when you play it. Write the name there too?</source>
+        <translation>Игра хранит отдельные настройки для %1 и читает их, когда вы играете в этот мод. Записать ник и туда?</translation>
+    </message>
+    <message>
+        <source>The game keeps separate settings for %1 and reads those when you play them. Write the name there too?</source>
+        <translation>Игра хранит отдельные настройки для %1 и читает их, когда вы играете в эти моды. Записать ник и туда?</translation>
+    </message>
+    <message>
+        <source>Settings of mods</source>
+        <translation>Настройки модов</translation>
+    </message>
+    <message>
+        <source>Only %1</source>
+        <translation>Только %1</translation>
+    </message>
+    <message>
+        <source>There was a problem writing to the file! Please click the CODE button, and note down the result so that you can enter it in %1. In addition, please make sure that you have chosen the folder that holds %2!</source>
+        <translation>Не удалось записать файл! Нажмите кнопку КОД и запишите результат, чтобы ввести его в %1. Также проверьте, что выбрана папка, в которой есть %2!</translation>
+    </message>
+    <message>
+        <source>%1 cannot use %2 in a name. Please remove it and try again.</source>
+        <translation>%1 не допускает в нике этот символ: %2. Удалите его и попробуйте снова.</translation>
+    </message>
+    <message>
+        <source>Name code was %1. This was written successfully to the files %2</source>
+        <translation>Код ника: %1. Он успешно записан в файлы %2</translation>
+    </message>
+    <message>
+        <source>
+
+The name was written to %1.</source>
+        <translation>
+
+Ник записан в %1.</translation>
+    </message>
+    <message>
+        <source>
+
+It was not written to %1.</source>
+        <translation>
+
+В %1 он не записан.</translation>
     </message>
 </context>
 <context>
@@ -333,6 +484,22 @@ The file could not be put back as it was and may now end in a partial line: %1</
         <source>Drop a swatch here, or press Ctrl+Shift and a digit from 1 to 8, to colour every typed character. Click for About.</source>
         <translation>Перетащите сюда образец или нажмите Ctrl+Shift и цифру от 1 до 8, чтобы окрасить все введённые символы. Щелчок открывает «О программе».</translation>
     </message>
+    <message>
+        <source>Load Name from &amp;Game</source>
+        <translation>Загрузить ник из &amp;игры</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Отменить</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Повторить</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Вставка</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -398,6 +565,10 @@ The file could not be put back as it was and may now end in a partial line: %1</
         <source>Delete favourite?</source>
         <translation>Удалить из избранного?</translation>
     </message>
+    <message>
+        <source>Favourites</source>
+        <translation>Избранное</translation>
+    </message>
 </context>
 <context>
     <name>GameRoot</name>
@@ -426,7 +597,7 @@ The file could not be put back as it was and may now end in a partial line: %1</
     </message>
     <message>
         <source>shows as UnnamedPlayer</source>
-        <translation>показан как UnnamedPlayer</translation>
+        <translation type="vanished">показан как UnnamedPlayer</translation>
     </message>
     <message>
         <source>cut after 1 character</source>
@@ -456,16 +627,44 @@ The file could not be put back as it was and may now end in a partial line: %1</
         <source>more than three spaces in a row dropped</source>
         <translation>убраны пробелы сверх трёх подряд</translation>
     </message>
+    <message>
+        <source>shows as %1</source>
+        <translation>показан как %1</translation>
+    </message>
+    <message>
+        <source>cut before the first character</source>
+        <translation>обрезан перед первым символом</translation>
+    </message>
+    <message>
+        <source>colours removed: no letter outside black</source>
+        <translation>цвета убраны: нет букв, кроме чёрных</translation>
+    </message>
+    <message>
+        <source>On a server: %1</source>
+        <translation>На сервере: %1</translation>
+    </message>
+    <message>
+        <source>Servers will show this name as %1 (%2). Write it anyway?</source>
+        <translation>Серверы покажут этот ник как %1 (%2). Всё равно записать?</translation>
+    </message>
+    <message>
+        <source>On an OpenArena server: %1</source>
+        <translation>На сервере OpenArena: %1</translation>
+    </message>
+    <message>
+        <source>OpenArena servers will show this name as %1 (%2). Write it anyway?</source>
+        <translation>Серверы OpenArena покажут этот ник как %1 (%2). Всё равно записать?</translation>
+    </message>
 </context>
 <context>
     <name>GameView</name>
     <message>
         <source>On a server: %1. %2</source>
-        <translation>На сервере: %1. %2</translation>
+        <translation type="vanished">На сервере: %1. %2</translation>
     </message>
     <message>
         <source>On a server: %1</source>
-        <translation>На сервере: %1</translation>
+        <translation type="vanished">На сервере: %1</translation>
     </message>
 </context>
 <context>
@@ -552,6 +751,25 @@ The file could not be put back as it was and may now end in a partial line: %1</
         <source>Problems, Comments suggestions? Email:</source>
         <translation>Проблемы, отзывы, идеи? Почта:</translation>
     </message>
+    <message>
+        <source>Quake 3 Glintwork logo</source>
+        <translation>Логотип Quake 3 Glintwork</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Отменить</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Повторить</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>В&amp;ставить</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -565,7 +783,11 @@ The file could not be put back as it was and may now end in a partial line: %1</
     </message>
     <message>
         <source>Could not save %1 to %2. It will be forgotten when the program ends. Please check that the file and its folder can be written and that the disk is not full.</source>
-        <translation>Не удалось сохранить %1 в %2; изменение пропадёт после закрытия программы. Проверьте, что файл и его папка доступны для записи и диск не заполнен.</translation>
+        <translation type="vanished">Не удалось сохранить %1 в %2; изменение пропадёт после закрытия программы. Проверьте, что файл и его папка доступны для записи и диск не заполнен.</translation>
+    </message>
+    <message>
+        <source>Could not save %1 to %2. It will be forgotten when the program ends. Please check that the file and its folder can be read and written and that the disk is not full.</source>
+        <translation>Не удалось сохранить %1 в %2; изменение пропадёт после закрытия программы. Проверьте, что файл и его папка доступны для чтения и записи и диск не заполнен.</translation>
     </message>
 </context>
 </TS>
