@@ -268,7 +268,7 @@ void TestGameRules::shortestIsTheLeastOfAllCodes()
         }
         return;
     }
-    // Every name of up to five cells over a letter, a space, a caret and a digit, uncoloured, red, black,
+    // Every name of up to six cells over a letter, a space, a caret and a digit, uncoloured, red, black,
     // green and white among them.
     const QList<Cell> choices{{"a", 0}, {"a", 1}, {"a", 8}, {" ", 2}, {"^", 0}, {"1", 7}};
     QList<Cell> cells;
@@ -282,7 +282,7 @@ void TestGameRules::shortestIsTheLeastOfAllCodes()
             cells.removeLast();
         }
     };
-    every(5);
+    every(6);
 }
 
 void TestGameRules::gameCodeShortensOnlyWhatServersWouldCut_data()
