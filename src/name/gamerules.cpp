@@ -43,15 +43,6 @@ char32_t sentByte(char32_t c)
     return sentAsDot(c) ? U'.' : c;
 }
 
-// "é", "é and %", "é, ü and %".
-QString listed(const QStringList& items)
-{
-    if (items.size() == 1)
-        return items.first();
-    return QCoreApplication::translate("GameRules", "%1 and %2")
-        .arg(items.first(items.size() - 1).join(QStringLiteral(", ")), items.last());
-}
-
 // What a server has kept of a name so far, fed one sent byte at a time.
 struct Cleaning {
     QList<char32_t> kept;
@@ -279,6 +270,14 @@ QList<DrawnCharacter> drawnCharacters(const QString& code)
         drawn.append({fromCodePoint(points[i]), colour});
     }
     return drawn;
+}
+
+QString listed(const QStringList& items)
+{
+    if (items.size() == 1)
+        return items.first();
+    return QCoreApplication::translate("GameRules", "%1 and %2")
+        .arg(items.first(items.size() - 1).join(QStringLiteral(", ")), items.last());
 }
 
 const ServerRule& serverRule(Game game)

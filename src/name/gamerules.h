@@ -72,6 +72,9 @@ inline constexpr std::array<ServerRule, 2> ServerRules{{
 
 [[nodiscard]] const ServerRule& serverRule(Game game);
 
+// Items as a sentence lists them: "é", "é and %", "é, ü and %"; also the mods a question names.
+[[nodiscard]] QString listed(const QStringList& items);
+
 struct ServerName {
     // As the server keeps it: Latin-1 characters only, % and everything above 127 already turned to ".".
     QString code;

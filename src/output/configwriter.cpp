@@ -40,15 +40,6 @@ QString noGameFolderText()
 namespace
 {
 
-// "cpma", "cpma and osp", "cpma, defrag and osp".
-QString listed(const QStringList& items)
-{
-    if (items.size() == 1)
-        return items.first();
-    return QCoreApplication::translate("GameRules", "%1 and %2")
-        .arg(items.first(items.size() - 1).join(QStringLiteral(", ")), items.last());
-}
-
 // Yes when the player still wants the name that servers will change.
 bool acceptsServersChange(const QString& code, const ServerRule& rule, MessageBoxes& messages)
 {
