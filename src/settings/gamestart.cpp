@@ -28,7 +28,7 @@ bool is(const QByteArray& word, const char* command)
 // The engine loops for ever on a config that executes itself; the model stops well after any real
 // config would have ended.
 constexpr int MaxInsertions = 1000;
-constexpr int MaxCommands = 200000;
+constexpr int MaxCommands = 1000000;
 
 const QByteArray NameCvar("name");
 
@@ -62,7 +62,7 @@ public:
     {
         if (result_.endless)
             return;
-        exec(file, ConfigPlace{});
+        exec(file, -1);
         runBuffer();
     }
 
@@ -93,7 +93,7 @@ private:
                 if (source.fixedLine > 0)
                     return {source.path, source.fixedLine};
                 const qsizetype offset = segment.offset + position - segment.start;
-                return {source.path, int(source.text.left(offset).count('\n')) + 1};
+                return {source.path, int(QByteArrayView(source.text).first(offset).count('\n')) + 1};
             }
         }
         return {};
@@ -141,7 +141,8 @@ private:
         return std::nullopt;
     }
 
-    void exec(QByteArray file, const ConfigPlace& from)
+    // `at` is the exec command's place in the buffer; -1 for the engine's own start.
+    void exec(QByteArray file, qsizetype at)
     {
         // Without an extension the engine adds ".cfg".
         const qsizetype dot = file.lastIndexOf('.');
@@ -151,24 +152,24 @@ private:
         const auto found = find(file, path);
         if (!found)
             return;
-        if (!countInsertion(from))
+        if (!countInsertion(at))
             return;
         result_.executed.append(path);
         if (!insert(Source{path, cString(found->bytes), 0}))
             result_.tooLarge.append(path);
     }
 
-    bool countInsertion(const ConfigPlace& from)
+    bool countInsertion(qsizetype at)
     {
         if (++insertions_ <= MaxInsertions)
             return true;
-        result_.endless = from;
+        result_.endless = placeOf(at);
         return false;
     }
 
-    void changeName(const ConfigPlace& place) { result_.lastChange = place; }
+    void changeName(qsizetype at) { result_.lastChange = placeOf(at); }
 
-    void set(const QByteArray& name, const QByteArray& value, const ConfigPlace& place)
+    void set(const QByteArray& name, const QByteArray& value, qsizetype at)
     {
         const QByteArray key = name.toLower();
         auto cvar = cvars_.find(key);
@@ -177,40 +178,43 @@ private:
         else
             cvar->value = value;
         if (key == NameCvar)
-            changeName(place);
+            changeName(at);
     }
 
-    void run(const QByteArrayList& words, const ConfigPlace& place)
+    // `at` is where the command starts in the buffer; its place is looked up only where it counts.
+    void run(const QByteArrayList& words, qsizetype at)
     {
         if (words.isEmpty())
             return;
         const QByteArray& command = words[0];
         if (is(command, "exec") || is(command, "execq")) {
             if (words.size() == 2)
-                exec(words[1], place);
+                exec(words[1], at);
         } else if (is(command, "vstr")) {
-            if (words.size() == 2 && countInsertion(place))
+            if (words.size() == 2 && countInsertion(at)) {
+                const ConfigPlace place = placeOf(at);
                 insert(Source{place.path, cvars_.value(words[1].toLower()).value, place.line});
+            }
         } else if (is(command, "set") || is(command, "seta") || is(command, "sets") || is(command, "setu")) {
             // With only the cvar's name the command shows the value and sets nothing.
             if (words.size() >= 3)
-                set(words[1], words.mid(2).join(' '), place);
+                set(words[1], words.mid(2).join(' '), at);
         } else if (is(command, "unset")) {
             if (words.size() == 2 && cvars_.remove(words[1].toLower()) && is(words[1], NameCvar))
-                changeName(place);
+                changeName(at);
         } else if (is(command, "reset")) {
             const auto cvar = cvars_.constFind(words.value(1).toLower());
             if (words.size() == 2 && cvar != cvars_.cend())
-                set(words[1], cvar->resetValue, place);
+                set(words[1], cvar->resetValue, at);
         } else if (is(command, "cvar_restart")) {
             // At start every cvar that a config made is the player's own, and a restart throws it out.
             const bool hadName = cvars_.contains(NameCvar);
             cvars_.clear();
             if (hadName)
-                changeName(place);
+                changeName(at);
         } else if (words.size() >= 2 && cvars_.contains(command.toLower())) {
             // A cvar's name used as a command sets it to the rest of the line.
-            set(command, words.mid(1).join(' '), place);
+            set(command, words.mid(1).join(' '), at);
         }
     }
 
@@ -225,7 +229,7 @@ private:
             const qsizetype end = std::min(commandEnd(buffer_, start), start + CommandLineLimit);
             const QByteArray line = buffer_.mid(start, end - start);
             position_ = std::min(end + 1, buffer_.size());
-            run(commandWords(line), placeOf(start));
+            run(commandWords(line), start);
             if (result_.endless)
                 break;
         }
