@@ -58,7 +58,7 @@ expect_box "Another config sets your name" \
     Return
 expect_box "Written to file" \
     "Name code was ^1N^1e^1w. This was written successfully to the files $base and $autoexec" Return
-tail -c 22 "$autoexec" | grep -aq 'seta Name "^1N^1e^1w"' || fail "autoexec.cfg did not get the name: $(cat "$autoexec")"
+tail -n 1 "$autoexec" | grep -aqF 'seta Name "^1N^1e^1w"' || fail "autoexec.cfg did not get the name: $(cat "$autoexec")"
 started=$(engine_start_name)
 [ "$started" = "^1N^1e^1w" ] || fail "after Apply the engine starts as $started"
 
