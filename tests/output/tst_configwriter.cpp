@@ -88,6 +88,7 @@ private Q_SLOTS:
     void asksBeforeWritingWhileTheGameRuns_data();
     void asksBeforeWritingWhileTheGameRuns();
     void findsAGameRunningAsThisUser();
+    void findsAGameByItsWholeProgramName();
     void faultsLeaveTheBytesExactOrSaySo_data();
     void faultsLeaveTheBytesExactOrSaySo();
     void nonRegularFileIsRefusedWithoutWaiting_data();
@@ -392,6 +393,40 @@ void TestConfigWriter::findsAGameRunningAsThisUser()
     FakeMessageBoxes messages;
     applyNameCode("^1A", gameInstall(config.root), messages, {&processes, &copied});
     QCOMPARE(messages.shown.first().title, QStringLiteral("Quake 3 is running"));
+}
+
+void TestConfigWriter::findsAGameByItsWholeProgramName()
+{
+    // OpenArena's own build: its name is longer than the 15 bytes the system keeps as the process name.
+    QTemporaryDir dir;
+    const QString standIn = dir.path() + "/openarena.x86_64";
+    QVERIFY(QFile::copy("/bin/sleep", standIn));
+    QProcess game;
+    game.start(standIn, {"31"});
+    QVERIFY(game.waitForStarted());
+    const auto stop = qScopeGuard([&] {
+        game.kill();
+        game.waitForFinished();
+    });
+    const auto gameRuns = [] {
+        const QList<RunningProgram> programs = SystemProcessList().runningPrograms();
+        return std::any_of(programs.begin(), programs.end(), [](const RunningProgram& program) {
+            return program.name == "openarena.x86_64" && program.arguments == QStringList{"31"};
+        });
+    };
+    QTRY_VERIFY(gameRuns());
+
+    QTemporaryDir home;
+    const QString root = home.path() + "/.openarena/";
+    QVERIFY(QDir().mkpath(root + "baseoa"));
+    QVERIFY(writeAll(root + "baseoa/q3config.cfg", "keep\n"));
+    SystemProcessList processes;
+    FakeClipboard copied;
+    FakeMessageBoxes messages;
+    messages.answers = {MessageAnswer::Cancel};
+    applyNameCode("^1A", gameInstall(root), messages, {&processes, &copied, home.path()});
+    QCOMPARE(messages.shown.first().title, QStringLiteral("OpenArena is running"));
+    QCOMPARE(readAll(root + "baseoa/q3config.cfg"), QByteArray("keep\n"));
 }
 
 void TestConfigWriter::faultsLeaveTheBytesExactOrSaySo_data()
