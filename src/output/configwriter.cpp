@@ -171,7 +171,11 @@ std::optional<QStringList> addLaterConfigs(const QString& code, const GameInstal
         addedOne = false;
         for (const GameStart& start : startsAfterWriting(install, configs.mods, paths, nameLine(code))) {
             const QString& setter = start.lastChange.path;
-            if (start.endless || !start.name || *start.name == wanted || setter.isEmpty() ||
+            // A written config that the game does not run is for the check after writing to name.
+            const bool writtenNotRun = std::any_of(paths.begin(), paths.end(), [&](const QString& path) {
+                return holdsFile(start.tooLarge, path);
+            });
+            if (start.endless || writtenNotRun || !start.name || *start.name == wanted || setter.isEmpty() ||
                 holdsFile(paths, setter) || holdsFile(asked, setter))
                 continue;
             asked.append(setter);

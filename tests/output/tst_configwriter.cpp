@@ -87,8 +87,8 @@ private Q_SLOTS:
     void asksBeforeWritingANameServersChange();
     void asksBeforeWritingWhileTheGameRuns_data();
     void asksBeforeWritingWhileTheGameRuns();
+    void findsAGameRunningAsThisUser_data();
     void findsAGameRunningAsThisUser();
-    void findsAGameByItsWholeProgramName();
     void faultsLeaveTheBytesExactOrSaySo_data();
     void faultsLeaveTheBytesExactOrSaySo();
     void nonRegularFileIsRefusedWithoutWaiting_data();
@@ -366,11 +366,29 @@ void TestConfigWriter::asksBeforeWritingWhileTheGameRuns()
                      "Coloured Name Code", MessageIcon::Information, MessageButtons::Ok, MessageAnswer::Ok}));
 }
 
+void TestConfigWriter::findsAGameRunningAsThisUser_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("baseFolder");
+    QTest::addColumn<QString>("title");
+
+    QTest::newRow("ioquake3") << "ioquake3"
+                              << "baseq3"
+                              << "Quake 3 is running";
+    // OpenArena's own build: its name is longer than the 15 bytes the system keeps as the process name.
+    QTest::newRow("openarena.x86_64") << "openarena.x86_64"
+                                      << "baseoa"
+                                      << "OpenArena is running";
+}
+
 void TestConfigWriter::findsAGameRunningAsThisUser()
 {
-    // A stand-in whose process name is the game's: any program, started under the game's file name.
+    QFETCH(QString, program);
+    QFETCH(QString, baseFolder);
+    QFETCH(QString, title);
+    // A stand-in whose program file has the game's name: any program, copied under that name.
     QTemporaryDir dir;
-    const QString standIn = dir.path() + "/ioquake3";
+    const QString standIn = dir.path() + '/' + program;
     QVERIFY(QFile::copy("/bin/sleep", standIn));
     QProcess game;
     game.start(standIn, {"30"});
@@ -379,54 +397,25 @@ void TestConfigWriter::findsAGameRunningAsThisUser()
         game.kill();
         game.waitForFinished();
     });
-    const auto gameRuns = [] {
+    const auto gameRuns = [&] {
         const QList<RunningProgram> programs = SystemProcessList().runningPrograms();
-        return std::any_of(programs.begin(), programs.end(), [](const RunningProgram& program) {
-            return program.name == "ioquake3" && program.arguments == QStringList{"30"};
+        return std::any_of(programs.begin(), programs.end(), [&](const RunningProgram& running) {
+            return running.name == program && running.arguments == QStringList{"30"};
         });
     };
     QTRY_VERIFY(gameRuns());
 
-    GameFolder config("keep\n");
-    SystemProcessList processes;
-    FakeClipboard copied;
-    FakeMessageBoxes messages;
-    applyNameCode("^1A", gameInstall(config.root), messages, {&processes, &copied});
-    QCOMPARE(messages.shown.first().title, QStringLiteral("Quake 3 is running"));
-}
-
-void TestConfigWriter::findsAGameByItsWholeProgramName()
-{
-    // OpenArena's own build: its name is longer than the 15 bytes the system keeps as the process name.
-    QTemporaryDir dir;
-    const QString standIn = dir.path() + "/openarena.x86_64";
-    QVERIFY(QFile::copy("/bin/sleep", standIn));
-    QProcess game;
-    game.start(standIn, {"31"});
-    QVERIFY(game.waitForStarted());
-    const auto stop = qScopeGuard([&] {
-        game.kill();
-        game.waitForFinished();
-    });
-    const auto gameRuns = [] {
-        const QList<RunningProgram> programs = SystemProcessList().runningPrograms();
-        return std::any_of(programs.begin(), programs.end(), [](const RunningProgram& program) {
-            return program.name == "openarena.x86_64" && program.arguments == QStringList{"31"};
-        });
-    };
-    QTRY_VERIFY(gameRuns());
-
-    QTemporaryDir home;
-    const QString root = home.path() + "/.openarena/";
-    QVERIFY(QDir().mkpath(root + "baseoa"));
-    QVERIFY(writeAll(root + "baseoa/q3config.cfg", "keep\n"));
+    QTemporaryDir root;
+    QVERIFY(QDir().mkpath(root.path() + '/' + baseFolder));
+    const QString config = root.path() + '/' + baseFolder + "/q3config.cfg";
+    QVERIFY(writeAll(config, "keep\n"));
     SystemProcessList processes;
     FakeClipboard copied;
     FakeMessageBoxes messages;
     messages.answers = {MessageAnswer::Cancel};
-    applyNameCode("^1A", gameInstall(root), messages, {&processes, &copied, home.path()});
-    QCOMPARE(messages.shown.first().title, QStringLiteral("OpenArena is running"));
-    QCOMPARE(readAll(root + "baseoa/q3config.cfg"), QByteArray("keep\n"));
+    applyNameCode("^1A", gameInstall(root.path() + '/'), messages, {&processes, &copied});
+    QCOMPARE(messages.shown.first().title, title);
+    QCOMPARE(readAll(config), QByteArray("keep\n"));
 }
 
 void TestConfigWriter::faultsLeaveTheBytesExactOrSaySo_data()
