@@ -18,6 +18,7 @@ private Q_SLOTS:
     void commandsAreCutAsTheEngineCutsThem_data();
     void commandsAreCutAsTheEngineCutsThem();
     void vstrOfItselfNeverEnds();
+    void execStaysInsideTheGameFolders();
     void shownNames_data();
     void shownNames();
 };
@@ -94,6 +95,25 @@ void TestGameStart::vstrOfItselfNeverEnds()
     const GameStart start = runConfigText("seta name A\nset loop \"vstr loop\"\nvstr loop\n", "x.cfg");
     QVERIFY(start.endless);
     QCOMPARE(start.endless->path, QStringLiteral("x.cfg"));
+}
+
+void TestGameStart::execStaysInsideTheGameFolders()
+{
+    // As the engine does: a path with ".." is not executed, a leading slash is dropped.
+    QTemporaryDir dir;
+    const QString root = dir.path() + "/game/";
+    const StartCase row{"",
+                        {{"baseq3/autoexec.cfg", "exec ../other/x\nexec /y\n"},
+                         {"other/x.cfg", "seta name Climbed\n"},
+                         {"baseq3/y.cfg", "seta name Slash\n"}},
+                        "",
+                        "Slash",
+                        "",
+                        {}};
+    QVERIFY(writeStartRoot(row, root));
+    const GameStart start = gameStart(gameInstall(root));
+    QCOMPARE(start.startName(), QStringLiteral("Slash"));
+    QCOMPARE(start.executed.last(), root + "baseq3/y.cfg");
 }
 
 void TestGameStart::shownNames_data()
