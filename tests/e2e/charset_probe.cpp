@@ -22,13 +22,16 @@ namespace
 // Each glyph is scaled to this grid of coverage values, whatever size either picture draws it at.
 constexpr int GridWidth = 8;
 constexpr int GridHeight = 12;
+// A pixel at least this much covered is ink; a cell of the grid at least this much is part of the glyph.
+constexpr double InkCoverage = 0.5;
 // The engine draws text in lines of 16 pixels at 640 x 480.
 constexpr int EngineLine = 16;
 constexpr int EngineLines = 4;
-// Most a glyph's coverage may differ from the engine's, on average over the grid (0 to 1). The engine
-// squeezes the 16 x 16 glyph into 8 x 16 pixels and filters it over the map behind it: an edge may move
-// by one engine pixel, an eighth of a glyph's width, and each glyph has about four such edges a row.
-constexpr double Tolerance = 0.2;
+// Most a glyph may differ from the engine's: the share of the two glyphs' inked grid cells that only one
+// of them has. The engine squeezes each 16 x 16 glyph into 8 x 16 pixels and filters it, which loses a
+// stroke one glyph pixel wide (the middle of OpenArena's "w": 4 of its 30 cells, 0.13), while the closest
+// two different letters of the name, "i" and "l", differ by only the gap under the dot of the "i" (0.17).
+constexpr double Tolerance = 0.15;
 
 struct Glyph {
     int left = 0, right = 0; // columns, inclusive
@@ -38,44 +41,56 @@ struct Glyph {
 
 QTextStream out(stdout);
 
-// The colour index whose colour the pixel shows with at least 60 % coverage over a dark background, or
-// -1. Over black (the view) a pixel is coverage times the colour; over the map the background adds little.
-int inkColour(QRgb pixel, const QList<int>& indices)
+// How much of the pixel the colour covers (0 to 1): its own channels above the others, so that white,
+// grey and the dark map behind the engine's text count for little; over black it is the glyph's alpha.
+double coverage(QRgb pixel, int colourIndex)
 {
-    for (int index : indices) {
-        const Colour colour = gameColour(index);
-        const int channels[3] = {int(colour & 0xFF), int(colour >> 8 & 0xFF), int(colour >> 16 & 0xFF)};
-        const int shown[3] = {qRed(pixel), qGreen(pixel), qBlue(pixel)};
-        bool close = true;
-        for (int c = 0; c < 3; ++c)
-            close = close && qAbs(shown[c] - channels[c]) < 102;
-        if (close)
-            return index;
+    const Colour colour = gameColour(colourIndex);
+    const int channels[3] = {int(colour & 0xFF), int(colour >> 8 & 0xFF), int(colour >> 16 & 0xFF)};
+    const int shown[3] = {qRed(pixel), qGreen(pixel), qBlue(pixel)};
+    int lit = 255, dark = 0;
+    for (int c = 0; c < 3; ++c) {
+        if (channels[c] > 127)
+            lit = std::min(lit, shown[c]);
+        else
+            dark = std::max(dark, shown[c]);
     }
-    return -1;
+    return std::clamp((lit - dark) / 255.0, 0.0, 1.0);
 }
 
-// The glyphs of one band of rows: runs of columns holding ink, each with its colour and its coverage
-// scaled to the grid (the band's inked rows make the glyph's height, the run its width).
-QList<Glyph> glyphsIn(const QImage& image, QRect band, const QList<int>& indices)
+struct Line {
+    QImage ink; // each pixel's coverage by the name's colour that covers it most, 0 to 255
+    int top = 0, bottom = -1;
+    QList<Glyph> glyphs;
+};
+
+// The glyphs of one band of rows: runs of columns holding ink, each with its colour.
+Line lineIn(const QImage& image, QRect band, const QList<int>& indices)
 {
-    QImage ink(band.size(), QImage::Format_Grayscale8);
-    ink.fill(0);
-    QList<int> colourOf(band.width(), -1);
+    Line line;
+    line.ink = QImage(band.size(), QImage::Format_Grayscale8);
+    line.ink.fill(0);
     QList<QHash<int, int>> votes(band.width());
-    int top = band.height(), bottom = -1;
+    line.top = band.height();
     for (int y = 0; y < band.height(); ++y) {
         for (int x = 0; x < band.width(); ++x) {
-            const int index = inkColour(image.pixel(band.x() + x, band.y() + y), indices);
-            if (index < 0)
+            int index = -1;
+            double most = 0;
+            for (int candidate : indices) {
+                const double covered = coverage(image.pixel(band.x() + x, band.y() + y), candidate);
+                if (covered > most) {
+                    most = covered;
+                    index = candidate;
+                }
+            }
+            line.ink.scanLine(y)[x] = uchar(qRound(most * 255));
+            if (most < InkCoverage)
                 continue;
-            ink.setPixel(x, y, 255);
             ++votes[x][index];
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
+            line.top = std::min(line.top, y);
+            line.bottom = std::max(line.bottom, y);
         }
     }
-    QList<Glyph> glyphs;
     for (int x = 0; x < band.width();) {
         if (votes[x].isEmpty()) {
             ++x;
@@ -97,23 +112,48 @@ QList<Glyph> glyphsIn(const QImage& image, QRect band, const QList<int>& indices
                 glyph.colourIndex = colour.key();
             }
         }
-        const QImage cut =
-            ink.copy(glyph.left, top, glyph.right - glyph.left + 1, bottom - top + 1)
-                .scaled(GridWidth, GridHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        for (int gy = 0; gy < GridHeight; ++gy)
-            for (int gx = 0; gx < GridWidth; ++gx)
-                glyph.grid.append(qGray(cut.pixel(gx, gy)) / 255.0);
-        glyphs.append(glyph);
+        line.glyphs.append(glyph);
     }
-    return glyphs;
+    return line;
 }
 
+// Each glyph's cell scaled to the grid. The game's letters stand on a fixed pitch: it and the first
+// cell's start are fitted to the glyphs' middles, so a glyph keeps its width and place within its cell;
+// the line's inked rows make the cell's height.
+void measureCells(Line& line)
+{
+    const qsizetype count = line.glyphs.size();
+    if (count < 2)
+        return;
+    const auto middle = [&](qsizetype i) { return (line.glyphs[i].left + line.glyphs[i].right + 1) / 2.0; };
+    const double pitch = (middle(count - 1) - middle(0)) / double(count - 1);
+    double origin = 0;
+    for (qsizetype i = 0; i < count; ++i)
+        origin += (middle(i) - (double(i) + 0.5) * pitch) / double(count);
+    for (qsizetype i = 0; i < count; ++i) {
+        const int left = qRound(origin + double(i) * pitch);
+        const int right = qRound(origin + double(i + 1) * pitch);
+        const QImage cut =
+            line.ink.copy(left, line.top, right - left, line.bottom - line.top + 1)
+                .scaled(GridWidth, GridHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        Glyph& glyph = line.glyphs[i];
+        glyph.grid.clear();
+        for (int gy = 0; gy < GridHeight; ++gy)
+            for (int gx = 0; gx < GridWidth; ++gx)
+                glyph.grid.append(qGray(cut.pixel(gx, gy)) >= qRound(InkCoverage * 255) ? 1 : 0);
+    }
+}
+
+// The share of the two glyphs' ink that only one of them has: 0 for the same shape, 1 for shapes that
+// do not overlap at all.
 double difference(const Glyph& a, const Glyph& b)
 {
-    double sum = 0;
-    for (qsizetype i = 0; i < a.grid.size(); ++i)
-        sum += qAbs(a.grid[i] - b.grid[i]);
-    return sum / double(a.grid.size());
+    double apart = 0, either = 0;
+    for (qsizetype i = 0; i < a.grid.size(); ++i) {
+        apart += qAbs(a.grid[i] - b.grid[i]);
+        either += std::max(a.grid[i], b.grid[i]);
+    }
+    return either > 0 ? apart / either : 0;
 }
 
 std::optional<QImage> engineShot(const QString& path)
@@ -156,12 +196,15 @@ int main(int argc, char** argv)
     }
 
     // The engine's line that shows the name: the first whose glyphs in the name's colours are as many.
-    QList<Glyph> engineGlyphs;
-    for (int line = 0; line < EngineLines && engineGlyphs.size() != name.size(); ++line)
-        engineGlyphs = glyphsIn(*engine, QRect(0, line * EngineLine, engine->width(), EngineLine), indices);
+    Line engineLine;
+    for (int line = 0; line < EngineLines && engineLine.glyphs.size() != name.size(); ++line)
+        engineLine = lineIn(*engine, QRect(0, line * EngineLine, engine->width(), EngineLine), indices);
     // The view's name row lies above its grey status line; only the name is in the name's colours.
-    const QList<Glyph> viewGlyphs =
-        glyphsIn(view, QRect(0, viewTop, view.width(), view.height() - viewTop), indices);
+    Line viewLine = lineIn(view, QRect(0, viewTop, view.width(), view.height() - viewTop), indices);
+    measureCells(engineLine);
+    measureCells(viewLine);
+    const QList<Glyph>& engineGlyphs = engineLine.glyphs;
+    const QList<Glyph>& viewGlyphs = viewLine.glyphs;
     out << "characters: " << characters << "; the engine shows " << engineGlyphs.size()
         << " glyphs, the view " << viewGlyphs.size() << Qt::endl;
     if (engineGlyphs.size() != name.size() || viewGlyphs.size() != name.size()) {
@@ -189,6 +232,18 @@ int main(int argc, char** argv)
             << QString::number(own, 'f', 3) << ", nearest other character " << nearest << " "
             << QString::number(other, 'f', 3) << (ok ? " ok" : " FAIL") << Qt::endl;
         pass = pass && ok;
+        // A glyph that fails shows both grids side by side: the view's, then the engine's.
+        if (!ok) {
+            for (int gy = 0; gy < GridHeight; ++gy) {
+                QString row;
+                for (int gx = 0; gx < GridWidth; ++gx)
+                    row += viewGlyphs[i].grid[gy * GridWidth + gx] > 0 ? u'#' : u'.';
+                row += QStringLiteral("  ");
+                for (int gx = 0; gx < GridWidth; ++gx)
+                    row += engineGlyphs[i].grid[gy * GridWidth + gx] > 0 ? u'#' : u'.';
+                out << row << Qt::endl;
+            }
+        }
     }
     out << (pass ? "PASS" : "FAIL") << ": tolerance " << Tolerance << Qt::endl;
     return pass ? 0 : 1;
