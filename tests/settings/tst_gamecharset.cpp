@@ -1,5 +1,6 @@
 #include "settings/gamecharset.h"
 #include "settings/gameinstall.h"
+#include "support/gamefiles.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -7,37 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <quazip.h>
-#include <quazipfile.h>
-#include <quazipnewinfo.h>
-
 namespace
 {
-
-// An uncompressed 32-bit TGA, rows top down, as the game's tools write one; with or without the
-// footer of the format's second version.
-QByteArray tga(const QImage& picture, bool footer)
-{
-    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
-    QByteArray data(18, '\0');
-    data[2] = 2;
-    data[12] = char(image.width() & 0xFF);
-    data[13] = char(image.width() >> 8);
-    data[14] = char(image.height() & 0xFF);
-    data[15] = char(image.height() >> 8);
-    data[16] = 32;
-    data[17] = 0x28; // eight bits of alpha, first row at the top
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            for (int channel : {qBlue(line[x]), qGreen(line[x]), qRed(line[x]), qAlpha(line[x])})
-                data += char(channel);
-        }
-    }
-    if (footer)
-        data += QByteArray(8, '\0') + QByteArrayLiteral("TRUEVISION-XFILE.\0");
-    return data;
-}
 
 // A 32 x 32 charset (cells of 2 x 2): the glyph of byte b is white at its top left pixel with an alpha of
 // its own (255 - b / 2), opaque grey at its bottom right, clear elsewhere.
@@ -51,19 +23,6 @@ QImage testCharset()
         image.setPixel(x + 1, y + 1, qRgba(128, 128, 128, 255));
     }
     return image;
-}
-
-void writeArchive(const QString& path, const QString& member, const QByteArray& data)
-{
-    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
-    QuaZip zip(path);
-    QVERIFY(zip.open(QuaZip::mdCreate));
-    QuaZipFile out(&zip);
-    QVERIFY(out.open(QIODevice::WriteOnly, QuaZipNewInfo(member)));
-    QCOMPARE(out.write(data), data.size());
-    out.close();
-    zip.close();
-    QCOMPARE(zip.getZipError(), 0);
 }
 
 bool near(const QColor& a, const QColor& b)
@@ -162,17 +121,17 @@ void TestGameCharset::shouldFindTheCharsetTheEngineUses()
         if (!folders.contains(folder))
             folders.append(folder);
         if (content == "charset")
-            writeArchive(path, member, tga(testCharset(), true));
+            QVERIFY(writeArchive(path, member, tgaFile(testCharset(), true)));
         else if (content == "footerless")
-            writeArchive(path, member, tga(testCharset(), false));
+            QVERIFY(writeArchive(path, member, tgaFile(testCharset(), false)));
         else if (content == "other")
-            writeArchive(path, "gfx/2d/other.tga", tga(testCharset(), true));
+            QVERIFY(writeArchive(path, "gfx/2d/other.tga", tgaFile(testCharset(), true)));
         else if (content == "upper")
-            writeArchive(path, member.toUpper(), tga(testCharset(), true));
+            QVERIFY(writeArchive(path, member.toUpper(), tgaFile(testCharset(), true)));
         else if (content == "large")
-            writeArchive(path, member, QByteArray(MaxCharsetBytes + 1, '\0'));
+            QVERIFY(writeArchive(path, member, QByteArray(MaxCharsetBytes + 1, '\0')));
         else if (content == "broken")
-            writeArchive(path, member, QByteArrayLiteral("not a picture"));
+            QVERIFY(writeArchive(path, member, QByteArrayLiteral("not a picture")));
         else {
             QVERIFY(QDir().mkpath(folder));
             QFile junk(path);
@@ -210,12 +169,15 @@ void TestGameCharset::shouldSearchSystemFoldersBeforeTheRoot()
 
     // The engine's base folder links each archive from the data folder: each counts once, and the
     // player's own archive comes after them.
-    writeArchive(system[1] + "/pak0.pk3", QString::fromLatin1(CharsetMember), tga(testCharset(), true));
-    writeArchive(system[1] + "/pak6.pk3", QString::fromLatin1(CharsetMember), tga(testCharset(), true));
+    QVERIFY(writeArchive(system[1] + "/pak0.pk3", QString::fromLatin1(CharsetMember),
+                         tgaFile(testCharset(), true)));
+    QVERIFY(writeArchive(system[1] + "/pak6.pk3", QString::fromLatin1(CharsetMember),
+                         tgaFile(testCharset(), true)));
     QVERIFY(QDir().mkpath(system[0]));
     QVERIFY(QFile::link(system[1] + "/pak0.pk3", system[0] + "/pak0.pk3"));
     QVERIFY(QFile::link(system[1] + "/pak6.pk3", system[0] + "/pak6.pk3"));
-    writeArchive(root + "baseoa/mine.pk3", QString::fromLatin1(CharsetMember), tga(testCharset(), true));
+    QVERIFY(writeArchive(root + "baseoa/mine.pk3", QString::fromLatin1(CharsetMember),
+                         tgaFile(testCharset(), true)));
     const QStringList archives = gameArchives(gameFolders(install, system));
     QCOMPARE(archives,
              (QStringList{system[0] + "/pak0.pk3", system[0] + "/pak6.pk3", root + "baseoa/mine.pk3"}));
