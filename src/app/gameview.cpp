@@ -164,7 +164,7 @@ void GameView::paintCharsetName(QPainter& painter)
     const int room = qFloor((width() - Margin) * ratio) - left;
     int size = glyphSizeFor(charset_.cellSize(), row);
     size = std::min(size, (room - shadowOffset(size)) / int(drawn_.size()));
-    if (charsetName_.isNull() || size != charsetGlyphSize_) {
+    if (charsetName_.isNull() || size != charsetGlyphSize_ || charsetName_.devicePixelRatio() != ratio) {
         charsetName_ = charset_.drawName(drawn_, size);
         charsetName_.setDevicePixelRatio(ratio);
         charsetGlyphSize_ = size;

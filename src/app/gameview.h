@@ -46,7 +46,7 @@ private:
     bool painted_ = false;
     bool charsetWanted_ = false;
     GameCharset charset_;
-    // The name drawn in the charset, kept until the name, the charset or the glyph size changes.
+    // The name drawn in the charset, kept until the name, the charset or the scale changes.
     QImage charsetName_;
     int charsetGlyphSize_ = 0;
 };

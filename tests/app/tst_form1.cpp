@@ -33,6 +33,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QtMath>
 
 #include "app/gameview.h"
 #include "app/namewidgets.h"
@@ -903,7 +904,11 @@ void TestForm1::gameViewDrawsTheNameInTheGameCharset()
     QVERIFY2(
         red.width() >= 8 && red.width() == red.height() && count == red.width() * red.height(),
         qPrintable(QStringLiteral("%1 red pixels in %2x%3").arg(count).arg(red.width()).arg(red.height())));
-    QVERIFY(red.bottom() < view->statusRect().top());
+    // In device pixels: on a screen scaled by a whole factor the glyph is a whole multiple of its cell.
+    const qreal ratio = shot.devicePixelRatio();
+    QVERIFY(red.bottom() < view->statusRect().top() * ratio);
+    if (ratio == qFloor(ratio))
+        QCOMPARE(red.width() % 16, 0);
     // What the view says stays as it was.
     QCOMPARE(view->accessibleName(), QStringLiteral("A. On an OpenArena server: 3/35"));
 }
