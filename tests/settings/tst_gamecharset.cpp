@@ -234,6 +234,8 @@ void TestGameCharset::shouldDrawANameOverItsShadow()
     const QList<DrawnCharacter> name{{QString(QChar(0)), 1}, {QString(QChar(0)), 3}};
     const QImage drawn = charset.drawName(name, glyphSize);
     const int shadow = shadowOffset(glyphSize);
+    // OpenArena's scoreboard draws its 16-pixel letters over a black copy 2 pixels right and down.
+    QCOMPARE(shadow, std::max(1, qRound(glyphSize / 8.0)));
     QCOMPARE(drawn.size(), QSize(2 * glyphSize + shadow, glyphSize + shadow));
     const int inner = glyphSize - 2;
     // The grey quarter tinted with the game's red, then its yellow; the second glyph over the first's
