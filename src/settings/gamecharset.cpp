@@ -107,6 +107,7 @@ QImage tinted(QImage glyph, const QColor& colour)
 
 QStringList systemGameFolders(Game game)
 {
+#ifdef Q_OS_LINUX
     // Debian's packages: the engine's base folder, which links each archive from the data folder.
     switch (game) {
     case Game::Quake3:
@@ -115,6 +116,10 @@ QStringList systemGameFolders(Game game)
         return {QStringLiteral("/usr/lib/openarena/baseoa"),
                 QStringLiteral("/usr/share/games/openarena/baseoa")};
     }
+#else
+    // A platform constant: elsewhere the game is only where the player installed it.
+    Q_UNUSED(game);
+#endif
     return {};
 }
 
