@@ -17,6 +17,7 @@
 #include "platform/keys.h"
 #include "platform/layout.h"
 #include "platform/messages.h"
+#include "settings/gamecharset.h"
 #include "settings/gameinstall.h"
 #include "settings/gameroot.h"
 #include "settings/settingsstore.h"
@@ -529,7 +530,9 @@ void Form1::activate()
 void Form1::showGameRoot(const QString& root)
 {
     Text1->setText(root);
-    gameView_->setServerRule(gameInstall(root).rule());
+    const GameInstall install = gameInstall(root);
+    gameView_->setServerRule(install.rule());
+    gameView_->setGameFolders(gameFolders(install, systemGameFolders(install.game)));
     refreshGameView();
 }
 

@@ -4,9 +4,11 @@
 #include "name/composer.h"
 #include "output/configwriter.h"
 #include "platform/layout.h"
+#include "settings/gamecharset.h"
 #include "settings/gameroot.h"
 #include "settings/settingsstore.h"
 #include "support/fakes.h"
+#include "support/gamefiles.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -31,6 +33,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QtMath>
 
 #include "app/gameview.h"
 #include "app/namewidgets.h"
@@ -133,6 +136,7 @@ private Q_SLOTS:
     void gameViewShowsEveryReason();
     void gameViewReadsAsOneStaticText();
     void gameViewFollowsTheGameOfTheRootFolder();
+    void gameViewDrawsTheNameInTheGameCharset();
     void codeAndApplyUseTheShortestCodeOnlyWhenTheNameIsTooLong();
     void favouritesMenuShowsStoredCaptionsLiterally();
     void settingsThatCouldNotBeSavedAreReportedAndNotShown();
@@ -862,6 +866,51 @@ void TestForm1::gameViewReadsAsOneStaticText()
     dropSwatch(cell(2), 8);
     QCOMPARE(accessible->text(QAccessible::Name),
              QStringLiteral("Ab. On a server: 4/35: black shows as the colour before it"));
+}
+
+void TestForm1::gameViewDrawsTheNameInTheGameCharset()
+{
+    // A charset whose "A" fills its cell and whose other glyphs are empty, in the player's own archive,
+    // which comes after any the system has.
+    QImage charset(256, 256, QImage::Format_ARGB32);
+    charset.fill(Qt::transparent);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            charset.setPixel('A' % 16 * 16 + x, 'A' / 16 * 16 + y, qRgba(255, 255, 255, 255));
+    const QString root = dir_->path() + "/.openarena/";
+    QVERIFY(writeArchive(root + "baseoa/zzz-mine.pk3", QString::fromLatin1(CharsetMember),
+                         tgaFile(charset, true)));
+    store_->WriteSetting(AppName, "Locations", "Q3Root", root);
+    auto* view = window_->findChild<GameView*>("GameView");
+    window_->showCentred();
+    QVERIFY(!view->drawsInGameCharset());
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QTRY_VERIFY(view->drawsInGameCharset());
+
+    type("A");
+    dropSwatch(cell(1), 1);
+    // The glyph of "A" in the game's red: a solid square, its shadow black on black.
+    const QImage shot = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QRect red;
+    int count = 0;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            if (shot.pixel(x, y) == qRgb(255, 0, 0)) {
+                red |= QRect(x, y, 1, 1);
+                ++count;
+            }
+        }
+    }
+    QVERIFY2(
+        red.width() >= 8 && red.width() == red.height() && count == red.width() * red.height(),
+        qPrintable(QStringLiteral("%1 red pixels in %2x%3").arg(count).arg(red.width()).arg(red.height())));
+    // In device pixels: on a screen scaled by a whole factor the glyph is a whole multiple of its cell.
+    const qreal ratio = shot.devicePixelRatio();
+    QVERIFY(red.bottom() < view->statusRect().top() * ratio);
+    if (ratio == qFloor(ratio))
+        QCOMPARE(red.width() % 16, 0);
+    // What the view says stays as it was.
+    QCOMPARE(view->accessibleName(), QStringLiteral("A. On an OpenArena server: 3/35"));
 }
 
 void TestForm1::gameViewFollowsTheGameOfTheRootFolder()
