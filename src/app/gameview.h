@@ -17,9 +17,9 @@ public:
     void showName(const QString& plainCode);
     // The rule of the game's server that the view follows; Quake 3's until told.
     void setServerRule(const ServerRule& rule);
-    [[nodiscard]] QString statusText() const;
     [[nodiscard]] QString shownText() const;
-    // The line under the name, as drawn: it wraps within the view's width.
+    // The line under the name, as drawn: the bytes a server keeps and why it changes the name, one
+    // sentence; it wraps within the view's width.
     [[nodiscard]] QString statusLine() const;
     [[nodiscard]] QFont nameFont() const;
     [[nodiscard]] QFont statusFont() const;

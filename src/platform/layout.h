@@ -41,7 +41,8 @@ void shrinkToWidth(QLabel* label, const QString& text, int width);
 // Shrinks a word-wrapped label's font, starting from its window's, until its text fits its height.
 void shrinkToHeight(QLabel* label);
 
-// Breaks a button's caption at spaces so that each line fits the button, as the layout expects.
+// Breaks a button's caption at spaces so that each line fits the button, as the layout expects, in as few
+// and as even lines as it can; never at a no-break space, nor before a number ("Quake 3").
 void setWrappedCaption(QPushButton* button, const QString& caption);
 
 // The contrast ratio of two colours by the WCAG formula, from 1 (same) to 21 (black on white).

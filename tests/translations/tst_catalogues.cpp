@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -106,6 +107,49 @@ struct Fit {
     qreal points; // the font's size: a label that shrinks its text to fit must not shrink it further
 };
 
+// Where each line of a label's text is drawn, with a space after it, so that two texts that touch count as
+// overlapping; a picture's whole label.
+QList<QRect> drawnLines(const QLabel* label)
+{
+    if (label->text().isEmpty())
+        return {label->geometry()};
+    const QFontMetrics metrics = label->fontMetrics();
+    if (label->wordWrap())
+        return {metrics.boundingRect(QRect(label->pos(), QSize(label->width(), 10000)),
+                                     int(label->alignment()) | Qt::TextWordWrap, shownText(label->text()))};
+    const QStringList lines = shownText(label->text()).split(u'\n');
+    QList<QRect> drawn;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QSize size(metrics.horizontalAdvance(lines[i] + u' '), metrics.height());
+        QRect line = QStyle::alignedRect(
+            label->layoutDirection(), label->alignment() & Qt::AlignHorizontal_Mask, size, label->geometry());
+        line.moveTop(label->y() + int(i) * metrics.lineSpacing());
+        drawn.append(line);
+    }
+    return drawn;
+}
+
+// How far a label's text reaches into the text or picture of another label beside it, in pixels.
+int overlapWithNeighbours(const QLabel* label)
+{
+    int overlap = 0;
+    for (const QLabel* other : label->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (other == label)
+            continue;
+        for (const QRect& mine : drawnLines(label))
+            for (const QRect& theirs : drawnLines(other))
+                overlap = std::max(overlap, mine.intersected(theirs).width());
+    }
+    return overlap;
+}
+
+// A caption broken before a number ("Quake" / "3") or inside a hyphenated word ("E-" / "mail").
+bool splitsBadly(const QString& text)
+{
+    static const QRegularExpression badBreak(QStringLiteral(R"(-\n|\n\d+(\n|$))"));
+    return badBreak.match(text).hasMatch();
+}
+
 QList<Fit> fits(QWidget& window)
 {
     QList<Fit> result;
@@ -117,11 +161,17 @@ QList<Fit> fits(QWidget& window)
     };
     for (QWidget* widget : window.findChildren<QWidget*>()) {
         if (auto* button = qobject_cast<QPushButton*>(widget)) {
-            // Room as the button's caption wrapping reckons it.
+            // Room as the button's caption wrapping reckons it, across and down.
             add(button, button->text(),
                 widestLine(button->fontMetrics(), button->text()) - (button->width() - 8));
+            add(button, button->text() + QStringLiteral(" (lines)"),
+                int(button->text().count(u'\n') + 1) * button->fontMetrics().lineSpacing() -
+                    (button->height() - 4));
+            add(button, button->text() + QStringLiteral(" (split)"), splitsBadly(button->text()) ? 1 : 0);
         } else if (auto* label = qobject_cast<QLabel*>(widget); label && !label->text().isEmpty()) {
-            if (label->wordWrap())
+            add(label, label->text() + QStringLiteral(" (split)"), splitsBadly(label->text()) ? 1 : 0);
+            add(label, label->text() + QStringLiteral(" (neighbours)"), overlapWithNeighbours(label));
+            if (label->wordWrap() && !label->text().contains(u'\n'))
                 add(label, label->text(), label->heightForWidth(label->width()) - label->height());
             else
                 add(label, label->text(),
