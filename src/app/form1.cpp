@@ -126,7 +126,8 @@ void Form1::buildNameFrame(QWidget* central)
     const int roomLeftOfCells = twips(1320 - 360) - 1;
     shrinkToWidth(addLabel(frame, "lbl_name", tr("Enter Name:"), twipsRect(360, 360, 1095, 255)),
                   roomLeftOfCells);
-    shrinkToWidth(addLabel(frame, "lbl_colour", tr("Drag colour:"), twipsRect(360, 960, 945, 255)),
+    // Its words tell that the swatches are dragged: in a language that needs more room they take two lines.
+    wrapBesideRow(addLabel(frame, "lbl_colour", tr("Drag colour:"), twipsRect(360, 960, 945, 255)),
                   roomLeftOfCells);
 
     hideMarkersFromAssistiveTechnology();

@@ -43,6 +43,22 @@ void shrinkToWidth(QLabel* label, const QString& text, int width)
     label->setFont(font);
 }
 
+void wrapBesideRow(QLabel* label, int width)
+{
+    const QRect row = label->geometry();
+    if (label->fontMetrics().horizontalAdvance(label->text()) <= width)
+        return;
+    QString longestWord;
+    for (const QString& word : label->text().split(u' '))
+        if (label->fontMetrics().horizontalAdvance(word) >
+            label->fontMetrics().horizontalAdvance(longestWord))
+            longestWord = word;
+    shrinkToWidth(label, longestWord, width);
+    label->setWordWrap(true);
+    const int height = label->heightForWidth(width);
+    label->setGeometry(row.x(), row.center().y() + 1 - height / 2, width, height);
+}
+
 void shrinkToHeight(QLabel* label)
 {
     QFont font = label->parentWidget() ? label->parentWidget()->font() : label->font();

@@ -38,6 +38,10 @@ void useLayoutFont(QWidget* window);
 void shrinkToWidth(QLabel* label, int width);
 void shrinkToWidth(QLabel* label, const QString& text, int width);
 
+// Gives a label that is too long for the width two lines, centred on the row it stands beside; only a
+// word too long even for that shrinks the font.
+void wrapBesideRow(QLabel* label, int width);
+
 // Shrinks a word-wrapped label's font, starting from its window's, until its text fits its height.
 void shrinkToHeight(QLabel* label);
 

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -34,7 +35,8 @@ struct Entry {
     bool finished = false;
 };
 
-// The current texts of a .ts file; vanished and obsolete ones are history, not catalogue.
+// The current texts of a .ts file, each plural form of a count an entry of its own; vanished and obsolete
+// ones are history, not catalogue.
 QList<Entry> readCatalogue(const QString& path)
 {
     QFile file(path);
@@ -44,6 +46,14 @@ QList<Entry> readCatalogue(const QString& path)
     QXmlStreamReader xml(&file);
     QString context;
     Entry entry;
+    bool numerus = false;
+    QString type;
+    const auto add = [&](const QString& translation) {
+        entry.translation = translation;
+        entry.finished = type.isEmpty() && !translation.isEmpty();
+        if (type != u"vanished" && type != u"obsolete")
+            entries.append(entry);
+    };
     while (!xml.atEnd()) {
         xml.readNext();
         if (!xml.isStartElement())
@@ -52,14 +62,15 @@ QList<Entry> readCatalogue(const QString& path)
             context = xml.readElementText();
         } else if (xml.name() == u"message") {
             entry = {context, {}, {}, false};
+            numerus = xml.attributes().value(QStringLiteral("numerus")) == u"yes";
         } else if (xml.name() == u"source") {
             entry.source = xml.readElementText();
         } else if (xml.name() == u"translation") {
-            const QString type = xml.attributes().value(QStringLiteral("type")).toString();
-            entry.translation = xml.readElementText();
-            entry.finished = type.isEmpty() && !entry.translation.isEmpty();
-            if (type != u"vanished" && type != u"obsolete")
-                entries.append(entry);
+            type = xml.attributes().value(QStringLiteral("type")).toString();
+            if (!numerus)
+                add(xml.readElementText());
+        } else if (xml.name() == u"numerusform") {
+            add(xml.readElementText());
         }
     }
     if (xml.hasError())
@@ -213,6 +224,11 @@ private Q_SLOTS:
     void windowsFitWhereEnglishFits();
     void desktopLanguagePicksTheCatalogues_data();
     void desktopLanguagePicksTheCatalogues();
+    void frenchSpacesDoNotBreak();
+    void keysAreNamedAsQtNamesThem_data();
+    void keysAreNamedAsQtNamesThem();
+    void englishCountsHaveTheirOwnForms_data();
+    void englishCountsHaveTheirOwnForms();
 
 private:
     [[nodiscard]] QList<QList<Fit>> measureWindows();
@@ -406,6 +422,84 @@ void TestCatalogues::desktopLanguagePicksTheCatalogues()
     qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator*>());
     QCOMPARE(shownFile, file);
     QCOMPARE(shownYes, yes);
+}
+
+// A line may break at a space but not at a no-break space: French typography keeps ":", ";", "?", "!" and
+// the inside of « » with the word they belong to.
+void TestCatalogues::frenchSpacesDoNotBreak()
+{
+    static const QRegularExpression breakable(
+        QStringLiteral(R"([^\x{00a0}\x{202f}][;?!]|[^\x{00a0}\x{202f}]:(?!//)|«[^\x{00a0}]|[^\x{00a0}]»)"));
+    QStringList faults;
+    for (const Entry& entry : readCatalogue(QStringLiteral(CATALOGUE_SOURCES "/glintwork_fr.ts"))) {
+        for (auto match = breakable.globalMatch(entry.translation); match.hasNext();)
+            faults.append(QStringLiteral("\"%1\" in \"%2\"").arg(match.next().captured(), entry.translation));
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+void TestCatalogues::keysAreNamedAsQtNamesThem_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("one");       // Ctrl+1, as Qt's menus name it in that language
+    QTest::addColumn<QString>("wholeName"); // Ctrl+Shift+1
+    QTest::newRow("English") << "en_GB"
+                             << "Ctrl+1"
+                             << "Ctrl+Shift+1";
+    QTest::newRow("German") << "de_DE"
+                            << "Strg+1"
+                            << "Strg+Umschalt+1";
+    QTest::newRow("Spanish") << "es_ES"
+                             << "Control+1"
+                             << "Control+Mayúsculas+1";
+    QTest::newRow("French") << "fr_FR"
+                            << "Ctrl+1"
+                            << "Ctrl+Maj+1";
+}
+
+// The swatches' and the logo's hints name the keys as the menus beside them do.
+void TestCatalogues::keysAreNamedAsQtNamesThem()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, one);
+    QFETCH(QString, wholeName);
+    installTranslations(*QCoreApplication::instance(), QLocale(language), QStringLiteral(CATALOGUES));
+    QString swatchHint;
+    QString logoHint;
+    {
+        Form1 window({*store_, messages_, clipboard_, processes_, scriptedPickerFactory(nullptr), running_});
+        swatchHint = window.findChild<QWidget*>("Char1red")->toolTip();
+        logoHint = window.findChild<QWidget*>("picture_vantrilogo")->toolTip();
+    }
+    const QString undo = QKeySequence(QKeySequence::Undo).toString(QKeySequence::NativeText);
+    qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator*>());
+    QVERIFY2(swatchHint.contains(one + u' ') && swatchHint.contains(wholeName + u' '),
+             qPrintable(swatchHint));
+    QVERIFY2(logoHint.contains(wholeName) && logoHint.contains(wholeName.chopped(1) + u'8'),
+             qPrintable(logoHint));
+    QCOMPARE(undo.section(u'+', 0, 0), one.section(u'+', 0, 0));
+}
+
+void TestCatalogues::englishCountsHaveTheirOwnForms_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("one") << 1 << "1 more was left out.";
+    QTest::newRow("two") << 2 << "2 more were left out.";
+    QTest::newRow("twenty-one") << 21 << "21 more were left out.";
+}
+
+// Also on a desktop whose language has no catalogue, and in the C locale.
+void TestCatalogues::englishCountsHaveTheirOwnForms()
+{
+    QFETCH(int, count);
+    QFETCH(QString, text);
+    for (const char* locale : {"C", "it_IT"}) {
+        qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator*>());
+        QVERIFY(
+            !installTranslations(*QCoreApplication::instance(), QLocale(locale), QStringLiteral(CATALOGUES)));
+        QCOMPARE(QCoreApplication::translate("ConfigReader", "%n more were left out.", nullptr, count), text);
+    }
 }
 
 QTEST_MAIN(TestCatalogues)
