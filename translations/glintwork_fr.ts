@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>a byte order mark</source>
-        <translation>une marque d&apos;ordre des octets (BOM)</translation>
+        <translation>une marque d&apos;ordre des octets</translation>
     </message>
     <message>
         <source>an invisible format character</source>

@@ -505,7 +505,7 @@ Nie zapisano go w %1.</translation>
     </message>
     <message>
         <source>Orga&amp;nise Faves</source>
-        <translation>&amp;Zarządzaj ulubionymi</translation>
+        <translation>&amp;Porządkuj ulubione</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -594,7 +594,7 @@ Nie zapisano go w %1.</translation>
     </message>
     <message>
         <source>Organise Favourites...</source>
-        <translation>Zarządzaj ulubionymi...</translation>
+        <translation>Porządkuj ulubione...</translation>
     </message>
     <message>
         <source>&amp;Done</source>
@@ -784,7 +784,7 @@ Nie zapisano go w %1.</translation>
     </message>
     <message>
         <source>3. To remove a Favourite, click &quot;Organise Faves&quot; in the Faves menu, and select and delete where appropriate.</source>
-        <translation>3. Aby usunąć ulubiony nick, kliknij „Zarządzaj ulubionymi” w menu „Ulubione”, zaznacz go i usuń.</translation>
+        <translation>3. Aby usunąć ulubiony nick, kliknij „Porządkuj ulubione” w menu „Ulubione”, zaznacz go i usuń.</translation>
     </message>
     <message>
         <source>4. To use a fave again, simply click on its title in the Faves menu.</source>

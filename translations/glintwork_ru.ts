@@ -505,7 +505,7 @@ It was not written to %1.</source>
     </message>
     <message>
         <source>Orga&amp;nise Faves</source>
-        <translation>&amp;Управление избранным</translation>
+        <translation>&amp;Правка избранного</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -545,7 +545,7 @@ It was not written to %1.</source>
     </message>
     <message>
         <source>Drop a swatch here, or press %1 to %2, to colour every typed character. Click for About.</source>
-        <translation>Перетащите сюда образец или нажмите одно из сочетаний от %1 до %2, чтобы окрасить все введённые символы. Щелчок открывает «О программе».</translation>
+        <translation>Перетащите сюда образец или нажмите %1…%2, чтобы окрасить все введённые символы. Щелчок открывает «О программе».</translation>
     </message>
 </context>
 <context>
@@ -594,7 +594,7 @@ It was not written to %1.</source>
     </message>
     <message>
         <source>Organise Favourites...</source>
-        <translation>Управление избранным...</translation>
+        <translation>Правка избранного</translation>
     </message>
     <message>
         <source>&amp;Done</source>
@@ -784,7 +784,7 @@ It was not written to %1.</source>
     </message>
     <message>
         <source>3. To remove a Favourite, click &quot;Organise Faves&quot; in the Faves menu, and select and delete where appropriate.</source>
-        <translation>3. Чтобы удалить ник из избранного, выберите «Управление избранным» в меню «Избранное», выделите его и удалите.</translation>
+        <translation>3. Чтобы удалить ник из избранного, выберите «Правка избранного» в меню «Избранное», выделите его и удалите.</translation>
     </message>
     <message>
         <source>4. To use a fave again, simply click on its title in the Faves menu.</source>

@@ -128,7 +128,7 @@ void Form1::buildNameFrame(QWidget* central)
                   roomLeftOfCells);
     // Its words tell that the swatches are dragged: in a language that needs more room they take two lines.
     wrapBesideRow(addLabel(frame, "lbl_colour", tr("Drag colour:"), twipsRect(360, 960, 945, 255)),
-                  roomLeftOfCells);
+                  roomLeftOfCells, frameInside(frame).left() + 2);
 
     hideMarkersFromAssistiveTechnology();
     const QFont cellFont = boldFont(font());

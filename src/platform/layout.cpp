@@ -43,20 +43,27 @@ void shrinkToWidth(QLabel* label, const QString& text, int width)
     label->setFont(font);
 }
 
-void wrapBesideRow(QLabel* label, int width)
+void wrapBesideRow(QLabel* label, int width, int leftmost)
 {
-    const QRect row = label->geometry();
-    if (label->fontMetrics().horizontalAdvance(label->text()) <= width)
+    const QFont designed = label->font();
+    QFont narrower = designed;
+    narrower.setPointSizeF(designed.pointSizeF() - 0.5);
+    if (QFontMetrics(narrower).horizontalAdvance(label->text()) <= width) {
+        shrinkToWidth(label, width);
         return;
+    }
+    const QRect row = label->geometry();
+    const int room = row.left() + width - leftmost;
     QString longestWord;
     for (const QString& word : label->text().split(u' '))
         if (label->fontMetrics().horizontalAdvance(word) >
             label->fontMetrics().horizontalAdvance(longestWord))
             longestWord = word;
-    shrinkToWidth(label, longestWord, width);
+    shrinkToWidth(label, longestWord, room);
     label->setWordWrap(true);
-    const int height = label->heightForWidth(width);
-    label->setGeometry(row.x(), row.center().y() + 1 - height / 2, width, height);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    const int height = label->heightForWidth(room);
+    label->setGeometry(leftmost, row.center().y() + 1 - height / 2, room, height);
 }
 
 void shrinkToHeight(QLabel* label)

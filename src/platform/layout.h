@@ -38,9 +38,11 @@ void useLayoutFont(QWidget* window);
 void shrinkToWidth(QLabel* label, int width);
 void shrinkToWidth(QLabel* label, const QString& text, int width);
 
-// Gives a label that is too long for the width two lines, centred on the row it stands beside; only a
-// word too long even for that shrinks the font.
-void wrapBesideRow(QLabel* label, int width);
+// Fits a label into the width from where it stands, shrinking its font by at most half a point (the
+// layout's font was narrower than the desktops'); a longer text takes two lines instead, reaching left
+// as far as leftmost, right-aligned and centred on the row it stands beside. Only a word too long even
+// for that shrinks further.
+void wrapBesideRow(QLabel* label, int width, int leftmost);
 
 // Shrinks a word-wrapped label's font, starting from its window's, until its text fits its height.
 void shrinkToHeight(QLabel* label);

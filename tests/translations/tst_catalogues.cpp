@@ -182,7 +182,7 @@ QList<Fit> fits(QWidget& window)
         } else if (auto* label = qobject_cast<QLabel*>(widget); label && !label->text().isEmpty()) {
             add(label, label->text() + QStringLiteral(" (split)"), splitsBadly(label->text()) ? 1 : 0);
             add(label, label->text() + QStringLiteral(" (neighbours)"), overlapWithNeighbours(label));
-            if (label->wordWrap() && !label->text().contains(u'\n'))
+            if (label->wordWrap())
                 add(label, label->text(), label->heightForWidth(label->width()) - label->height());
             else
                 add(label, label->text(),
