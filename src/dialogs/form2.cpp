@@ -161,11 +161,12 @@ Form2::Form2(ProcessStarter& starter, QWidget* parent)
 
 void Form2::showEvent(QShowEvent* event)
 {
-    // The credit line spans the title's width, whatever width the title takes in the font at hand; a
-    // longer one takes the room up to the logo, and a second line where even that is too narrow.
+    // The credit line spans the title's width, whatever width the title takes in the font at hand, but
+    // its text stays clear of the logo: centred as far as the room left of the logo lets it, and on two
+    // lines where even that room is too narrow.
     const int room = Picture1->x() - Label3->x() - Label3->fontMetrics().averageCharWidth();
-    const int width =
-        std::min(room, std::max(Label1->width(), Label3->fontMetrics().horizontalAdvance(Label3->text())));
+    const int text = Label3->fontMetrics().horizontalAdvance(Label3->text());
+    const int width = text <= room ? std::min(std::max(Label1->width(), text), 2 * room - text) : room;
     Label3->resize(width, std::max(Label3->height(), Label3->heightForWidth(width)));
     QDialog::showEvent(event);
 }
