@@ -53,7 +53,8 @@ void wrapBesideRow(QLabel* label, int width, int leftmost)
         return;
     }
     const QRect row = label->geometry();
-    const int room = row.left() + width - leftmost;
+    // A space's width short of the row, so that the right-aligned text does not touch it.
+    const int room = row.left() + width - leftmost - label->fontMetrics().horizontalAdvance(u' ');
     QString longestWord;
     for (const QString& word : label->text().split(u' '))
         if (label->fontMetrics().horizontalAdvance(word) >

@@ -126,8 +126,12 @@ QList<QRect> drawnLines(const QLabel* label)
         return {label->geometry()};
     const QFontMetrics metrics = label->fontMetrics();
     if (label->wordWrap())
-        return {metrics.boundingRect(QRect(label->pos(), QSize(label->width(), 10000)),
-                                     int(label->alignment()) | Qt::TextWordWrap, shownText(label->text()))};
+        return {metrics
+                    .boundingRect(QRect(label->pos(), QSize(label->width(), 10000)),
+                                  int(label->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop |
+                                      Qt::TextWordWrap,
+                                  shownText(label->text()))
+                    .adjusted(0, 0, metrics.horizontalAdvance(u' '), 0)};
     const QStringList lines = shownText(label->text()).split(u'\n');
     QList<QRect> drawn;
     for (qsizetype i = 0; i < lines.size(); ++i) {
