@@ -233,6 +233,8 @@ private Q_SLOTS:
     void keysAreNamedAsQtNamesThem();
     void englishCountsHaveTheirOwnForms_data();
     void englishCountsHaveTheirOwnForms();
+    void countsTakeTheLanguagesForms_data();
+    void countsTakeTheLanguagesForms();
 
 private:
     [[nodiscard]] QList<QList<Fit>> measureWindows();
@@ -504,6 +506,46 @@ void TestCatalogues::englishCountsHaveTheirOwnForms()
             !installTranslations(*QCoreApplication::instance(), QLocale(locale), QStringLiteral(CATALOGUES)));
         QCOMPARE(QCoreApplication::translate("ConfigReader", "%n more were left out.", nullptr, count), text);
     }
+}
+
+void TestCatalogues::countsTakeTheLanguagesForms_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("text");
+    const QString left = QStringLiteral("%n more were left out.");
+    const QString cut = QStringLiteral("cut after %n character(s)");
+    QTest::newRow("ru 1") << "ru" << left << 1 << "ещё 1 символ пропущен.";
+    QTest::newRow("ru 3") << "ru" << left << 3 << "ещё 3 символа пропущены.";
+    QTest::newRow("ru 5") << "ru" << left << 5 << "ещё 5 символов пропущено.";
+    QTest::newRow("ru 11") << "ru" << left << 11 << "ещё 11 символов пропущено.";
+    QTest::newRow("ru 21") << "ru" << left << 21 << "ещё 21 символ пропущен.";
+    QTest::newRow("ru cut 11") << "ru" << cut << 11 << "обрезан после 11 символов";
+    QTest::newRow("ru cut 1") << "ru" << cut << 1 << "обрезан после 1 символа";
+    QTest::newRow("pl 1") << "pl" << left << 1 << "pominięto jeszcze 1 znak.";
+    QTest::newRow("pl 3") << "pl" << left << 3 << "pominięto jeszcze 3 znaki.";
+    QTest::newRow("pl 12") << "pl" << left << 12 << "pominięto jeszcze 12 znaków.";
+    QTest::newRow("pl 22") << "pl" << left << 22 << "pominięto jeszcze 22 znaki.";
+    QTest::newRow("pl cut 11") << "pl" << cut << 11 << "ucięty po 11 znakach";
+    QTest::newRow("fr 1") << "fr" << left << 1 << "1 autre a été laissé de côté.";
+    QTest::newRow("de 4") << "de" << left << 4 << "4 weitere wurden weggelassen.";
+}
+
+// Polish and Russian have three forms for a count, and none of them is abbreviated.
+void TestCatalogues::countsTakeTheLanguagesForms()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, source);
+    QFETCH(int, count);
+    QFETCH(QString, text);
+    const char* context = source.startsWith(u'%') ? "ConfigReader" : "GameRules";
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral("glintwork_") + language, QStringLiteral(CATALOGUES)));
+    QCoreApplication::installTranslator(&translator);
+    const QString shown = QCoreApplication::translate(context, source.toUtf8().constData(), nullptr, count);
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(shown, text);
 }
 
 QTEST_MAIN(TestCatalogues)
