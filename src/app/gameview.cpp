@@ -88,17 +88,14 @@ QString GameView::shownText() const
     return text;
 }
 
-QString GameView::statusText() const
-{
-    QString status = QString::number(server_.sentBytes) + u'/' + QString::number(ServerNameBytes);
-    if (!server_.reasons.isEmpty())
-        status += QStringLiteral(": ") + server_.reasons.join(QStringLiteral(", "));
-    return status;
-}
-
 QString GameView::statusLine() const
 {
-    return QCoreApplication::translate("GameRules", rule_->onServer).arg(statusText());
+    const QString sent = QString::number(server_.sentBytes);
+    const QString most = QString::number(ServerNameBytes);
+    if (server_.reasons.isEmpty())
+        return QCoreApplication::translate("GameRules", rule_->onServer).arg(sent, most);
+    return QCoreApplication::translate("GameRules", rule_->onServerChanged)
+        .arg(sent, most, listedReasons(server_.reasons));
 }
 
 QFont GameView::statusFont() const

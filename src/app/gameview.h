@@ -23,9 +23,9 @@ public:
     // name is drawn in the desktop's font.
     void setGameFolders(const QStringList& folders);
     [[nodiscard]] bool drawsInGameCharset() const { return !charset_.isNull(); }
-    [[nodiscard]] QString statusText() const;
     [[nodiscard]] QString shownText() const;
-    // The line under the name, as drawn: it wraps within the view's width.
+    // The line under the name, as drawn: the bytes a server keeps and why it changes the name, one
+    // sentence; it wraps within the view's width.
     [[nodiscard]] QString statusLine() const;
     [[nodiscard]] QFont nameFont() const;
     [[nodiscard]] QFont statusFont() const;

@@ -794,23 +794,23 @@ void TestForm1::gameViewFollowsEveryEdit()
     auto* view = window_->findChild<GameView*>("GameView");
     QVERIFY(view);
     QCOMPARE(view->width(), 485);
-    QCOMPARE(view->statusText(), QStringLiteral("0/35"));
+    QCOMPARE(view->statusLine(), QStringLiteral("On a server: 0/35"));
     type("Ab");
     QCOMPARE(view->shownText(), QStringLiteral("Ab"));
-    QCOMPARE(view->statusText(), QStringLiteral("2/35"));
+    QCOMPARE(view->statusLine(), QStringLiteral("On a server: 2/35"));
     dropSwatch(cell(1), 8); // black: a server removes its code
-    QCOMPARE(view->statusText(), QStringLiteral("4/35: black shows as the colour before it"));
+    QCOMPARE(view->statusLine(), QStringLiteral("On a server: 4/35: black shows as the colour before it"));
     // A coloured empty cell shows as the space it will get, and the cells are not edited for the view.
     dropSwatch(cell(5), 1);
     QCOMPARE(view->shownText(), QStringLiteral("Ab "));
     QCOMPARE(cell(5)->text(), QString());
     button("Btn_clear")->click();
-    QCOMPARE(view->statusText(), QStringLiteral("0/35"));
+    QCOMPARE(view->statusLine(), QStringLiteral("On a server: 0/35"));
     // Sixteen colours cycling: no code repeats its neighbour, so a server cuts the name.
     type("ABCDEFGHIJKLMNOP");
     for (int i = 0; i < 16; ++i)
         dropSwatch(cell(i + 1), i % 7 + 1);
-    QCOMPARE(view->statusText(), QStringLiteral("48/35: cut after 11 characters"));
+    QCOMPARE(view->statusLine(), QStringLiteral("On a server: 48/35: cut after 11 characters"));
     QCOMPARE(view->shownText(), QStringLiteral("ABCDEFGHIJK"));
     QVERIFY(QAccessible::queryAccessibleInterface(view)->text(QAccessible::Name).contains("ABCDEFGHIJK"));
 }
@@ -922,11 +922,11 @@ void TestForm1::gameViewFollowsTheGameOfTheRootFolder()
     auto* view = window_->findChild<GameView*>("GameView");
     type("Ab");
     dropSwatch(cell(1), 8); // black: OpenArena's server keeps it
-    QCOMPARE(view->statusText(), QStringLiteral("4/35"));
+    QCOMPARE(view->statusLine(), QStringLiteral("On an OpenArena server: 4/35"));
     QCOMPARE(view->accessibleName(), QStringLiteral("Ab. On an OpenArena server: 4/35"));
     // Letters in ^8 count as coloured to it: the codes stay.
     dropSwatch(cell(2), 8);
-    QCOMPARE(view->statusText(), QStringLiteral("6/35"));
+    QCOMPARE(view->statusLine(), QStringLiteral("On an OpenArena server: 6/35"));
 }
 
 void TestForm1::codeAndApplyUseTheShortestCodeOnlyWhenTheNameIsTooLong()
@@ -1355,11 +1355,11 @@ void TestForm1::accessibleNames_data()
             << names[i] + ", ^" + n + ". Ctrl+" + n + " colours the character being edited, Ctrl+Shift+" + n +
                    " every typed character; or drag it onto a character.";
     }
-    QTest::newRow("logo")
-        << "picture_vantrilogo"
-        << "Colour all characters"
-        << "Drop a swatch here, or press Ctrl+Shift and a digit from 1 to 8, to colour every "
-           "typed character. Click for About.";
+    QTest::newRow("logo") << "picture_vantrilogo"
+                          << "Colour all characters"
+                          << "Drop a swatch here, or press Ctrl+Shift+1 to Ctrl+Shift+8, to colour every "
+                             "typed character. Click "
+                             "for About.";
 }
 
 void TestForm1::accessibleNames()
