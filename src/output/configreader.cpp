@@ -6,6 +6,8 @@
 #include <QByteArrayList>
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -124,7 +126,12 @@ std::optional<QString> nameInConfig(const QByteArray& config)
     return name;
 }
 
-Message leftOutMessage(const QString& title, qsizetype kept, qsizetype leftOut)
+QString manyLeftOutText()
+{
+    return QCoreApplication::translate("ConfigReader", "more than 10,000 characters were left out.");
+}
+
+Message leftOutMessage(const QString& title, qsizetype kept, qsizetype leftOut, bool cut)
 {
     const QString fitted =
         kept == 1
@@ -132,8 +139,9 @@ Message leftOutMessage(const QString& title, qsizetype kept, qsizetype leftOut)
             : QCoreApplication::translate("ConfigReader", "Only the first %1 characters fit in the name;")
                   .arg(kept);
     const QString left =
-        leftOut == 1 ? QCoreApplication::translate("ConfigReader", "1 more was left out.")
-                     : QCoreApplication::translate("ConfigReader", "%1 more were left out.").arg(leftOut);
+        cut            ? manyLeftOutText()
+        : leftOut == 1 ? QCoreApplication::translate("ConfigReader", "1 more was left out.")
+                       : QCoreApplication::translate("ConfigReader", "%1 more were left out.").arg(leftOut);
     return {fitted + u' ' + left, title, MessageIcon::Information, MessageButtons::Ok, MessageAnswer::Ok};
 }
 
@@ -143,7 +151,7 @@ std::optional<DecodedCode> loadNameFromConfig(const QString& path, qsizetype cel
         messages.show({text, loadNameTitle(), icon, MessageButtons::Ok, MessageAnswer::Ok});
         return std::nullopt;
     };
-    const FileRead file = readRegularFile(path);
+    const FileRead file = readRegularFile(path, CommandBufferBytes);
     if (file.status == FileRead::Missing)
         return tell(MessageIcon::Warning,
                     QCoreApplication::translate(
@@ -154,6 +162,17 @@ std::optional<DecodedCode> loadNameFromConfig(const QString& path, qsizetype cel
         return tell(
             MessageIcon::Warning,
             QCoreApplication::translate("ConfigReader", "The game config %1 could not be read.").arg(path));
+    if (qstrnlen(file.bytes.constData(), size_t(file.bytes.size())) >= size_t(CommandBufferBytes))
+        return tell(MessageIcon::Warning,
+                    QCoreApplication::translate(
+                        "ConfigReader",
+                        "The game config %1 is %2 bytes. The game runs no config of %3 bytes or more: it "
+                        "starts without any of its settings, so it takes no name from this file. Remove old "
+                        "lines from the file before the game starts again; otherwise, when it exits, it "
+                        "writes the file anew without any of your settings.")
+                        .arg(path)
+                        .arg(std::max<qint64>(file.size, CommandBufferBytes))
+                        .arg(CommandBufferBytes));
     const std::optional<QString> name = nameInConfig(file.bytes);
     if (!name)
         return tell(

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 struct RunningProgram;
 
 // A game as the root folder holds it: which game, and the folder whose q3config.cfg it reads.
@@ -29,14 +31,25 @@ struct ModConfig {
     friend bool operator==(const ModConfig&, const ModConfig&) = default;
 };
 
+// A folder as the program uses it: ending with "/", so that a stored folder without one is never glued to
+// the name of what it holds. An empty one stays empty.
+[[nodiscard]] QString withFinalSlash(const QString& folder);
+
 // baseq3 means Quake 3; baseoa without baseq3 means OpenArena. A root holding neither is taken for
-// Quake 3, so that Apply names the file it could not find.
+// Quake 3, so that Apply names the file it could not find. The root gets its final "/".
 [[nodiscard]] GameInstall gameInstall(const QString& root);
+
+// Why Load and Apply refuse a root that is there but is no game's: a file, or a folder that holds neither
+// baseq3 nor baseoa (where a player's other folders would be taken for mods). Nothing when the root is a
+// game's or is not there at all (the game may not have made it yet).
+[[nodiscard]] std::optional<QString> notAGameFolderText(const QString& root);
 
 // The config file that Apply writes to for the game in this root folder.
 [[nodiscard]] QString gameConfigPath(const QString& root);
 
-// The mods beside the base folder, by folder name.
+// The mods beside the base folder, by folder name: only where the root holds the base folder, only its
+// own folders (no link to a folder elsewhere, nothing in /proc), each with something named q3config.cfg
+// that is not a folder (one that cannot be written is still named, and Apply says so).
 [[nodiscard]] QList<ModConfig> modConfigs(const GameInstall& install);
 
 // The folders where the engines keep their per-user game folders, in the order they are looked for:
