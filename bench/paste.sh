@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Measures pastes of 10 MB, 100 MB and 1 GB held by another program (xclip) on a headless X server.
-# Usage: paste.sh BENCH_PASTE [SIZES_IN_MB...]
+# Usage: paste.sh BENCH_PASTE [SIZES_IN_MB...]   (PASTE_REPETITIONS=3 repeats each paste)
 set -Eeuo pipefail
 BENCH=$1
 shift
@@ -22,7 +22,7 @@ for mb in ${sizes[*]}; do
         sleep 0.2
     done
     echo "== $mb MB"
-    "$BENCH" --benchmark_report_aggregates_only=false
+    "$BENCH"
     kill "$xclip" 2>/dev/null || true
     wait "$xclip" 2>/dev/null || true
     xclip=

@@ -1,7 +1,7 @@
 // Times a paste of a large text that another program holds on the X11 clipboard: the platform's transfer
-// alone (the bytes Qt hands over), the paste as it was (the whole text as a string, then cut into cells),
-// and the paste now (only the start of the bytes decoded, the rest counted to a bound). Run by
-// bench/paste.sh, which starts Xvfb and xclip with the text; needs a display.
+// alone (what Qt hands over: the bytes where the other program offers UTF-8 by its MIME name, else the
+// text that Qt's X11 plugin decodes from them), the paste as it was (the whole text as a string, then cut
+// into cells), and the paste now. Run by bench/paste.sh, which starts Xvfb and xclip with the text.
 #include "name/codecells.h"
 #include "platform/clipboard.h"
 
@@ -19,9 +19,9 @@ const QString Utf8Text = QStringLiteral("text/plain;charset=utf-8");
 void platformTransfer(benchmark::State& state)
 {
     for (auto _ : state) {
-        const QByteArray bytes = QGuiApplication::clipboard()->mimeData()->data(Utf8Text);
-        benchmark::DoNotOptimize(bytes.size());
-        state.counters["bytes"] = double(bytes.size());
+        const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+        const qsizetype size = mime->hasFormat(Utf8Text) ? mime->data(Utf8Text).size() : mime->text().size();
+        benchmark::DoNotOptimize(size);
     }
 }
 
@@ -47,15 +47,15 @@ void pasteNow(benchmark::State& state)
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
-    if (!QGuiApplication::clipboard()->mimeData()->hasFormat(Utf8Text)) {
-        fprintf(stderr, "the clipboard holds no UTF-8 text\n");
-        return 1;
-    }
-    // Once each: a transfer of a gigabyte takes seconds, and its time hardly varies.
-    BENCHMARK(platformTransfer)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
-    BENCHMARK(pasteNow)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
-    if (qEnvironmentVariableIsEmpty("SKIP_OLD_PASTE"))
-        BENCHMARK(pasteAsItWas)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
+    // One paste an iteration: a transfer of a gigabyte takes seconds, and its time hardly varies.
+    const int repetitions = qEnvironmentVariableIntValue("PASTE_REPETITIONS");
+    for (const auto& [name, run] :
+         {std::pair("platformTransfer", &platformTransfer), std::pair("pasteNow", &pasteNow),
+          std::pair("pasteAsItWas", &pasteAsItWas)})
+        benchmark::RegisterBenchmark(name, run)
+            ->Iterations(1)
+            ->Repetitions(std::max(repetitions, 1))
+            ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -38,7 +38,7 @@ std::optional<QString> storedGameRoot(const SettingsStore& store)
     const SettingsRead read = store.ReadSettings(AppName, LocationsSection, {{Q3RootKey, defaultGameRoot()}});
     if (!read.readable || !canBeGameRoot(read.values.first()))
         return std::nullopt;
-    return withFinalSlash(read.values.first());
+    return read.values.first();
 }
 
 QString readGameRoot(const SettingsStore& store)
