@@ -22,6 +22,8 @@ void platformTransfer(benchmark::State& state)
         const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
         const qsizetype size = mime->hasFormat(Utf8Text) ? mime->data(Utf8Text).size() : mime->text().size();
         benchmark::DoNotOptimize(size);
+        // Qt's X11 plugin gives up on a transfer after a few seconds and hands over nothing.
+        state.counters["received"] = double(size);
     }
 }
 
