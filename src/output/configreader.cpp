@@ -170,9 +170,8 @@ std::optional<DecodedCode> loadNameFromConfig(const QString& path, qsizetype cel
                         "starts without any of its settings, so it takes no name from this file. Remove old "
                         "lines from the file before the game starts again; otherwise, when it exits, it "
                         "writes the file anew without any of your settings.")
-                        .arg(path)
-                        .arg(std::max<qint64>(file.size, CommandBufferBytes))
-                        .arg(CommandBufferBytes));
+                        .arg(path, QString::number(std::max<qint64>(file.size, CommandBufferBytes)),
+                             QString::number(CommandBufferBytes)));
     const std::optional<QString> name = nameInConfig(file.bytes);
     if (!name)
         return tell(

@@ -37,19 +37,18 @@ std::optional<QString> configsTooLargeText(const QStringList& paths, qsizetype a
     for (const QString& path : paths) {
         const auto identity = fileIdentity(path);
         if (identity && identity->size >= CommandBufferBytes - appendedBytes)
-            tooLarge.append(
-                QCoreApplication::translate("ConfigWriter", "%1 (%2 bytes)").arg(path).arg(identity->size));
+            tooLarge.append(QCoreApplication::translate("ConfigWriter", "%1 (%2 bytes)")
+                                .arg(path, QString::number(identity->size)));
     }
     if (tooLarge.isEmpty())
         return std::nullopt;
-    return QCoreApplication::translate(
-               "ConfigWriter",
-               "Nothing was written: with the name line, %1 would reach %2 bytes, and the game runs no "
-               "config "
-               "that large. It would start without any of its settings. The game writes its config anew, "
-               "much shorter, when it exits; or remove old lines from it. Then try again.")
-        .arg(listed(tooLarge))
-        .arg(CommandBufferBytes);
+    return QCoreApplication::translate("ConfigWriter",
+                                       "Nothing was written: with the name line, %1 would reach %2 bytes, "
+                                       "and the game runs no config "
+                                       "that large. It would start without any of its settings. The game "
+                                       "writes its config anew, much "
+                                       "shorter, when it exits; or remove old lines from it. Then try again.")
+        .arg(listed(tooLarge), QString::number(CommandBufferBytes));
 }
 
 AppendResult appendToConfig(const QString& path, const QByteArray& bytes, const AppendCalls& calls,

@@ -195,9 +195,7 @@ bool reportSettingsWrite(const SettingsWrite& write, const QString& what, const 
                  "The settings file %1 was not read: it is larger than %2 bytes, or not a file at all, and "
                  "no settings of this program are that large. It has been moved, as it was, to %3, and a new "
                  "settings file was started.")
-                 .arg(file)
-                 .arg(SettingsFileBytes)
-                 .arg(write.movedAside),
+                 .arg(file, QString::number(SettingsFileBytes), write.movedAside),
              QCoreApplication::translate("SettingsStore", "Damaged settings"), MessageIcon::Warning,
              MessageButtons::Ok, MessageAnswer::Ok});
     if (!write.keptCopy.isEmpty())

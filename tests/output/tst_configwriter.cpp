@@ -706,7 +706,9 @@ void TestConfigWriter::configsStayBelowWhatTheEngineRuns()
     QFETCH(qint64, base);
     QFETCH(qint64, mod);
     QFETCH(QString, told);
-    GameFolder game("");
+    // A folder name that looks like the message's own placeholders must stay as it is.
+    QTemporaryDir parent;
+    GameFolder game("", parent.path() + "/q3 %1 %2");
     const QString modConfig = game.root + "cpma/q3config.cfg";
     QVERIFY(QDir().mkpath(game.root + "cpma"));
     // Sparse: the engine's limit needs no real bytes.
