@@ -1,4 +1,5 @@
-// Times one Apply on game configs of different sizes: appending must cost the same whatever the size.
+// Times one Apply on game configs of different sizes up to what the engine runs: appending must cost the
+// same whatever the size. The config is cut back to its size between Applies, outside the timing.
 #include "output/configwriter.h"
 #include "platform/messages.h"
 #include "settings/gameinstall.h"
@@ -33,19 +34,22 @@ void applyToConfigOfSize(benchmark::State& state)
         state.SkipWithError("cannot make the config file");
         return;
     }
-    config.close();
 
     SilentMessages messages;
     const QString code = QStringLiteral("^1Glint^7work");
     const GameInstall install = gameInstall(root);
-    for (auto _ : state)
+    for (auto _ : state) {
         applyNameCode(code, install, messages);
+        state.PauseTiming();
+        config.resize(state.range(0));
+        state.ResumeTiming();
+    }
     if (messages.failed)
         state.SkipWithError("an Apply failed");
 }
 
 } // namespace
 
-BENCHMARK(applyToConfigOfSize)->Arg(1 << 10)->Arg(1 << 20)->Arg(256 << 20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(applyToConfigOfSize)->Arg(1 << 10)->Arg(64 << 10)->Arg(127 << 10)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -147,7 +147,8 @@ void Form1::buildNameFrame(QWidget* central)
         connect(cell, &NameCell::colourChosen, this, [this, i](int number) { colourCell(i, number); });
         connect(cell, &NameCell::moveRequested, this, [this, i](CellMove move) { moveFromCell(i, move); });
         connect(cell, &NameCell::backspacePressedWhenEmpty, this, [this, i] { backspaceFromCell(i); });
-        connect(cell, &NameCell::textPasted, this, [this, i](const QString& text) { pasteText(i, text); });
+        connect(cell, &NameCell::textPasted, this, [this, i](const PastedText& text) { pasteText(i, text); });
+        connect(cell, &NameCell::textDropRefused, this, &Form1::refuseTextDrop);
         cells_[i] = cell;
 
         auto* marker = new CellMarker(frame);
@@ -201,7 +202,8 @@ void Form1::buildButtonColumn(QWidget* central)
     picture_vantrilogo->setToolTip(logoHint);
     connect(picture_vantrilogo, &DropLogo::swatchDropped, this, &Form1::colourFilledCells);
     connect(picture_vantrilogo, &DropLogo::textDropped, this,
-            [this](const QString& text) { pasteText(0, text); });
+            [this](const PastedText& text) { pasteText(0, text); });
+    connect(picture_vantrilogo, &DropLogo::textDropRefused, this, &Form1::refuseTextDrop);
     connect(picture_vantrilogo, &DropLogo::clicked, this, &Form1::showAbout);
 
     QPushButton* code = addButton(central, "Btn_code", tr("C&ode"), twipsRect(6030, 1275, 1095, 345));
@@ -410,9 +412,9 @@ void Form1::focusAfterCell(int index)
     next->setFocus();
 }
 
-void Form1::pasteText(int index, const QString& text)
+void Form1::pasteText(int index, const PastedText& text)
 {
-    const DecodedCode pasted = decodeNameCode(text, NameCells::Count - index);
+    const DecodedCode pasted = decodeNameCode(text.text, NameCells::Count - index);
     if (pasted.cells.isEmpty())
         return;
     // As typed, from this cell on; a character that the text's codes colour takes their colour, one
@@ -429,17 +431,35 @@ void Form1::pasteText(int index, const QString& text)
         writeNameState(name, *this);
         focusAfterCell(index + int(pasted.cells.size()) - 1);
     });
-    if (pasted.leftOut > 0) {
-        const Message message = leftOutMessage(tr("Paste"), pasted.cells.size(), pasted.leftOut);
-        // Once the paste or the drop that asked has returned.
-        QMetaObject::invokeMethod(
-            this, [this, message] { services_.messages.show(message); }, Qt::QueuedConnection);
-    }
+    if (pasted.leftOut > 0 || text.cut)
+        showAfterPaste(leftOutMessage(tr("Paste"), pasted.cells.size(), pasted.leftOut, text.cut));
+}
+
+void Form1::refuseTextDrop()
+{
+    showAfterPaste(
+        {tr("The dropped text was not taken: nothing of it arrived from the program it came from."),
+         tr("Paste"), MessageIcon::Information, MessageButtons::Ok, MessageAnswer::Ok});
+}
+
+void Form1::showAfterPaste(const Message& message)
+{
+    // Once the paste or the drop that asked has returned.
+    QMetaObject::invokeMethod(
+        this, [this, message] { services_.messages.show(message); }, Qt::QueuedConnection);
 }
 
 void Form1::loadNameFromGame()
 {
-    const auto loaded = ::loadNameFromGame(gameInstall(Text1->text()), NameCells::Count, services_.messages);
+    // The same folder, and the same word about it, as Apply.
+    const std::optional<QString> root = storedGameRoot(services_.store);
+    showGameRoot(root.value_or(defaultGameRoot()));
+    const std::optional<QString> refused = root ? notAGameFolderText(*root) : noGameFolderText();
+    if (refused) {
+        services_.messages.show(errorMessage(*refused));
+        return;
+    }
+    const auto loaded = ::loadNameFromGame(gameInstall(*root), NameCells::Count, services_.messages);
     if (!loaded)
         return;
     NameState name;

@@ -24,6 +24,8 @@ class QLineEdit;
 class QPushButton;
 class SettingsStore;
 class Swatch;
+struct Message;
+struct PastedText;
 enum class CellMove;
 
 // Everything outside the window that Form1 reaches: tests hand in their own.
@@ -82,7 +84,9 @@ private:
 
     void cellTextChanged(int index);
     void focusAfterCell(int index);
-    void pasteText(int index, const QString& text);
+    void pasteText(int index, const PastedText& text);
+    void refuseTextDrop();
+    void showAfterPaste(const Message& message);
     void loadNameFromGame();
     void showGameRoot(const QString& root);
     void refreshGameView();

@@ -17,6 +17,8 @@
 #include <QMimeData>
 #include <QPainter>
 
+#include <optional>
+
 namespace
 {
 
@@ -43,6 +45,19 @@ bool takeTextDrop(QDropEvent* event)
     event->setDropAction(Qt::CopyAction);
     event->accept();
     return true;
+}
+
+// The dropped text; a drop whose text never arrived (or is empty) is refused, so that the program it
+// came from is not told it was copied. Nothing when the drop was refused.
+std::optional<PastedText> takeDroppedText(QDropEvent* event)
+{
+    PastedText text = pastedText(event->mimeData());
+    if (text.text.isEmpty()) {
+        event->setDropAction(Qt::IgnoreAction);
+        event->ignore();
+        return std::nullopt;
+    }
+    return text;
 }
 
 // A frame that holds markers lists its other children only.
@@ -231,8 +246,12 @@ void NameCell::dropEvent(QDropEvent* event)
 {
     if (takeSwatchDrop(event))
         Q_EMIT swatchDropped(swatchNumber(event->mimeData()));
-    else if (acceptsText_ && takeTextDrop(event))
-        Q_EMIT textPasted(event->mimeData()->text());
+    else if (acceptsText_ && takeTextDrop(event)) {
+        if (const auto text = takeDroppedText(event))
+            Q_EMIT textPasted(*text);
+        else
+            Q_EMIT textDropRefused();
+    }
 }
 
 bool NameCell::isNameHistoryKey(const QKeyEvent* event) const
@@ -261,7 +280,7 @@ bool NameCell::event(QEvent* event)
 void NameCell::keyPressEvent(QKeyEvent* event)
 {
     if (event->matches(QKeySequence::Paste))
-        return Q_EMIT textPasted(QGuiApplication::clipboard()->text());
+        return Q_EMIT textPasted(clipboardText());
     // Reached only when the window's action is disabled, or for the platform's other undo keys.
     if (isNameHistoryKey(event)) {
         const bool redo = event->matches(QKeySequence::Redo) ||
@@ -307,7 +326,7 @@ void NameCell::mouseReleaseEvent(QMouseEvent* event)
     const QClipboard* clipboard = QGuiApplication::clipboard();
     if (event->button() == Qt::MiddleButton && clipboard->supportsSelection()) {
         event->accept();
-        return Q_EMIT textPasted(clipboard->text(QClipboard::Selection));
+        return Q_EMIT textPasted(clipboardText(QClipboard::Selection));
     }
     QLineEdit::mouseReleaseEvent(event);
 }
@@ -330,8 +349,7 @@ void NameCell::contextMenuEvent(QContextMenuEvent* event)
         } else if (caption == QLineEdit::tr("&Paste")) {
             action->setObjectName(QStringLiteral("CellPaste"));
             action->disconnect(this);
-            connect(action, &QAction::triggered, this,
-                    [this] { Q_EMIT textPasted(QGuiApplication::clipboard()->text()); });
+            connect(action, &QAction::triggered, this, [this] { Q_EMIT textPasted(clipboardText()); });
         }
     }
     QAction* firstEditAction = menu->actions().value(0);
@@ -382,8 +400,12 @@ void DropLogo::dropEvent(QDropEvent* event)
 {
     if (takeSwatchDrop(event))
         Q_EMIT swatchDropped(swatchNumber(event->mimeData()));
-    else if (takeTextDrop(event))
-        Q_EMIT textDropped(event->mimeData()->text());
+    else if (takeTextDrop(event)) {
+        if (const auto text = takeDroppedText(event))
+            Q_EMIT textDropped(*text);
+        else
+            Q_EMIT textDropRefused();
+    }
 }
 
 void DropLogo::mousePressEvent(QMouseEvent* event)

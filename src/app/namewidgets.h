@@ -2,6 +2,7 @@
 
 #include "dialogs/artwork.h"
 #include "name/colour.h"
+#include "platform/clipboard.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -71,7 +72,9 @@ public:
 Q_SIGNALS:
     void swatchDropped(int paletteNumber);
     // Pasted or dropped text, for the owner to spread over the cells from this one on.
-    void textPasted(const QString& text);
+    void textPasted(const PastedText& text);
+    // A drop of text that held nothing, refused to the program it came from.
+    void textDropRefused();
     void colourChosen(int paletteNumber);
     void moveRequested(CellMove move);
     void backspacePressedWhenEmpty();
@@ -117,7 +120,8 @@ public:
 
 Q_SIGNALS:
     void swatchDropped(int paletteNumber);
-    void textDropped(const QString& text);
+    void textDropped(const PastedText& text);
+    void textDropRefused();
     void clicked();
 
 protected:

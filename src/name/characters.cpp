@@ -60,7 +60,10 @@ bool isFormatCharacter(char32_t c)
 
 bool mayStandInACell(char32_t c)
 {
-    return !isControlCharacter(c) && !isFormatCharacter(c);
+    // A variation selector (an emoji's U+FE0F) only says how the character before it is drawn: alone in
+    // a cell it shows nothing.
+    const bool variationSelector = (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xE0100 && c <= 0xE01EF);
+    return !isControlCharacter(c) && !isFormatCharacter(c) && !variationSelector;
 }
 
 QList<char32_t> toCodePoints(QStringView text)

@@ -10,7 +10,7 @@
 // is neither a control character nor an invisible format character. The game ends a command at a line
 // break even inside quotes and stops reading its config at a NUL, so no control character may ever
 // reach a name; a format character shows nothing in the cell and can turn the text around it (U+202E
-// reverses every message that shows the name).
+// reverses every message that shows the name). Nor may a variation selector, which shows nothing alone.
 
 [[nodiscard]] bool isControlCharacter(char32_t c);
 // Unicode's format characters (category Cf), such as U+FEFF, U+200B and U+202E.

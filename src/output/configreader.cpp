@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 QString loadNameTitle()
 {
     return QCoreApplication::translate("ConfigReader", "Load Name from Game");
@@ -20,11 +22,17 @@ std::optional<QString> nameInConfig(const QByteArray& config)
     return QString::fromLatin1(*run.name);
 }
 
-Message leftOutMessage(const QString& title, qsizetype kept, qsizetype leftOut)
+QString manyLeftOutText()
+{
+    return QCoreApplication::translate("ConfigReader", "more than 10,000 characters were left out.");
+}
+
+Message leftOutMessage(const QString& title, qsizetype kept, qsizetype leftOut, bool cut)
 {
     //: The end of "Only the first 16 characters fit in the name; …", with a count of its own.
     const QString left =
-        QCoreApplication::translate("ConfigReader", "%n more were left out.", nullptr, int(leftOut));
+        cut ? manyLeftOutText()
+            : QCoreApplication::translate("ConfigReader", "%n more were left out.", nullptr, int(leftOut));
     //: %1 is the sentence's second half, which says how many more characters were left out.
     const QString text = QCoreApplication::translate(
         "ConfigReader", "Only the first %n character(s) fit in the name; %1", nullptr, int(kept));
@@ -105,9 +113,15 @@ QString endlessConfigsText(const GameInstall& install, const ConfigPlace& place)
 
 QString tooLargeText(const QString& path)
 {
+    const auto identity = fileIdentity(path);
+    const qint64 size = std::max<qint64>(identity ? identity->size : 0, CommandBufferSize);
     return QCoreApplication::translate(
-               "ConfigReader", "The game config %1 is too large for the game (%2 bytes at most), so the game "
-                               "does not run it.")
-        .arg(path)
-        .arg(CommandBufferSize - 1);
+               "ConfigReader",
+               "The game config %1 is %2 bytes. The game runs no config of %3 bytes or more: it starts "
+               "without "
+               "any of its settings, so it takes no name from this file. Remove old lines from the file "
+               "before "
+               "the game starts again; otherwise, when it exits, it writes the file anew without any of your "
+               "settings.")
+        .arg(path, QString::number(size), QString::number(CommandBufferSize));
 }

@@ -33,6 +33,32 @@ QByteArray nameLine(const QString& code)
     return QByteArrayLiteral("\nseta Name \"") + code.toLatin1() + QByteArrayLiteral("\"\r\n");
 }
 
+std::optional<QString> configsTooLargeText(const QStringList& paths, qsizetype appendedBytes)
+{
+    QStringList tooLarge;
+    for (const QString& path : paths) {
+        const auto identity = fileIdentity(path);
+        if (identity && identity->size >= CommandBufferSize - appendedBytes)
+            tooLarge.append(QCoreApplication::translate("ConfigWriter", "%1 (%2 bytes)")
+                                .arg(path, QString::number(identity->size)));
+    }
+    if (tooLarge.isEmpty())
+        return std::nullopt;
+    return QCoreApplication::translate("ConfigWriter",
+                                       "Nothing was written: with the name line, %1 would reach %2 bytes, "
+                                       "and the game runs no config "
+                                       "that large. It would start without any of its settings. The game "
+                                       "writes its config anew, much "
+                                       "shorter, when it exits; or remove old lines from it. Then try again.")
+        .arg(listed(tooLarge), QString::number(CommandBufferSize));
+}
+
+AppendResult appendToConfig(const QString& path, const QByteArray& bytes, const AppendCalls& calls,
+                            const QDeadlineTimer& lockDeadline)
+{
+    return appendToExistingFile(path, bytes, calls, {CommandBufferSize, lockDeadline});
+}
+
 QString noGameFolderText()
 {
     return QCoreApplication::translate("ConfigWriter",
@@ -272,6 +298,10 @@ void applyNameCode(const QString& code, const GameInstall& install, MessageBoxes
         messages.show(errorMessage(noGameFolderText()));
         return;
     }
+    if (const auto notAGame = notAGameFolderText(install.root)) {
+        messages.show(errorMessage(*notAGame));
+        return;
+    }
     if (!acceptsServersChange(code, install.rule(), messages) ||
         !writeDespiteRunningGame(code, install, running, messages))
         return;
@@ -282,12 +312,21 @@ void applyNameCode(const QString& code, const GameInstall& install, MessageBoxes
     if (!paths)
         return;
 
+    const QByteArray line = nameLine(code);
+    // Looked at before anything is written, so that no file gets the name while another cannot.
+    if (const auto tooLarge = configsTooLargeText(*paths, line.size())) {
+        messages.show(errorMessage(*tooLarge));
+        return;
+    }
+
     // Each file on its own: one that fails is left as it was and does not keep the others from the name.
+    // A lock that another program holds costs one wait for all the files, not one each.
+    const QDeadlineTimer lockDeadline(1000);
     QStringList written;
     QStringList notWritten;
     QStringList notRestored;
     for (const QString& path : *paths) {
-        const AppendResult result = appendToExistingFile(path, nameLine(code), calls);
+        const AppendResult result = appendToConfig(path, line, calls, lockDeadline);
         (result == AppendResult::Written ? written : notWritten).append(path);
         if (result == AppendResult::NotRestored)
             notRestored.append(path);

@@ -28,6 +28,15 @@ struct RunningGameCheck {
 // The bytes that one Apply appends: LF, seta Name "code", CR LF.
 [[nodiscard]] QByteArray nameLine(const QString& code);
 
+// Nothing when every one of these configs stays below the engine's command buffer with the bytes appended;
+// else what Apply says instead of writing, naming each file that would not and its size.
+[[nodiscard]] std::optional<QString> configsTooLargeText(const QStringList& paths, qsizetype appendedBytes);
+
+// Appends to a config only while the file stays small enough for the engine to run it (checked under the
+// file's lock); every file that Apply writes goes through here.
+[[nodiscard]] AppendResult appendToConfig(const QString& path, const QByteArray& bytes,
+                                          const AppendCalls& calls, const QDeadlineTimer& lockDeadline);
+
 // What Apply says when the settings hold no usable game folder.
 [[nodiscard]] QString noGameFolderText();
 

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QThread>
 
+#include <algorithm>
+
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -11,6 +13,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 
 namespace
@@ -26,17 +29,20 @@ void ignoreFileSizeSignal()
 constexpr int LockRetryMs = 50;
 
 // Another instance of this program may hold the lock for the moment of its own append; a lock held
-// longer than that belongs to something else, and the player is told rather than kept waiting.
-bool lockExclusively(int fd, int waitMs = 1000)
+// longer than that belongs to something else, and the player is told rather than kept waiting. A free
+// lock is taken even once the deadline has passed.
+bool lockExclusively(int fd, const QDeadlineTimer& deadline)
 {
-    for (int attempt = 0; attempt < waitMs / LockRetryMs; ++attempt) {
+    for (;;) {
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
             return true;
         if (errno != EWOULDBLOCK && errno != EINTR)
             return false;
-        QThread::msleep(LockRetryMs);
+        const qint64 left = deadline.remainingTime();
+        if (left == 0)
+            return false;
+        QThread::msleep(unsigned(left < 0 ? LockRetryMs : std::min<qint64>(left, LockRetryMs)));
     }
-    return false;
 }
 
 off_t currentSize(int fd)
@@ -94,7 +100,7 @@ std::unique_ptr<FolderLock> FolderLock::acquire(const QString& folder, int waitM
     const int fd = ::open(encoded->constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return nullptr;
-    if (!lockExclusively(fd, waitMs)) {
+    if (!lockExclusively(fd, QDeadlineTimer(waitMs))) {
         ::close(fd);
         return nullptr;
     }
@@ -107,7 +113,8 @@ AppendCalls systemAppendCalls()
             [](int fd) { return ::fsync(fd); }, [](int fd, off_t length) { return ::ftruncate(fd, length); }};
 }
 
-AppendResult appendToExistingFile(const QString& path, const QByteArray& bytes, const AppendCalls& calls)
+AppendResult appendToExistingFile(const QString& path, const QByteArray& bytes, const AppendCalls& calls,
+                                  const AppendLimits& limits)
 {
     ignoreFileSizeSignal();
     const auto encoded = systemPath(path);
@@ -120,11 +127,14 @@ AppendResult appendToExistingFile(const QString& path, const QByteArray& bytes, 
     const auto result = [&]() -> AppendResult {
         struct stat status {
         };
-        if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || !lockExclusively(fd))
+        if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) ||
+            !lockExclusively(fd, limits.lockDeadline))
             return AppendResult::Failed;
         const off_t start = currentSize(fd);
         if (start < 0)
             return AppendResult::Failed;
+        if (start >= limits.sizeBelow - bytes.size())
+            return AppendResult::TooLarge;
         qint64 written = 0;
         if (writeAll(fd, bytes, calls, written) && calls.sync(fd) == 0)
             return AppendResult::Written;
@@ -142,31 +152,69 @@ AppendResult appendToExistingFile(const QString& path, const QByteArray& bytes, 
     return result;
 }
 
-FileRead readRegularFile(const QString& path)
+FileRead readRegularFile(const QString& path, qsizetype limit)
 {
+    const auto encoded = systemPath(path);
+    if (!encoded)
+        return {FileRead::Missing, {}};
     // Without O_NONBLOCK, opening a FIFO waits until some other program opens it for writing.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = ::open(encoded->constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return {errno == ENOENT || errno == ENOTDIR ? FileRead::Missing : FileRead::Unreadable, {}};
     FileRead file;
     struct stat status {
     };
-    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
-        file.status = FileRead::Read;
-        char buffer[65536];
-        while (true) {
-            const ssize_t n = ::read(fd, buffer, sizeof buffer);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n < 0)
-                file.status = FileRead::Unreadable;
-            if (n <= 0)
-                break;
-            file.bytes.append(buffer, n);
-        }
+    if (::fstat(fd, &status) != 0) {
+        ::close(fd);
+        return file;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return {FileRead::NotAFile, {}};
+    }
+    file.status = FileRead::Read;
+    file.size = status.st_size;
+    file.pastLimit = status.st_size > limit;
+    // Never more than the file said it held when it was small: a file in /proc says 0 and is read in
+    // pieces up to the limit.
+    file.bytes.resize(std::min<qint64>(limit, status.st_size > 0 ? status.st_size : 65536));
+    qsizetype filled = 0;
+    while (filled < limit) {
+        if (filled == file.bytes.size())
+            file.bytes.resize(std::min<qsizetype>(limit, filled * 2));
+        const ssize_t n = ::read(fd, file.bytes.data() + filled, size_t(file.bytes.size() - filled));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            file.status = FileRead::Unreadable;
+        if (n <= 0)
+            break;
+        filled += n;
+    }
+    if (file.status == FileRead::Read && filled == limit && !file.pastLimit) {
+        // One more byte tells a file that grew, or one in /proc, from one that is exactly the limit.
+        char more = 0;
+        ssize_t n = 0;
+        do
+            n = ::read(fd, &more, 1);
+        while (n < 0 && errno == EINTR);
+        file.pastLimit = n > 0;
     }
     ::close(fd);
     if (file.status != FileRead::Read)
-        file.bytes.clear();
+        return {file.status, {}};
+    file.bytes.truncate(filled);
     return file;
+}
+
+bool isKernelFileSystem(const QString& path)
+{
+    constexpr long ProcMagic = 0x9fa0;
+    constexpr long SysMagic = 0x62656572;
+    const auto encoded = systemPath(path);
+    struct statfs status {
+    };
+    if (!encoded || ::statfs(encoded->constData(), &status) != 0)
+        return false;
+    return long(status.f_type) == ProcMagic || long(status.f_type) == SysMagic;
 }

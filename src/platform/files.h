@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QString>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -15,9 +17,11 @@
 [[nodiscard]] std::optional<QByteArray> systemPath(const QString& path);
 
 enum class AppendResult {
-    Written,    // the bytes are on the disk
-    Failed,     // nothing was appended: the file holds its old bytes exactly
-    NotRestored // the append failed part way and the file could not be cut back: it may end in a partial line
+    Written,     // the bytes are on the disk
+    Failed,      // nothing was appended: the file holds its old bytes exactly
+    NotRestored, // the append failed part way and the file could not be cut back: it may end in a partial
+                 // line
+    TooLarge     // nothing was appended: with the bytes the file would have reached its size limit
 };
 
 // The system calls that can fail part way through an append, so that tests can make them fail.
@@ -29,12 +33,20 @@ struct AppendCalls {
 
 [[nodiscard]] AppendCalls systemAppendCalls();
 
+struct AppendLimits {
+    // The file with the appended bytes must stay below this many bytes.
+    qint64 sizeBelow = std::numeric_limits<qint64>::max();
+    // Until when to wait for a lock that another program holds; one deadline can serve several appends.
+    QDeadlineTimer lockDeadline = QDeadlineTimer(1000);
+};
+
 // Appends bytes to a regular file that must already exist; never creates one and never waits on it
-// (a FIFO or a device is refused). Holds an exclusive advisory lock while it writes. On failure it cuts
-// the file back only while the file still ends exactly where its own bytes end, so it never removes
-// bytes that another writer appended.
+// (a FIFO or a device is refused). Holds an exclusive advisory lock while it writes, and checks the size
+// limit under it. On failure it cuts the file back only while the file still ends exactly where its own
+// bytes end, so it never removes bytes that another writer appended.
 [[nodiscard]] AppendResult appendToExistingFile(const QString& path, const QByteArray& bytes,
-                                                const AppendCalls& calls = systemAppendCalls());
+                                                const AppendCalls& calls = systemAppendCalls(),
+                                                const AppendLimits& limits = {});
 
 // What tells one version of a file from the next: a file replaced or rewritten has another identity.
 struct FileIdentity {
@@ -67,9 +79,16 @@ private:
 };
 
 struct FileRead {
-    enum Status { Read, Missing, Unreadable } status = Unreadable;
-    QByteArray bytes;
+    enum Status { Read, Missing, Unreadable, NotAFile } status = Unreadable;
+    QByteArray bytes;       // at most the limit
+    bool pastLimit = false; // the file holds more than the limit (or said so when it was opened)
+    qint64 size = 0;        // as the file said when it was opened; a file in /proc says 0
 };
 
-// The whole content of a regular file; a FIFO, a device or a folder is unreadable, and nothing waits.
-[[nodiscard]] FileRead readRegularFile(const QString& path);
+// At most `limit` bytes of a regular file. A FIFO, a device or a folder is not a file and nothing waits
+// on it; a file that grows while it is read is read no further than the limit.
+[[nodiscard]] FileRead readRegularFile(const QString& path, qsizetype limit);
+
+// Whether the path lies in a file system that the kernel makes up (/proc, /sys): what looks like folders
+// and files there are the system's, never a game's.
+[[nodiscard]] bool isKernelFileSystem(const QString& path);

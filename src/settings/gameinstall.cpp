@@ -1,12 +1,12 @@
 #include "settings/gameinstall.h"
 
+#include "platform/files.h"
 #include "platform/processes.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
-#include <optional>
 
 namespace
 {
@@ -54,11 +54,16 @@ QString GameInstall::configPath() const
     return root + baseFolder + u'/' + ConfigFile;
 }
 
+QString withFinalSlash(const QString& folder)
+{
+    return folder.isEmpty() || folder.endsWith(u'/') ? folder : folder + u'/';
+}
+
 GameInstall gameInstall(const QString& root)
 {
-    GameInstall install{Game::Quake3, root, baseFolderOf(Game::Quake3)};
+    GameInstall install{Game::Quake3, withFinalSlash(root), baseFolderOf(Game::Quake3)};
     for (const BaseFolder& base : BaseFolders) {
-        if (QFileInfo(root + QString::fromLatin1(base.folder)).isDir()) {
+        if (QFileInfo(install.root + QString::fromLatin1(base.folder)).isDir()) {
             install.game = base.game;
             install.baseFolder = QString::fromLatin1(base.folder);
             break;
@@ -86,18 +91,45 @@ bool isModFolderName(const QString& folder)
            !folder.contains(u';');
 }
 
+std::optional<QString> notAGameFolderText(const QString& root)
+{
+    // Without the final slash, which would make a file look missing.
+    const QString path = QDir::cleanPath(root);
+    const QFileInfo info(path);
+    if (root.isEmpty() || !info.exists())
+        return std::nullopt;
+    if (!info.isDir())
+        return QCoreApplication::translate("GameInstall",
+                                           "%1 is a file, not the game's folder. Please choose the folder "
+                                           "that holds baseq3 or baseoa with Browse... and try again.")
+            .arg(path);
+    const QString folder = withFinalSlash(root);
+    for (const BaseFolder& base : BaseFolders) {
+        if (QFileInfo(folder + QString::fromLatin1(base.folder)).isDir())
+            return std::nullopt;
+    }
+    return QCoreApplication::translate("GameInstall",
+                                       "%1 holds neither baseq3 nor baseoa, so it is not the game's folder. "
+                                       "Please choose the folder that holds one of them with Browse... and "
+                                       "try again.")
+        .arg(folder);
+}
+
 QList<ModConfig> modConfigs(const GameInstall& install)
 {
     QList<ModConfig> mods;
-    if (install.root.isEmpty())
+    if (install.root.isEmpty() || !QFileInfo(install.root + install.baseFolder).isDir() ||
+        isKernelFileSystem(install.root))
         return mods;
     QStringList realPaths{QFileInfo(install.configPath()).canonicalFilePath()};
     const QDir root(install.root);
-    for (const QString& folder : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+    for (const QString& folder :
+         root.entryList(QDir::Dirs | QDir::NoSymLinks | QDir::NoDotAndDotDot, QDir::Name)) {
         const QString path = install.root + folder + u'/' + ConfigFile;
-        if (folder == install.baseFolder || !isModFolderName(folder) || !QFileInfo(path).isFile())
+        const QFileInfo config(path);
+        if (folder == install.baseFolder || !isModFolderName(folder) || !config.exists() || config.isDir())
             continue;
-        const QString realPath = QFileInfo(path).canonicalFilePath();
+        const QString realPath = config.canonicalFilePath();
         if (realPaths.contains(realPath))
             continue;
         realPaths.append(realPath);

@@ -31,9 +31,18 @@ struct ModConfig {
     friend bool operator==(const ModConfig&, const ModConfig&) = default;
 };
 
+// A folder as the program uses it: ending with "/", so that a stored folder without one is never glued to
+// the name of what it holds. An empty one stays empty.
+[[nodiscard]] QString withFinalSlash(const QString& folder);
+
 // baseq3 means Quake 3; baseoa without baseq3 means OpenArena. A root holding neither is taken for
-// Quake 3, so that Apply names the file it could not find.
+// Quake 3, so that Apply names the file it could not find. The root gets its final "/".
 [[nodiscard]] GameInstall gameInstall(const QString& root);
+
+// Why Load and Apply refuse a root that is there but is no game's: a file, or a folder that holds neither
+// baseq3 nor baseoa (where a player's other folders would be taken for mods). Nothing when the root is a
+// game's or is not there at all (the game may not have made it yet).
+[[nodiscard]] std::optional<QString> notAGameFolderText(const QString& root);
 
 // The config file that Apply writes to for the game in this root folder.
 [[nodiscard]] QString gameConfigPath(const QString& root);
@@ -43,8 +52,11 @@ struct ModConfig {
 // or ending in .bak, .old or ~).
 [[nodiscard]] bool isModFolderName(const QString& folder);
 
-// The mods beside the base folder, by folder name; a config that is really the base config or an earlier
-// mod's (a link) is left out, so that no file is written twice.
+// The mods beside the base folder, by folder name: only where the root holds the base folder, only its
+// own folders (no link to a folder elsewhere, nothing in /proc), each with a mod's name and something named
+// q3config.cfg that is not a folder (one that cannot be written is still named, and Apply says so). A
+// config that is really the base config or an earlier mod's (a link) is left out, so that no file is
+// written twice.
 [[nodiscard]] QList<ModConfig> modConfigs(const GameInstall& install);
 
 // The folders where the engines keep their per-user game folders, in the order they are looked for:

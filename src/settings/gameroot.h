@@ -25,7 +25,8 @@ inline const QString Q3RootKey = QStringLiteral("Q3Root");
 [[nodiscard]] bool canBeGameRoot(const QString& value);
 
 // The game folder that the store names: the default when it names none, nothing when what it holds
-// cannot be a folder (an edited or damaged store) or the store cannot be read.
+// cannot be a folder (an edited or damaged store) or the store cannot be read. Shown as stored; the
+// game install adds a missing final "/" before it is used.
 [[nodiscard]] std::optional<QString> storedGameRoot(const SettingsStore& store);
 
 // What the window shows: the stored folder, or the default one in place of a missing or unusable value.

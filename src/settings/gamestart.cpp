@@ -316,7 +316,7 @@ QString GameStart::startName() const
 
 FileRead readConfigFile(const QString& path)
 {
-    return readRegularFile(path);
+    return readRegularFile(path, CommandBufferSize);
 }
 
 QStringList configSearchPath(const GameInstall& install, const QString& mod)

@@ -10,6 +10,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <cstdio>
 #include <optional>
 
 namespace
@@ -22,9 +23,17 @@ constexpr int LockWaitMs = 10'000;
 QString copyName(const QString& file)
 {
     QString name = file + QStringLiteral(".damaged");
-    for (int n = 2; QFile::exists(name); ++n)
+    for (int n = 2; QFileInfo::exists(name) || QFileInfo(name).isSymLink(); ++n)
         name = file + QStringLiteral(".damaged-") + QString::number(n);
     return name;
+}
+
+// A store that the settings library must not open: it would read all of a huge one, and wait for ever
+// on a FIFO or read without end from a device. A folder in the file's place it reports as an error.
+bool mustNotBeOpened(const FileRead& file, const QString& path)
+{
+    return (file.status == FileRead::NotAFile && !QFileInfo(path).isDir()) ||
+           (file.status == FileRead::Read && file.pastLimit);
 }
 
 } // namespace
@@ -79,8 +88,13 @@ QString SettingsStore::ReadSetting(const QString& application, const QString& se
 SettingsRead SettingsStore::ReadSettings(const QString& application, const QString& section,
                                          const Values& keysAndDefaults) const
 {
-    const QSettings settings(fileOf(application), QSettings::IniFormat);
     SettingsRead read;
+    if (mustNotBeOpened(readRegularFile(fileOf(application), SettingsFileBytes), fileOf(application))) {
+        for (const auto& entry : keysAndDefaults)
+            read.values.append(entry.second);
+        return read;
+    }
+    const QSettings settings(fileOf(application), QSettings::IniFormat);
     read.readable = settings.status() != QSettings::AccessError;
     for (const auto& [key, defaultValue] : keysAndDefaults)
         read.values.append(settings.value(section + u'/' + key, defaultValue).toString());
@@ -129,10 +143,16 @@ SettingsWrite SettingsStore::writeLocked(const QString& application, const QStri
         if (QFile::copy(file, copy))
             result.keptCopy = copy;
     };
-    if (firstLook) {
-        QFile existing(file);
-        if (existing.open(QIODevice::ReadOnly) && storeLooksDamaged(existing.readAll()))
-            keepCopy();
+    const FileRead existing = readRegularFile(file, SettingsFileBytes);
+    if (mustNotBeOpened(existing, file)) {
+        // Moved, not read or copied: the player keeps it exactly, and the new store starts empty.
+        const QString aside = copyName(file);
+        // Not QFile::rename, which copies the content when renaming fails.
+        if (std::rename(QFile::encodeName(file).constData(), QFile::encodeName(aside).constData()) != 0)
+            return {false, {}};
+        result.movedAside = aside;
+    } else if (firstLook && existing.status == FileRead::Read && storeLooksDamaged(existing.bytes)) {
+        keepCopy();
     }
     QSettings settings(file, QSettings::IniFormat);
     if (firstLook && settings.status() == QSettings::FormatError && result.keptCopy.isEmpty())
@@ -168,6 +188,16 @@ SettingsWrite SettingsStore::writeLocked(const QString& application, const QStri
 bool reportSettingsWrite(const SettingsWrite& write, const QString& what, const QString& file,
                          MessageBoxes& messages)
 {
+    if (!write.movedAside.isEmpty())
+        messages.show(
+            {QCoreApplication::translate(
+                 "SettingsStore",
+                 "The settings file %1 was not read: it is larger than %2 bytes, or not a file at all, and "
+                 "no settings of this program are that large. It has been moved, as it was, to %3, and a new "
+                 "settings file was started.")
+                 .arg(file, QString::number(SettingsFileBytes), write.movedAside),
+             QCoreApplication::translate("SettingsStore", "Damaged settings"), MessageIcon::Warning,
+             MessageButtons::Ok, MessageAnswer::Ok});
     if (!write.keptCopy.isEmpty())
         messages.show(
             {QCoreApplication::translate(

@@ -12,15 +12,23 @@ class FolderLock;
 
 inline const QString AppName = QStringLiteral("Hueweave");
 
+// No settings file of this program is nearly this large: one that is was not written by it, and is
+// neither read nor rewritten.
+constexpr qsizetype SettingsFileBytes = 1 << 20;
+
 // How a write went: whether it reached the disk, and where a store that could not be read was copied
-// before this write replaced it ("" when there was no such copy).
+// before this write replaced it ("" when there was no such copy), or where a store that is too large or
+// no file at all was moved, untouched, so that a new one could hold the setting.
 struct SettingsWrite {
     bool saved = true;
     QString keptCopy;
+    QString movedAside = {};
 };
 
 // Several values read from one version of the store. A store that exists but cannot be read (a folder
-// in its place, no permission) gives the defaults and readable false.
+// in its place, no permission) gives the defaults and readable false. A store larger than
+// SettingsFileBytes, or a FIFO or device in its place, is not read at all and gives the defaults; the
+// next write moves it aside.
 struct SettingsRead {
     QStringList values;
     bool readable = true;

@@ -172,6 +172,10 @@ private Q_SLOTS:
     void loadNameFromGame();
     void pasteFillsTheCellsFromTheCell_data();
     void pasteFillsTheCellsFromTheCell();
+    void largePastesAndEmptyDropsAreSaid_data();
+    void largePastesAndEmptyDropsAreSaid();
+    void loadAndApplySayTheSameOfTheStoredFolder_data();
+    void loadAndApplySayTheSameOfTheStoredFolder();
     void undoAndRedoEveryStep_data();
     void undoAndRedoEveryStep();
     void undoAnswersWhereverTheFocusIs_data();
@@ -1669,6 +1673,111 @@ void TestForm1::pasteFillsTheCellsFromTheCell()
     }
     window_->DetermineCode(QString());
     QCOMPARE(window_->nameCode(), code);
+}
+
+void TestForm1::largePastesAndEmptyDropsAreSaid_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message"); // "" for none
+    const QString many(
+        "Only the first 16 characters fit in the name; more than 10,000 characters were left out.");
+    QTest::newRow("10,016 characters are counted")
+        << "paste" << QString(10'016, u'a')
+        << "Only the first 16 characters fit in the name; 10000 more "
+           "were left out.";
+    QTest::newRow("a million are not") << "paste" << QString(1'000'000, u'a') << many;
+    QTest::newRow("dropped") << "drop" << QString(1'000'000, u'a') << many;
+    QTest::newRow("in UTF-8 bytes, as other programs drop it")
+        << "utf-8 drop" << QString(1'000'000, u'\u00e9') << many;
+    QTest::newRow("a drop with no text in it")
+        << "drop"
+        << ""
+        << "The dropped text was not taken: nothing of it arrived from the program it came from.";
+}
+
+void TestForm1::largePastesAndEmptyDropsAreSaid()
+{
+    QFETCH(QString, way);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    showWindow();
+    if (way == "paste") {
+        QGuiApplication::clipboard()->setText(text);
+        press(Qt::Key_V, Qt::ControlModifier);
+    } else {
+        QMimeData mime;
+        if (way == "drop") {
+            mime.setText(text);
+        } else {
+            // The bytes are what counts; the plain text is what Qt would make of all of them.
+            mime.setData("text/plain;charset=utf-8", text.toUtf8());
+            mime.setText("not read");
+        }
+        // A drop that is not taken is refused to the program it came from.
+        QCOMPARE(drop(cell(1), &mime), text.isEmpty() ? Qt::IgnoreAction : Qt::CopyAction);
+    }
+    QTRY_COMPARE(messages_.shown.size(), 1);
+    QCOMPARE(messages_.shown.first(),
+             (Message{message, "Paste", MessageIcon::Information, MessageButtons::Ok, MessageAnswer::Ok}));
+    QCOMPARE(cell(16)->text(), text.isEmpty() ? QString() : text.left(1));
+}
+
+void TestForm1::loadAndApplySayTheSameOfTheStoredFolder_data()
+{
+    QTest::addColumn<QString>("stored"); // <dir> is the test's folder, which holds the game in q3/
+    QTest::addColumn<QString>("told");   // by Load and by Apply; "" when both do their work
+
+    QTest::newRow("the game's folder without its final slash") << "<dir>/q3"
+                                                               << "";
+    QTest::newRow("a relative folder") << "q3/" << noGameFolderText();
+    QTest::newRow("a folder beginning with ~") << "~/q3/" << noGameFolderText();
+    QTest::newRow("a line break in it") << "<dir>/q3/\n" << noGameFolderText();
+    QTest::newRow("the game's config")
+        << "<dir>/q3/baseq3/q3config.cfg"
+        << "<dir>/q3/baseq3/q3config.cfg is a file, not the game's folder. "
+           "Please choose the folder that holds baseq3 or baseoa with Browse... "
+           "and try again.";
+    QTest::newRow("a folder of other things")
+        << "<dir>/docs"
+        << "<dir>/docs/ holds neither baseq3 nor baseoa, so it is not the game's folder. Please "
+           "choose the folder that holds one of them with Browse... and try again.";
+}
+
+void TestForm1::loadAndApplySayTheSameOfTheStoredFolder()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, told);
+    const QString config = dir_->path() + "/q3/baseq3/q3config.cfg";
+    QVERIFY(QDir().mkpath(dir_->path() + "/q3/baseq3") && QDir().mkpath(dir_->path() + "/docs/mine"));
+    for (const QString& path : {config, dir_->path() + "/docs/mine/q3config.cfg"}) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("seta name \"^1Ab\"\n") > 0);
+    }
+    store_->WriteSetting(AppName, "Locations", "Q3Root", stored.replace("<dir>", dir_->path()));
+    told.replace("<dir>", dir_->path());
+    showWindow();
+    messages_.shown.clear();
+
+    action("LoadName")->trigger();
+    if (told.isEmpty()) {
+        QVERIFY(messages_.shown.isEmpty());
+        window_->DetermineCode(QString());
+        QCOMPARE(window_->nameCode(), QStringLiteral("^1Ab"));
+    } else {
+        QCOMPARE(messages_.shown, QList<Message>{errorMessage(told)});
+        type("Q");
+    }
+    messages_.shown.clear();
+    button("Btn_apply")->click();
+    if (told.isEmpty()) {
+        QCOMPARE(messages_.shown.last().title, QStringLiteral("Written to file"));
+    } else {
+        QCOMPARE(messages_.shown, QList<Message>{errorMessage(told)});
+    }
+    QFile mine(dir_->path() + "/docs/mine/q3config.cfg");
+    QVERIFY(mine.open(QIODevice::ReadOnly));
+    QCOMPARE(mine.readAll(), QByteArray("seta name \"^1Ab\"\n"));
 }
 
 void TestForm1::undoAndRedoEveryStep_data()

@@ -2,6 +2,8 @@
 # The real engine is the judge of what Load Name from Game reads: it executes every config row of
 # nameInConfig()'s table and its name must be the one the table gives; then it writes its own config for
 # a few names, and loading that file must give the very name, and a code the game draws the same way.
+# Last, Apply's size limit against the engine's command buffer: the largest config Apply leaves runs,
+# one byte more does not.
 # Runs Debian's ioquake3 headless in standalone mode (no game data needed); needs no X server.
 # Usage: engine_config.sh PROBE (nameload_probe)
 set -Eeuo pipefail
@@ -88,4 +90,33 @@ for name in "${names[@]}"; do
     [ "$same" = same ] || fail "the code $code does not draw like the engine's name $value"
     echo "PASS: the engine's own config for $(printf '%q' "$name") loads and gives $code"
 done
+
+# 3. Apply at the command buffer: the config it fills to the last byte the engine runs keeps every setting
+# and takes the new name; where one byte more would be needed it writes nothing, and the engine would
+# indeed run nothing of that file.
+new_game
+limits=$("$PROBE" limit "$GAME") || fail "the probe could not apply at the limit"
+IFS='|' read -r _ fits_size fits_title <<<"$(sed -n 1p <<<"$limits")"
+IFS='|' read -r _ over_size over_title <<<"$(sed -n 2p <<<"$limits")"
+[ "$fits_title" = "Written to file" ] || fail "Apply did not write the config that fits: $limits"
+[ "$over_title" = Error ] || fail "Apply did not refuse the config one byte over: $limits"
+[ "$fits_size" -eq 131071 ] || fail "the config Apply filled is $fits_size bytes, not 131071"
+engine_name_of() {
+    cp "$1" "$GAME/home/baseq3/q3config.cfg"
+    run_engine +cvarlist name
+    grep -aiE '^[ A-Z?]* name "' "$GAME/engine.log" | sed 's/^[^"]*"//; s/"$//'
+}
+[ "$(engine_name_of "$GAME/fits/baseq3/q3config.cfg")" = "^2After" ] ||
+    fail "the engine did not take the name from the $fits_size-byte config: $(tail -n 20 "$GAME/engine.log")"
+! grep -aq "Cbuf_InsertText overflowed" "$GAME/engine.log" || fail "the engine overflowed on $fits_size bytes"
+over="$GAME/over/baseq3/q3config.cfg"
+[ "$(stat -c %s "$over")" -eq "$over_size" ] || fail "the refused config changed size"
+printf '\nseta Name "^2After"\r\n' >>"$over"
+[ "$(stat -c %s "$over")" -eq 131072 ] || fail "the line would not have made the config 131072 bytes"
+over_name=$(engine_name_of "$over")
+grep -aq "Cbuf_InsertText overflowed" "$GAME/engine.log" ||
+    fail "the engine ran the 131072-byte config: its name is $over_name"
+[ "$over_name" != "^2After" ] && [ "$over_name" != "^3Before" ] ||
+    fail "the engine took a name from the 131072-byte config: $over_name"
+echo "PASS: the engine runs the $fits_size-byte config Apply wrote and nothing of a 131072-byte one"
 echo "PASS: the engine agrees on all $count configs and on its own configs"

@@ -280,7 +280,8 @@ void TestFavourites::storeThatCannotBeUsedSavesNothingAndSaysSo()
 
 void TestFavourites::questionsShowLongCaptionsShortened()
 {
-    const QString huge(5'000'000, u'x');
+    // As long as a caption can be in a store that is read at all.
+    const QString huge(500'000, u'x');
     for (int slot = 1; slot <= SlotCount; ++slot)
         store_->WriteSetting(AppName, "Favourites", captionKey(slot), slot == 2 ? huge : "N");
     FakeMessageBoxes messages;

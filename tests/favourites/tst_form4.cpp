@@ -194,7 +194,8 @@ void TestForm4::deleteAsksAboutWhatTheStoreHoldsNow()
 
 void TestForm4::longCaptionsAreShortened()
 {
-    store_->WriteSetting(AppName, "Favourites", "Fav2col", QString(5'000'000, u'x'));
+    // As long as a caption can be in a store that is read at all.
+    store_->WriteSetting(AppName, "Favourites", "Fav2col", QString(500'000, u'x'));
     dialog_ = std::make_unique<Form4>(*store_, messages_);
     const QString shown = QString(16, u'x') + u'\u2026';
     QCOMPARE(entries(*dialog_)[1], shown);
@@ -202,7 +203,7 @@ void TestForm4::longCaptionsAreShortened()
     select(1);
     deleteButton()->click();
     QCOMPARE(messages_.shown.last().text, "Are you sure you wish to delete favourite, \"" + shown + "\"?");
-    QCOMPARE(store_->ReadSetting(AppName, "Favourites", "Fav2col", "").size(), 5'000'000);
+    QCOMPARE(store_->ReadSetting(AppName, "Favourites", "Fav2col", "").size(), 500'000);
 }
 
 QTEST_MAIN(TestForm4)

@@ -82,6 +82,9 @@ void TestCharacters::keepsOneWholeCharacter_data()
     QTest::newRow("format character beyond 16 bits") << "" << QString::fromUtf8("\xF3\xA0\x80\x81") + "y"
                                                      << "y"; // U+E0001, a language tag
     QTest::newRow("emoji kept whole") << "" << Grin << Grin;
+    QTest::newRow("an emoji's variation selector takes no cell of its own")
+        << "" << QString::fromUtf8("\xEF\xB8\x8F") + "h"
+        << "h";
     QTest::newRow("emoji replaces an emoji sharing its high half") << Grin << Beam + Grin << Beam;
     QTest::newRow("emoji typed after one sharing its high half") << Grin << Grin + Beam << Beam;
     QTest::newRow("lone half of a pair is refused") << "" << HighHalf << "";

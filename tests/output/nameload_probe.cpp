@@ -5,15 +5,24 @@
 //                              "value|code|same": the name read and the code Code then gives, both in
 //                              hexadecimal, and whether the game draws the code's first sixteen characters
 //                              as it draws the name's ("same" or "different")
+//   nameload_probe limit DIR   makes DIR/fits and DIR/over, game folders whose config sets ^3Before and
+//                              ends one byte short of, and at, where Apply's line reaches the engine's
+//                              command buffer; applies ^2After to each and lists "folder|size|title" with
+//                              the config's size afterwards and the title of the box Apply showed
 
 #include "name/codecells.h"
 #include "name/gamerules.h"
 #include "output/configcases.h"
 #include "output/configreader.h"
+#include "output/configwriter.h"
+#include "settings/gameinstall.h"
+#include "settings/gamestart.h"
 #include "support/fakes.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTextStream>
 
 namespace
@@ -49,6 +58,32 @@ int load(const QString& path, QTextStream& out)
     return 0;
 }
 
+int applyAtTheLimit(const QString& folder, QTextStream& out)
+{
+    const QByteArray line = nameLine(QStringLiteral("^2After"));
+    for (const auto& [name, size] : {std::pair("fits", CommandBufferSize - 1 - line.size()),
+                                     std::pair("over", CommandBufferSize - line.size())}) {
+        const QString root = folder + u'/' + QLatin1String(name) + u'/';
+        QDir().mkpath(root + QStringLiteral("baseq3"));
+        // Comment lines of 64 bytes, the last two sharing what is left.
+        QByteArray config("seta name \"^3Before\"\n");
+        const auto comment = [&](qsizetype bytes) { config += "//" + QByteArray(bytes - 3, 'x') + '\n'; };
+        while (size - config.size() > 128)
+            comment(64);
+        const qsizetype left = size - config.size();
+        comment(left / 2);
+        comment(left - left / 2);
+        QFile file(root + QStringLiteral("baseq3/q3config.cfg"));
+        if (config.size() != size || !file.open(QIODevice::WriteOnly) || file.write(config) != size)
+            return 1;
+        file.close();
+        FakeMessageBoxes messages;
+        applyNameCode(QStringLiteral("^2After"), gameInstall(root), messages);
+        out << name << '|' << QFileInfo(file).size() << '|' << messages.shown.value(0).title << '\n';
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -60,6 +95,8 @@ int main(int argc, char** argv)
         return writeCases(arguments[2], out);
     if (arguments.size() == 3 && arguments[1] == QLatin1String("load"))
         return load(arguments[2], out);
-    QTextStream(stderr) << "usage: nameload_probe cases DIR | load FILE\n";
+    if (arguments.size() == 3 && arguments[1] == QLatin1String("limit"))
+        return applyAtTheLimit(arguments[2], out);
+    QTextStream(stderr) << "usage: nameload_probe cases DIR | load FILE | limit DIR\n";
     return 2;
 }

@@ -1,5 +1,7 @@
 #include "output/configwriter.h"
 
+#include "output/configreader.h"
+
 #include "platform/files.h"
 #include "platform/processes.h"
 #include "settings/gameinstall.h"
@@ -16,6 +18,7 @@
 #include <QScopeGuard>
 
 #include <cerrno>
+#include <memory>
 
 #include <sys/file.h>
 #include <sys/mount.h>
@@ -111,6 +114,13 @@ private Q_SLOTS:
     void theSameFileIsWrittenOnce();
     void backupFoldersAreNoMods_data();
     void backupFoldersAreNoMods();
+    void configsStayBelowWhatTheEngineRuns_data();
+    void configsStayBelowWhatTheEngineRuns();
+    void aLockOnSeveralConfigsCostsOneWait();
+    void rootsThatAreNoGameAreRefused_data();
+    void rootsThatAreNoGameAreRefused();
+    void modsAreOnlyTheGamesOwnFolders_data();
+    void modsAreOnlyTheGamesOwnFolders();
 };
 
 void TestConfigWriter::appendsExactBytes_data()
@@ -936,6 +946,188 @@ void TestConfigWriter::backupFoldersAreNoMods()
     QVERIFY(QDir().mkpath(game.root + folder));
     QVERIFY(writeAll(game.root + folder + "/q3config.cfg", "mod\n"));
     QCOMPARE(modConfigs(gameInstall(game.root)).size(), mod ? 1 : 0);
+}
+
+void TestConfigWriter::configsStayBelowWhatTheEngineRuns_data()
+{
+    // Sizes of the base config and of a mod's; the name line is 18 bytes ("\nseta Name \"^1A\"\r\n").
+    QTest::addColumn<qint64>("base");
+    QTest::addColumn<qint64>("mod");
+    QTest::addColumn<QString>("told"); // "" when both are written
+
+    const qint64 last = CommandBufferSize - 1 - nameLine("^1A").size();
+    QTest::newRow("the base config ends at the last byte the engine runs") << last << qint64(10) << "";
+    QTest::newRow("one byte more would reach the command buffer")
+        << last + 1 << qint64(10) << "<base> (131054 bytes)";
+    QTest::newRow("a config the engine already ignores")
+        << qint64(1) << qint64(200'000) << "<mod> (200000 bytes)";
+    QTest::newRow("both") << qint64(131060) << last + 1 << "<base> (131060 bytes) and <mod> (131054 bytes)";
+}
+
+void TestConfigWriter::configsStayBelowWhatTheEngineRuns()
+{
+    QFETCH(qint64, base);
+    QFETCH(qint64, mod);
+    QFETCH(QString, told);
+    // A folder name that looks like the message's own placeholders must stay as it is.
+    QTemporaryDir parent;
+    GameFolder game("", parent.path() + "/q3 %1 %2");
+    const QString modConfig = game.root + "cpma/q3config.cfg";
+    QVERIFY(QDir().mkpath(game.root + "cpma"));
+    // Blank lines, not a sparse file: the engine stops reading at a NUL, and would never reach the name.
+    for (const auto& [path, size] : {std::pair(game.config(), base), std::pair(modConfig, mod)})
+        QVERIFY(writeAll(path, QByteArray(size, '\n')));
+    FakeMessageBoxes messages;
+    messages.answers = {MessageAnswer::Yes}; // the mod too
+    applyNameCode("^1A", gameInstall(game.root), messages);
+
+    const qint64 line = nameLine("^1A").size();
+    if (told.isEmpty()) {
+        QCOMPARE(messages.shown.last().title, QStringLiteral("Written to file"));
+        QCOMPARE(QFileInfo(game.config()).size(), base + line);
+        QCOMPARE(QFileInfo(modConfig).size(), mod + line);
+        QVERIFY(QFileInfo(game.config()).size() < CommandBufferSize);
+        return;
+    }
+    told.replace("<base>", game.config()).replace("<mod>", modConfig);
+    QCOMPARE(messages.shown.last(),
+             errorMessage("Nothing was written: with the name line, " + told +
+                          " would reach 131072 bytes, and the game runs no config that large. It would "
+                          "start without any of its settings. The game writes its config anew, much "
+                          "shorter, when it exits; or remove old lines from it. Then try again."));
+    QCOMPARE(QFileInfo(game.config()).size(), base);
+    QCOMPARE(QFileInfo(modConfig).size(), mod);
+
+    // The same limit holds under the file's lock, for a file that grew after it was looked at.
+    QCOMPARE(appendToConfig(game.config(), QByteArray(CommandBufferSize - base, 'x'), systemAppendCalls(),
+                            QDeadlineTimer(0)),
+             AppendResult::TooLarge);
+    QCOMPARE(QFileInfo(game.config()).size(), base);
+}
+
+void TestConfigWriter::aLockOnSeveralConfigsCostsOneWait()
+{
+    GameFolder game("keep\n");
+    QList<std::shared_ptr<QFile>> locks;
+    for (const char* mod : {"cpma", "osp", "q3ut4", "defrag"}) {
+        QVERIFY(QDir().mkpath(game.root + mod));
+        writeAll(game.root + mod + "/q3config.cfg", "keep\n");
+    }
+    for (const QString& path : QDir(game.root).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        auto file = std::make_shared<QFile>(game.root + path + "/q3config.cfg");
+        QVERIFY(file->open(QIODevice::ReadOnly));
+        QCOMPARE(::flock(file->handle(), LOCK_EX), 0);
+        locks.append(file);
+    }
+    FakeMessageBoxes messages;
+    messages.answers = {MessageAnswer::Yes};
+    QElapsedTimer timer;
+    timer.start();
+    applyNameCode("^1a", gameInstall(game.root), messages);
+    // One second of waiting in all, not one for each of the five files; generous for a busy machine.
+    QVERIFY2(timer.elapsed() < 3000, QByteArray::number(timer.elapsed()));
+    QCOMPARE(messages.shown.last().title, QStringLiteral("Error"));
+    for (const auto& file : locks)
+        QCOMPARE(readAll(file->fileName()), QByteArray("keep\n"));
+}
+
+void TestConfigWriter::rootsThatAreNoGameAreRefused_data()
+{
+    QTest::addColumn<QString>("root"); // as stored
+    QTest::addColumn<QString>("told"); // "" when it is written
+
+    const QString refused(
+        "<dir>/<folder>/ holds neither baseq3 nor baseoa, so it is not the game's folder. Please "
+        "choose the folder that holds one of them with Browse... and try again.");
+    QTest::newRow("a game's folder without its final slash") << "<dir>/q3"
+                                                             << "";
+    QTest::newRow("a file") << "<dir>/q3/baseq3/q3config.cfg"
+                            << "<dir>/q3/baseq3/q3config.cfg is a file, not the game's folder. Please choose "
+                               "the folder that holds "
+                               "baseq3 or baseoa with Browse... and try again.";
+    QTest::newRow("a folder of other things")
+        << "<dir>/home/" << QString(refused).replace("<folder>", "home");
+    QTest::newRow("the same without its final slash")
+        << "<dir>/home" << QString(refused).replace("<folder>", "home");
+    QTest::newRow("a link to /proc/self") << "<dir>/self/" << QString(refused).replace("<folder>", "self");
+}
+
+void TestConfigWriter::rootsThatAreNoGameAreRefused()
+{
+    QFETCH(QString, root);
+    QFETCH(QString, told);
+    QTemporaryDir dir;
+    QVERIFY(QDir().mkpath(dir.path() + "/q3/baseq3"));
+    writeAll(dir.path() + "/q3/baseq3/q3config.cfg", "keep\n");
+    // What a wrong pick holds: a config that is no game's, beside a folder that looks like a mod.
+    QVERIFY(QDir().mkpath(dir.path() + "/home/Documents"));
+    writeAll(dir.path() + "/home/Documents/q3config.cfg", "mine\n");
+    QVERIFY(QFile::link("/proc/self", dir.path() + "/self"));
+    root.replace("<dir>", dir.path());
+    // The folder that a /proc link leads to has folders, but no mod is looked for there.
+    QCOMPARE(modConfigs(gameInstall(root)), QList<ModConfig>{});
+
+    FakeMessageBoxes messages;
+    messages.answers = {MessageAnswer::Yes};
+    applyNameCode("^1A", gameInstall(root), messages);
+    QCOMPARE(readAll(dir.path() + "/home/Documents/q3config.cfg"), QByteArray("mine\n"));
+    if (told.isEmpty()) {
+        QCOMPARE(messages.shown,
+                 (QList<Message>{{"Name code was ^1A. This was written successfully to file " + dir.path() +
+                                      "/q3/baseq3/q3config.cfg",
+                                  "Written to file", MessageIcon::Information, MessageButtons::Ok,
+                                  MessageAnswer::Ok}}));
+        QCOMPARE(readAll(dir.path() + "/q3/baseq3/q3config.cfg"), "keep\n" + nameLine("^1A"));
+        return;
+    }
+    QCOMPARE(messages.shown, QList<Message>{errorMessage(told.replace("<dir>", dir.path()))});
+    QCOMPARE(readAll(dir.path() + "/q3/baseq3/q3config.cfg"), QByteArray("keep\n"));
+}
+
+void TestConfigWriter::modsAreOnlyTheGamesOwnFolders_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<QStringList>("offered");
+
+    QTest::newRow("a real folder") << "real" << QStringList{"cpma"};
+    QTest::newRow("a link to a folder elsewhere") << "linked" << QStringList{};
+    QTest::newRow("a FIFO in place of the config is named") << "fifo" << QStringList{"cpma"};
+    QTest::newRow("a folder in place of the config") << "folder" << QStringList{};
+}
+
+void TestConfigWriter::modsAreOnlyTheGamesOwnFolders()
+{
+    QFETCH(QString, layout);
+    QFETCH(QStringList, offered);
+    GameFolder game("base\n");
+    QTemporaryDir elsewhere;
+    writeAll(elsewhere.path() + "/q3config.cfg", "other\n");
+    const QString mod = game.root + "cpma";
+    const QString config = mod + "/q3config.cfg";
+    if (layout == "linked") {
+        QVERIFY(QFile::link(elsewhere.path(), mod));
+    } else {
+        QVERIFY(QDir().mkpath(mod));
+        if (layout == "real")
+            writeAll(config, "mod\n");
+        else if (layout == "fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(config).constData(), 0600), 0);
+        else
+            QVERIFY(QDir().mkpath(config));
+    }
+    QList<ModConfig> expected;
+    for (const QString& folder : offered)
+        expected.append({folder, game.root + folder + "/q3config.cfg"});
+    QCOMPARE(modConfigs(gameInstall(game.root)), expected);
+
+    FakeMessageBoxes messages;
+    messages.answers = {MessageAnswer::Yes};
+    applyNameCode("^1A", gameInstall(game.root), messages);
+    QCOMPARE(readAll(elsewhere.path() + "/q3config.cfg"), QByteArray("other\n"));
+    if (layout == "fifo")
+        QCOMPARE(messages.shown.last().text,
+                 "There was a problem writing to some of the files.\n\nThe name was written to " +
+                     game.config() + ".\n\nIt was not written to " + config + ".");
 }
 
 QTEST_GUILESS_MAIN(TestConfigWriter)

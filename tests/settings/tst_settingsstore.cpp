@@ -3,11 +3,15 @@
 #include "support/fakes.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 class TestSettingsStore : public QObject
 {
@@ -28,6 +32,8 @@ private Q_SLOTS:
     void damagedStoreIsKeptBeforeTheFirstWriteAndToldOnce();
     void recognisesDamage_data();
     void recognisesDamage();
+    void storeThatIsNoSettingsFileIsMovedAsideUnread_data();
+    void storeThatIsNoSettingsFileIsMovedAsideUnread();
 
 private:
     QTemporaryDir dir_;
@@ -195,6 +201,72 @@ void TestSettingsStore::recognisesDamage()
     QFETCH(QByteArray, content);
     QFETCH(bool, damaged);
     QCOMPARE(storeLooksDamaged(content), damaged);
+}
+
+void TestSettingsStore::storeThatIsNoSettingsFileIsMovedAsideUnread_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("read"); // whether its values are read and kept
+    QTest::newRow("well below the limit") << "100 KiB" << true;
+    QTest::newRow("one byte more") << "1 MiB and a byte" << false;
+    QTest::newRow("a stored value of 50 MB, sparse") << "50 MB" << false;
+    QTest::newRow("a FIFO") << "fifo" << false;
+    QTest::newRow("a link to /dev/zero") << "/dev/zero" << false;
+}
+
+void TestSettingsStore::storeThatIsNoSettingsFileIsMovedAsideUnread()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, read);
+    SettingsStore store(dir_.path());
+    const QString file = store.fileOf(AppName);
+    QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+    const auto cleanup = qScopeGuard([&] { QDir(QFileInfo(file).path()).removeRecursively(); });
+    if (kind == "fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+    } else if (kind == "/dev/zero") {
+        QVERIFY(QFile::link(kind, file));
+    } else {
+        const QByteArray start("[Locations]\nQ3Root=/games/\n[Favourites]\nFav1col=");
+        const qint64 size = kind == "100 KiB" ? 100 * 1024
+                            : kind == "50 MB" ? 50'000'000
+                                              : SettingsFileBytes + 1;
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(start + QByteArray(SettingsFileBytes - start.size() - 1, 'x') + '\n');
+        QVERIFY(f.resize(size));
+    }
+    const qint64 sizeBefore = QFileInfo(file).size();
+    const bool linkBefore = QFileInfo(file).isSymLink();
+
+    QElapsedTimer timer;
+    timer.start();
+    QCOMPARE(store.ReadSetting(AppName, "Locations", "Q3Root", "default"), read ? "/games/" : "default");
+    const SettingsWrite write = store.WriteSetting(AppName, "Favourites", "Fav2col", "Zap");
+    QVERIFY2(timer.elapsed() < 5000, "the store was read on or waited for");
+    QVERIFY(write.saved);
+    QCOMPARE(store.ReadSetting(AppName, "Favourites", "Fav2col", "default"), QStringLiteral("Zap"));
+    QCOMPARE(store.ReadSetting(AppName, "Locations", "Q3Root", "default"), read ? "/games/" : "default");
+    if (read) {
+        QCOMPARE(write.movedAside, QString());
+        return;
+    }
+    // Moved as it was: never read, copied or rewritten.
+    QCOMPARE(write.movedAside, file + ".damaged");
+    const QFileInfo moved(write.movedAside);
+    QCOMPARE(moved.size(), sizeBefore);
+    QCOMPARE(moved.isSymLink(), linkBefore);
+    QVERIFY(QFileInfo(file).size() < 100);
+
+    FakeMessageBoxes messages;
+    QVERIFY(reportSettingsWrite(write, "the favourite \"Zap\"", file, messages));
+    QCOMPARE(
+        messages.shown,
+        (QList<Message>{{"The settings file " + file +
+                             " was not read: it is larger than 1048576 bytes, or not a file at all, and no "
+                             "settings of this program are that large. It has been moved, as it was, to " +
+                             file + ".damaged, and a new settings file was started.",
+                         "Damaged settings", MessageIcon::Warning, MessageButtons::Ok, MessageAnswer::Ok}}));
 }
 
 QTEST_GUILESS_MAIN(TestSettingsStore)
