@@ -108,7 +108,8 @@ void GameView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);
-    // The window opens with no name; its large font is loaded only once there is one to draw.
+    // The window opens with no name, and its first image waits for nothing that only a name needs: the name's
+    // large font, and whatever else drawing a name asks for, is found here, once there is one to draw.
     if (!drawn_.isEmpty()) {
         painter.setFont(nameFont());
         const QFontMetrics metrics(nameFont());

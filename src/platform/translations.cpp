@@ -13,12 +13,19 @@ namespace
 
 const QString CatalogueName = QStringLiteral("glintwork");
 
+bool isEnglish(const QString& language)
+{
+    return language == u"en" || language.startsWith(u"en-") || language.startsWith(u"en_");
+}
+
 } // namespace
 
 bool installTranslations(QCoreApplication& app, const QLocale& locale, const QString& folders)
 {
-    // glibc's rule: a C locale means untranslated, whatever LANGUAGE asks for.
-    if (locale.language() == QLocale::C)
+    // glibc's rule: a C locale means untranslated, whatever LANGUAGE asks for. English is the program's own
+    // language: a desktop that puts it first has nothing to look for, and keeps English even where it lists
+    // another language after it.
+    if (locale.language() == QLocale::C || isEnglish(locale.uiLanguages().value(0)))
         return false;
     auto* program = new QTranslator(&app);
     const QStringList candidates = folders.split(QDir::listSeparator(), Qt::SkipEmptyParts);
