@@ -71,7 +71,7 @@ namespace
 {
 
 // A channel of 16 bits as QColor keeps it, as a share of full (QColor::redF() and its kin).
-constexpr double share(int channel)
+constexpr double channelShare(int channel)
 {
     return double(float(channel) / float(std::numeric_limits<quint16>::max()));
 }
@@ -102,13 +102,13 @@ constexpr double linearFromCurve(double channel)
 constexpr std::array<double, 256> LinearByte = [] {
     std::array<double, 256> table{};
     for (int value = 0; value < 256; ++value)
-        table[value] = linearFromCurve(share(value * 257));
+        table[value] = linearFromCurve(channelShare(value * 257));
     return table;
 }();
 
 double linear(quint16 channel)
 {
-    return channel % 257 == 0 ? LinearByte[channel / 257] : linearFromCurve(share(channel));
+    return channel % 257 == 0 ? LinearByte[channel / 257] : linearFromCurve(channelShare(channel));
 }
 
 double relativeLuminance(const QColor& colour)
