@@ -76,12 +76,14 @@ constexpr double channelShare(int channel)
     return double(float(channel) / float(std::numeric_limits<quint16>::max()));
 }
 
+// For 0 < value <= 1. Newton's steps from 1 come down to the root without passing it: the first step that
+// no longer takes the root down has reached it as closely as doubles can.
 constexpr double fifthRoot(double value)
 {
     double root = 1;
     for (int i = 0; i < 100; ++i) {
         const double step = (root * root * root * root * root - value) / (5 * root * root * root * root);
-        if (step == 0)
+        if (!(root - step < root))
             break;
         root -= step;
     }
