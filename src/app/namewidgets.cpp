@@ -2,6 +2,7 @@
 
 #include "name/characters.h"
 #include "name/colournames.h"
+#include "platform/keys.h"
 #include "platform/layout.h"
 
 #include <QAccessible>
@@ -335,7 +336,7 @@ void NameCell::contextMenuEvent(QContextMenuEvent* event)
     }
     QAction* firstEditAction = menu->actions().value(0);
     for (int number = 1; number <= PaletteSize; ++number) {
-        auto* colour = new QAction(colourMenuText(number), menu);
+        auto* colour = new QAction(colourMenuText(number, shownKeys(colourKeys(number, false))), menu);
         connect(colour, &QAction::triggered, this, [this, number] { Q_EMIT colourChosen(number); });
         menu->insertAction(firstEditAction, colour);
     }

@@ -15,24 +15,32 @@ const QString CatalogueName = QStringLiteral("glintwork");
 
 bool isEnglish(const QString& language)
 {
-    return language == u"en" || language.startsWith(u"en-") || language.startsWith(u"en_");
+    return QLocale(language).language() == QLocale::English;
 }
 
 } // namespace
 
 bool installTranslations(QCoreApplication& app, const QLocale& locale, const QString& folders)
 {
-    // glibc's rule: a C locale means untranslated, whatever LANGUAGE asks for. English is the program's own
-    // language: a desktop that puts it first has nothing to look for, and keeps English even where it lists
-    // another language after it.
+    const QStringList candidates = folders.split(QDir::listSeparator(), Qt::SkipEmptyParts);
+    // The English texts' own plural forms, under the language's catalogue, which Qt asks first.
+    auto* english = new QTranslator(&app);
+    if (std::any_of(candidates.begin(), candidates.end(), [&](const QString& folder) {
+            return english->load(CatalogueName + QStringLiteral("_en"), folder);
+        }))
+        QCoreApplication::installTranslator(english);
+    else
+        delete english;
+
+    // glibc's rule: a C locale means untranslated, whatever LANGUAGE asks for. A desktop that puts English
+    // first has nothing more to look for.
     if (locale.language() == QLocale::C || isEnglish(locale.uiLanguages().value(0)))
         return false;
     auto* program = new QTranslator(&app);
-    const QStringList candidates = folders.split(QDir::listSeparator(), Qt::SkipEmptyParts);
     const bool found = std::any_of(candidates.begin(), candidates.end(), [&](const QString& folder) {
         return program->load(locale, CatalogueName, QStringLiteral("_"), folder);
     });
-    if (!found) {
+    if (!found || isEnglish(program->language())) {
         delete program;
         return false;
     }
