@@ -1,7 +1,8 @@
-// Prints the letters of logo.svg as SVG paths: the logo's text laid out once, in DejaVu Sans Bold at 14 px,
-// centred on x = 37 with its baseline at y = 20, each piece in its own colour. The logo carries outlines
-// rather than text so that it looks the same whatever fonts a desktop has, and draws without loading one.
-// Build with `cmake --build build --target logo_outlines` and paste its output into logo.svg.
+// Prints the logo's letters as painter-path steps for src/dialogs/logooutlines.h: the logo's text laid out
+// once, in DejaVu Sans Bold at 14 px, centred on x = 37 with its baseline at y = 20, each piece in its own
+// colour. The logo carries outlines rather than text so that it looks the same whatever fonts a desktop has,
+// and draws without loading a font or an SVG renderer.
+// Build with `cmake --build build --target logo_outlines` and write its output over that header.
 #include <QGlyphRun>
 #include <QGuiApplication>
 #include <QPainterPath>
@@ -21,27 +22,23 @@ QString number(qreal value)
     return QString::number(value, 'f', 2).remove(QRegularExpression(QStringLiteral("\\.?0+$")));
 }
 
-QString svgPath(const QPainterPath& path)
+// One step a line: a move, a line, or a curve whose two control points and end point are its three steps.
+QString steps(const QPainterPath& path)
 {
-    QStringList parts;
+    QStringList lines;
     for (int i = 0; i < path.elementCount(); ++i) {
         const QPainterPath::Element e = path.elementAt(i);
-        if (e.isMoveTo()) {
-            if (i > 0)
-                parts << QStringLiteral("Z");
-            parts << u'M' + number(e.x) + u' ' + number(e.y);
-        } else if (e.isLineTo()) {
-            parts << u'L' + number(e.x) + u' ' + number(e.y);
-        } else if (e.isCurveTo()) {
-            const QPainterPath::Element c2 = path.elementAt(i + 1);
-            const QPainterPath::Element end = path.elementAt(i + 2);
-            parts << u'C' + number(e.x) + u' ' + number(e.y) + u' ' + number(c2.x) + u' ' + number(c2.y) +
-                         u' ' + number(end.x) + u' ' + number(end.y);
-            i += 2;
-        }
+        const char* kind = "Line";
+        if (e.isMoveTo())
+            kind = "Move";
+        else if (e.isCurveTo())
+            kind = "Curve";
+        else if (e.type == QPainterPath::CurveToDataElement)
+            kind = "CurveData";
+        lines << QStringLiteral("    {OutlineStep::%1, %2, %3},")
+                     .arg(QLatin1String(kind), number(e.x), number(e.y));
     }
-    parts << QStringLiteral("Z");
-    return parts.join(u' ');
+    return lines.join(u'\n');
 }
 
 } // namespace
@@ -81,12 +78,22 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "expected one glyph for each character\n");
         return 1;
     }
+    std::printf("// Printed by resources/logo_outlines.cpp; do not edit by hand.\n"
+                "#pragma once\n\n#include \"dialogs/outlinestep.h\"\n\n#include <array>\n\n"
+                "// clang-format off\n");
     std::size_t next = 0;
+    QStringList pieceNames;
     for (const auto& [count, colour] : pieces) {
         QPainterPath piece;
         for (int i = 0; i < count; ++i)
             piece.addPath(glyphs[next++]);
-        std::printf("  <path fill=\"%s\" d=\"%s\"/>\n", colour, qPrintable(svgPath(piece)));
+        const QString name = QStringLiteral("LogoPiece") + QString::number(pieceNames.size() + 1);
+        std::printf("// Filled in %s.\ninline constexpr OutlineStep %s[] = {\n%s\n};\n\n", colour,
+                    qPrintable(name), qPrintable(steps(piece)));
+        pieceNames << QStringLiteral("    {0x%1, %2},").arg(QLatin1String(colour + 1), name);
     }
+    std::printf(
+        "// clang-format on\n\ninline constexpr std::array<OutlinePiece, %d> LogoLetters{{\n%s\n}};\n",
+        int(pieceNames.size()), qPrintable(pieceNames.join(u'\n')));
     return 0;
 }

@@ -6,21 +6,41 @@
 # processor time used by then: without the X server's and the watcher's delays, which are the same for both
 # programs and only blur the comparison.
 #
-#   bench/startup/measure.sh BUILD_DIR [RUNS]     RUNS per program, 10 if not given
+# The bare window is given the size of glintwork's window as it came up, so that both send images of one
+# size.
+#
+# On a machine that others share, times and processor times scatter widely; --count gives a steady figure
+# instead: the instructions each program runs until its first image, counted by callgrind (valgrind), the
+# median of RUNS starts each.
+#
+#   bench/startup/measure.sh BUILD_DIR [RUNS]            RUNS per program, 10 if not given
+#   bench/startup/measure.sh --count BUILD_DIR [RUNS]    RUNS per program, 3 if not given
 set -euo pipefail
 
+count=""
+if [ "${1:-}" = "--count" ]; then
+    count=yes
+    shift
+fi
 if [ $# -lt 1 ] || [ $# -gt 2 ]; then
-    echo "usage: $0 BUILD_DIR [RUNS]" >&2
+    echo "usage: $0 [--count] BUILD_DIR [RUNS]" >&2
     exit 2
 fi
 build="$(cd "$1" && pwd)"
-runs="${2:-10}"
+runs="${2:-${count:+3}}"
+runs="${runs:-10}"
 programs=("$build/glintwork" "$build/bench/startup/bench_bare_window")
 titles=("Quake 3 Glintwork" "Bare Qt window")
+# What each program is started with; the bare window's size once glintwork's is known.
+arguments=("" "")
 probe="$build/bench/startup/libbench_map_probe.so"
 for program in "${programs[@]}" "$probe"; do
     [ -e "$program" ] || { echo "$program is not built" >&2; exit 1; }
 done
+if [ -n "$count" ] && ! command -v valgrind >/dev/null; then
+    echo "--count needs valgrind" >&2
+    exit 1
+fi
 
 # A scratch home, so that glintwork starts with no settings every time and leaves none behind.
 scratch="$(mktemp -d)"
@@ -81,10 +101,11 @@ given_up() {
 # time until it asked for the map and until it sent its first image, and the processor time at each of those
 # two. Returns 2 when the program could not connect to the display, which is worth another try.
 measure_once() {
-    local program="$1" title="$2" start pid mapped rss
+    local program="$1" title="$2" argument="$3" start pid mapped rss
     rm -f "$scratch/probe"
     start="$(now_ns)"
-    MAP_PROBE_OUT="$scratch/probe" LD_PRELOAD="$probe" "$program" >/dev/null 2>"$scratch/stderr" &
+    MAP_PROBE_OUT="$scratch/probe" LD_PRELOAD="$probe" "$program" ${argument:+"$argument"} >/dev/null \
+        2>"$scratch/stderr" &
     pid=$!
     # Until the program asks for its window, only look for the probe's note; then for the mapped window.
     # xdotool's own --sync waits half a second between tries, far coarser than a start-up; poll instead.
@@ -101,6 +122,10 @@ measure_once() {
     done
     mapped="$(now_ns)"
     rss="$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status")"
+    if [ -n "${size_file:-}" ]; then
+        xdotool search --onlyvisible --name "^${title}\$" getwindowgeometry 2>/dev/null |
+            awk '/Geometry:/ { print $2; exit }' >"$size_file"
+    fi
     # The window may be seen mapped before the program has sent its first image of it.
     local notes=()
     until mapfile -t notes <"$scratch/probe" && [ "${#notes[@]}" -ge 2 ]; do
@@ -134,19 +159,51 @@ measure() {
     exit 1
 }
 
-# One run of each first, so that both start with their libraries in the page cache.
-for i in 0 1; do measure "${programs[$i]}" "${titles[$i]}" >/dev/null; done
+median() {
+    sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+# One run of each first, so that both start with their libraries in the page cache; glintwork's tells the
+# size of its window.
+size_file="$scratch/size"
+measure "${programs[0]}" "${titles[0]}" "" >/dev/null
+size_file=""
+arguments[1]="$(cat "$scratch/size")"
+[ -n "${arguments[1]}" ] || { echo "could not read the size of glintwork's window" >&2; exit 1; }
+measure "${programs[1]}" "${titles[1]}" "${arguments[1]}" >/dev/null
+
+# count_once PROGRAM ARGUMENT: the instructions the program runs until it sends its first image.
+count_once() {
+    local pid
+    MAP_PROBE_END=exit LD_PRELOAD="$probe" valgrind --tool=callgrind \
+        --callgrind-out-file="$scratch/callgrind.%p" "$1" ${2:+"$2"} >/dev/null 2>"$scratch/valgrind" &
+    pid=$!
+    wait "$pid" || true
+    # A process the program forks (D-Bus may start one) reports its own count under its own number.
+    sed -n "s/^==$pid== Collected : \([0-9]*\)\$/\1/p" "$scratch/valgrind"
+}
+
+if [ -n "$count" ]; then
+    for ((run = 1; run <= runs; run++)); do
+        for i in 0 1; do
+            count_once "${programs[$i]}" "${arguments[$i]}" >>"$scratch/counts.$i"
+        done
+    done
+    echo "Start-up until the first image, instructions counted by callgrind, median of $runs runs each (Xvfb)"
+    glintwork="$(median <"$scratch/counts.0")"
+    bare="$(median <"$scratch/counts.1")"
+    printf '%-20s %14s\n' "glintwork" "$glintwork" "bare window" "$bare"
+    awk -v g="$glintwork" -v b="$bare" 'BEGIN { printf "%-20s %14.3f\n", "glintwork / bare", g / b }'
+    echo "The bare window's size: ${arguments[1]}"
+    exit 0
+fi
 
 # Alternate the two programs so that a slow spell of the (shared) machine hits both alike.
 for ((run = 1; run <= runs; run++)); do
     for i in 0 1; do
-        measure "${programs[$i]}" "${titles[$i]}" >>"$scratch/results.$i"
+        measure "${programs[$i]}" "${titles[$i]}" "${arguments[$i]}" >>"$scratch/results.$i"
     done
 done
-
-median() {
-    sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
 
 # column FILE N: the Nth figure of every run.
 column() {
@@ -178,6 +235,7 @@ for n in 1 2 3 4 5 6; do
         "$(column "$scratch/results.1" "$n" | median)" "$(paired_ratio "$n")"
 done
 echo "By pair: the median ratio of each glintwork start to the bare start after it, with its 95 % interval."
+echo "The bare window's size: ${arguments[1]}; the machine's load when done: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "Starts repeated because the display turned the connection away: $retries"
 echo "Each run, in the order of the rows above:"
 for i in 0 1; do

@@ -126,7 +126,8 @@ void GameView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);
-    // The window opens with no name; its large font is loaded only once there is one to draw.
+    // The window opens with no name, and its first image waits for nothing that only a name needs: the name's
+    // large font is loaded, and the game's charset looked for, only once there is one to draw.
     if (!drawn_.isEmpty() && !charset_.isNull()) {
         paintCharsetName(painter);
     } else if (!drawn_.isEmpty()) {

@@ -3,8 +3,9 @@
 #include <QIcon>
 #include <QLabel>
 
-// The program's logo, drawn from its SVG at whatever resolution the painter has, so it stays sharp at
-// every scale. Where its dark plate would blend into the window, an outline from the palette sets it off.
+// The program's logo, drawn from outlines compiled into the program at whatever resolution the painter has,
+// so it stays sharp at every scale. Where its dark plate would blend into the window, an outline from the
+// palette sets it off.
 class LogoPicture : public QLabel
 {
     Q_OBJECT
@@ -17,5 +18,5 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-// The window icon: every size of the desktop's icon set, and the SVG for any other.
+// The window icon: every size of the desktop's icon set.
 [[nodiscard]] QIcon programIcon();

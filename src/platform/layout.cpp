@@ -12,7 +12,7 @@
 #include <QStyleOptionGroupBox>
 
 #include <algorithm>
-#include <cmath>
+#include <array>
 #include <limits>
 
 void useLayoutFont(QWidget* window)
@@ -147,13 +147,53 @@ void setWrappedCaption(QPushButton* button, const QString& caption)
 namespace
 {
 
+// A channel of 16 bits as QColor keeps it, as a share of full (QColor::redF() and its kin).
+constexpr double channelShare(int channel)
+{
+    return double(float(channel) / float(std::numeric_limits<quint16>::max()));
+}
+
+// For 0 < value <= 1. Newton's steps from 1 come down to the root without passing it: the first step that
+// no longer takes the root down has reached it as closely as doubles can.
+constexpr double fifthRoot(double value)
+{
+    double root = 1;
+    for (int i = 0; i < 100; ++i) {
+        const double step = (root * root * root * root * root - value) / (5 * root * root * root * root);
+        if (!(root - step < root))
+            break;
+        root -= step;
+    }
+    return root;
+}
+
+// The sRGB curve: how much light a channel's share stands for. Without the maths library, whose pages
+// would otherwise be read in at start for this alone.
+constexpr double linearFromCurve(double channel)
+{
+    if (channel <= 0.04045)
+        return channel / 12.92;
+    const double base = (channel + 0.055) / 1.055;
+    return base * base * fifthRoot(base * base); // base to the power 2.4
+}
+
+// Every colour the window starts with has 8-bit channels: their light, worked out by the compiler.
+constexpr std::array<double, 256> LinearByte = [] {
+    std::array<double, 256> table{};
+    for (int value = 0; value < 256; ++value)
+        table[value] = linearFromCurve(channelShare(value * 257));
+    return table;
+}();
+
+double linear(quint16 channel)
+{
+    return channel % 257 == 0 ? LinearByte[channel / 257] : linearFromCurve(channelShare(channel));
+}
+
 double relativeLuminance(const QColor& colour)
 {
-    const auto linear = [](double channel) {
-        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
-           0.0722 * linear(colour.blueF());
+    const QRgba64 rgb = colour.toRgb().rgba64();
+    return 0.2126 * linear(rgb.red()) + 0.7152 * linear(rgb.green()) + 0.0722 * linear(rgb.blue());
 }
 
 QColor mixed(const QColor& from, const QColor& to, double share)

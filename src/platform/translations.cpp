@@ -32,8 +32,9 @@ bool installTranslations(QCoreApplication& app, const QLocale& locale, const QSt
     else
         delete english;
 
-    // glibc's rule: a C locale means untranslated, whatever LANGUAGE asks for.
-    if (locale.language() == QLocale::C)
+    // glibc's rule: a C locale means untranslated, whatever LANGUAGE asks for. A desktop that puts English
+    // first has nothing more to look for.
+    if (locale.language() == QLocale::C || isEnglish(locale.uiLanguages().value(0)))
         return false;
     auto* program = new QTranslator(&app);
     const bool found = std::any_of(candidates.begin(), candidates.end(), [&](const QString& folder) {

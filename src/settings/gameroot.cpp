@@ -43,7 +43,9 @@ std::optional<QString> storedGameRoot(const SettingsStore& store)
 
 QString readGameRoot(const SettingsStore& store)
 {
-    return storedGameRoot(store).value_or(defaultGameRoot());
+    // The default folders are looked for only when the store has no root to give.
+    const std::optional<QString> stored = storedGameRoot(store);
+    return stored ? *stored : defaultGameRoot();
 }
 
 bool folderExists(const QString& path)

@@ -29,6 +29,22 @@ check(--version 0 "^glintwork ${version}\n" "^$")
 check(--help 0 "^Usage: glintwork \\[OPTION\\]\n.*--version" "^$")
 check(--no-such-option 2 "^$" "^glintwork: unrecognized option '--no-such-option'\nUsage: glintwork ")
 
+# The desktop's language: German where it comes first, and English, the program's own, where the desktop
+# puts English first, even with German after it. Checked where the catalogues are built.
+get_filename_component(programFolder "${PROGRAM}" DIRECTORY)
+if(EXISTS "${programFolder}/translations/glintwork_de.qm")
+    set(ENV{LC_ALL} "")
+    set(ENV{LC_MESSAGES} "")
+    set(ENV{LANG} "de_DE.UTF-8")
+    set(ENV{LANGUAGE} "de")
+    check(--help 0 "^Aufruf: glintwork \\[OPTION\\]\n" "^$")
+    set(ENV{LANGUAGE} "en:de")
+    check(--help 0 "^Usage: glintwork \\[OPTION\\]\n" "^$")
+    set(ENV{LANG} "en_GB.UTF-8")
+    set(ENV{LANGUAGE} "")
+    check(--help 0 "^Usage: glintwork \\[OPTION\\]\n" "^$")
+endif()
+
 if(problems)
     message(FATAL_ERROR "The command line is wrong:${problems}")
 endif()

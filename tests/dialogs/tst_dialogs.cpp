@@ -59,6 +59,8 @@ private Q_SLOTS:
     void enterClosesBoth();
     void enterPressesTheFocusedTopic();
     void logosAreSharpAtScaleTwo();
+    void logoLettersKeepTheirColours_data();
+    void logoLettersKeepTheirColours();
     void iconCarriesEverySize();
     void aboutTexts();
     void textsFitTheirBoxes();
@@ -158,6 +160,37 @@ void TestDialogs::logosAreSharpAtScaleTwo()
         QVERIFY(logo);
         QCOMPARE(logo->size(), QSize(74, 31));
         QVERIFY(detailGainedAtScaleTwo(logo) > 1); // a bitmap scaled up gives 0
+    }
+}
+
+void TestDialogs::logoLettersKeepTheirColours_data()
+{
+    // Pixels wholly inside each piece of the logo, in its own units (74 x 31), looked at at scale 1 and 3.
+    QTest::addColumn<QPointF>("point");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("plate") << QPointF(4.5, 4.5) << QColor(0x10, 0x10, 0x14);
+    QTest::newRow("1") << QPointF(24.5, 15) << QColor(0xff, 0x00, 0x00);
+    QTest::newRow("G") << QPointF(30.5, 15) << QColor(0xff, 0xff, 0x00);
+    QTest::newRow("l") << QPointF(42.5, 15) << QColor(0x00, 0xff, 0x00);
+    QTest::newRow("i") << QPointF(47.5, 16) << QColor(0x00, 0xff, 0xff);
+    QTest::newRow("n") << QPointF(52.3, 17) << QColor(0xff, 0x00, 0xff);
+    QTest::newRow("t") << QPointF(62.5, 16) << QColor(0xff, 0xff, 0xff);
+    QTest::newRow("inside the G") << QPointF(34.2, 15) << QColor(0x10, 0x10, 0x14);
+    QTest::newRow("bar") << QPointF(37, 26) << QColor(0x5a, 0x5a, 0x66);
+}
+
+void TestDialogs::logoLettersKeepTheirColours()
+{
+    QFETCH(QPointF, point);
+    QFETCH(QColor, colour);
+    Form3 help;
+    auto* logo = help.findChild<LogoPicture*>("Picture1");
+    for (const int ratio : {1, 3}) {
+        QPixmap pixmap(logo->size() * ratio);
+        pixmap.setDevicePixelRatio(ratio);
+        logo->render(&pixmap);
+        const QPoint pixel(int(point.x() * ratio), int(point.y() * ratio));
+        QCOMPARE(pixmap.toImage().pixelColor(pixel).name(), colour.name());
     }
 }
 
