@@ -3,6 +3,8 @@
 // What each game's server makes of a name: the rows that tst_gamerules checks and that the real servers
 // are asked about through gamerules_probe.
 
+#include "name/gamerules.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -183,4 +185,20 @@ inline QList<ServerNameCase> openArenaNameCases()
         {"only codes", QStringLiteral("^1^1"), QStringLiteral("Nameless0"), 4, {nameless}},
         {"only black", QStringLiteral("^8"), QStringLiteral("Nameless0"), 2, {nameless}},
     };
+}
+
+// Names whose plain code does not fit, with the code Code and Apply use and what the server keeps of it.
+struct BestCodeCase {
+    const char* name;
+    Game game;
+    QString plainCode;
+    QString code;
+    QString serverCode;
+    int sentBytes;
+    QStringList reasons;
+};
+
+inline QList<BestCodeCase> bestCodeCases()
+{
+    return {};
 }
