@@ -256,6 +256,7 @@ struct ServerSide {
 // What a candidate keeps, compared in this order.
 struct Score {
     std::uint64_t visible = 0; // the visible characters kept whole in their colours
+    bool shown = false;        // a visible character is kept, in its colour or not
     int spaces = 0;
     int bytes = 0;
 };
@@ -264,6 +265,8 @@ int compare(const Score& a, const Score& b)
 {
     if (a.visible != b.visible)
         return a.visible > b.visible ? -1 : 1;
+    if (a.shown != b.shown)
+        return a.shown ? -1 : 1;
     if (a.spaces != b.spaces)
         return a.spaces > b.spaces ? -1 : 1;
     return a.bytes - b.bytes;
@@ -275,14 +278,13 @@ struct Node {
     std::uint8_t colour; // in force where the game draws the candidate
     std::uint8_t option; // the gap before the last character: NoCode, a palette number or ColourThenBlack
     int previous;        // in the layer before
-    int spacesState = 0;
 };
 
 class CodeSearch
 {
 public:
-    CodeSearch(const ServerRule& rule, int bytes, std::uint64_t whiteCharacters)
-        : rule_(rule), bytes_(bytes), white_(whiteCharacters)
+    CodeSearch(const ServerRule& rule, int bytes, std::uint64_t whiteCharacters, bool countSpaces)
+        : rule_(rule), bytes_(bytes), white_(whiteCharacters), countSpaces_(countSpaces)
     {
     }
 
@@ -316,7 +318,7 @@ public:
                 return;
             ++s.spaces;
             ++s.kept;
-            ++score.spaces;
+            score.spaces += countSpaces_;
             keepPendingCarets(s, score);
             return;
         }
@@ -350,23 +352,17 @@ public:
         keepPendingCarets(s, score);
         if (!s.shows && !s.codeCaret)
             score.visible = 0;
-        else if (rule_.removesCodesWithoutColouredLetter && !s.letter)
+        score.shown = score.visible;
+        if (rule_.removesCodesWithoutColouredLetter && !s.letter)
             score.visible &= white_;
         // Spaces alone, or around a caret that the cut left, are not the name.
-        if (!score.visible)
+        if (!score.shown)
             score.spaces = 0;
         s = ServerSide{};
         s.cut = true;
     }
 
-    // While no visible character is sure to count, the spaces kept may not count either, so fewer spaces
-    // for fewer bytes is another state rather than a worse one.
-    [[nodiscard]] int spacesState(const ServerSide& s, const Score& score) const
-    {
-        const bool counted =
-            rule_.removesCodesWithoutColouredLetter && !s.letter ? score.visible & white_ : score.visible;
-        return s.cut || counted ? 0 : score.spaces + 1;
-    }
+    [[nodiscard]] bool countsSpaces() const { return countSpaces_; }
 
 private:
     bool room(ServerSide& s) const
@@ -389,6 +385,7 @@ private:
     const ServerRule& rule_;
     int bytes_;
     std::uint64_t white_;
+    bool countSpaces_;
 };
 
 // One layer of the search: the best node for each state after the same number of characters.
@@ -398,16 +395,15 @@ public:
     std::vector<Node> nodes;
 
     // The node for the state, added when new.
-    Node& at(const ServerSide& server, std::uint8_t colour, int spaces, bool& added)
+    Node& at(const ServerSide& server, std::uint8_t colour, bool& added)
     {
-        const std::uint64_t key = keyOf(server, colour, spaces);
+        const std::uint64_t key = keyOf(server, colour);
         if (slots_.empty() || 2 * (nodes.size() + 1) > slots_.size())
             grow();
         std::size_t slot = hash(key, server.pendingCarets);
         while (slots_[slot] >= 0) {
             const Node& node = nodes[std::size_t(slots_[slot])];
-            if (keyOf(node.server, node.colour, node.spacesState) == key &&
-                node.server.pendingCarets == server.pendingCarets) {
+            if (keyOf(node.server, node.colour) == key && node.server.pendingCarets == server.pendingCarets) {
                 added = false;
                 return nodes[std::size_t(slots_[slot])];
             }
@@ -419,11 +415,11 @@ public:
     }
 
 private:
-    static std::uint64_t keyOf(const ServerSide& s, std::uint8_t colour, int spaces)
+    static std::uint64_t keyOf(const ServerSide& s, std::uint8_t colour)
     {
         return std::uint64_t(s.kept) | std::uint64_t(s.spaces) << 8 | std::uint64_t(s.started) << 10 |
                std::uint64_t(s.cut) << 11 | std::uint64_t(s.codeCaret) << 12 | std::uint64_t(s.shows) << 13 |
-               std::uint64_t(s.letter) << 14 | std::uint64_t(colour) << 15 | std::uint64_t(spaces) << 18;
+               std::uint64_t(s.letter) << 14 | std::uint64_t(colour) << 15;
     }
 
     std::size_t hash(std::uint64_t key, std::uint64_t carets) const
@@ -436,8 +432,7 @@ private:
     {
         slots_.assign(std::max<std::size_t>(64, slots_.size() * 2), -1);
         for (std::size_t i = 0; i < nodes.size(); ++i) {
-            std::size_t slot = hash(keyOf(nodes[i].server, nodes[i].colour, nodes[i].spacesState),
-                                    nodes[i].server.pendingCarets);
+            std::size_t slot = hash(keyOf(nodes[i].server, nodes[i].colour), nodes[i].server.pendingCarets);
             while (slots_[slot] >= 0)
                 slot = (slot + 1) & (slots_.size() - 1);
             slots_[slot] = int(i);
@@ -482,6 +477,84 @@ QString codeOf(const QList<NameCharacter>& name, const QList<int>& borrowed, con
         code = piece + code;
     }
     return fromCodePoints(code);
+}
+
+// The best code by the search's order, with its score. `nextColour` and `borrowed` are as bestCode() makes
+// them.
+std::pair<QString, Score> searchCode(const QList<NameCharacter>& name, const QList<int>& nextColour,
+                                     const QList<int>& borrowed, const ServerRule& rule,
+                                     const CodeSearch& search)
+{
+    std::vector<Layer> layers(std::size_t(name.size()) + 1);
+    layers[0].nodes.push_back(Node{ServerSide{}, Score{}, WhiteIndex, NoCode, -1});
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const NameCharacter& c = name[i];
+        Layer& to = layers[std::size_t(i) + 1];
+        const std::vector<Node>& from = layers[std::size_t(i)].nodes;
+        for (std::size_t f = 0; f < from.size(); ++f) {
+            const Node& node = from[f];
+            std::array<std::uint8_t, 3> options{};
+            int count = 0;
+            if (c.space) {
+                options[count++] = NoCode;
+                // Where spaces do not count, a code before one can only cost bytes.
+                if (search.countsSpaces()) {
+                    const int wanted = paletteNumber(nextColour[i] >= 0 ? nextColour[i] : node.colour);
+                    options[count++] = std::uint8_t(wanted);
+                    if (rule.removesBlack && wanted != PaletteSize)
+                        options[count++] = PaletteSize;
+                }
+            } else {
+                const bool mustCode = node.colour != c.colour || (i > 0 && name[i - 1].caret && c.letter);
+                options[count++] = mustCode ? std::uint8_t(paletteNumber(c.colour)) : NoCode;
+                if (rule.removesBlack && c.letter && c.colour == 0 && node.server.pendingCarets)
+                    options[count++] = ColourThenBlack;
+            }
+            for (int o = 0; o < count; ++o) {
+                const std::uint8_t option = options[std::size_t(o)];
+                ServerSide server = node.server;
+                Score score = node.score;
+                int drawnColour = node.colour;
+                if (option == ColourThenBlack) {
+                    search.feedCode(server, score, borrowed[i]);
+                    search.feedCode(server, score, PaletteSize);
+                    score.bytes += 4;
+                    drawnColour = 0;
+                } else if (option != NoCode) {
+                    search.feedCode(server, score, option);
+                    score.bytes += 2;
+                    drawnColour = option % PaletteSize;
+                }
+                search.feedCharacter(server, score, c);
+                ++score.bytes;
+                if (server.cut && !node.server.cut)
+                    search.finish(server, score);
+                bool added = false;
+                Node& target = to.at(server, std::uint8_t(drawnColour), added);
+                const int order = added ? -1 : compare(score, target.score);
+                if (order < 0 || (order == 0 && comesFirst(layers, std::size_t(i) + 1, int(f), option,
+                                                           target.previous, target.option)))
+                    target = Node{server, score, std::uint8_t(drawnColour), option, int(f)};
+            }
+        }
+    }
+
+    Layer& last = layers.back();
+    int best = -1;
+    for (std::size_t k = 0; k < last.nodes.size(); ++k) {
+        Node& node = last.nodes[k];
+        if (!node.server.cut)
+            search.finish(node.server, node.score);
+        if (best < 0)
+            best = int(k);
+        const Node& champion = last.nodes[std::size_t(best)];
+        const int order = compare(node.score, champion.score);
+        if (order < 0 || (order == 0 && int(k) != best &&
+                          comesFirst(layers, layers.size() - 1, node.previous, node.option, champion.previous,
+                                     champion.option)))
+            best = int(k);
+    }
+    return {codeOf(name, borrowed, layers, best), last.nodes[std::size_t(best)].score};
 }
 
 } // namespace
@@ -572,75 +645,16 @@ QString bestCode(const QString& code, const ServerRule& rule, int bytes)
     for (qsizetype i = 1; i < name.size(); ++i)
         borrowed[i] = name[i - 1].space || name[i - 1].colour == 0 ? borrowed[i - 1] : name[i - 1].colour;
 
-    const CodeSearch search(rule, bytes, white);
-    std::vector<Layer> layers(std::size_t(name.size()) + 1);
-    layers[0].nodes.push_back(Node{ServerSide{}, Score{}, WhiteIndex, NoCode, -1});
-    for (qsizetype i = 0; i < name.size(); ++i) {
-        const NameCharacter& c = name[i];
-        Layer& to = layers[std::size_t(i) + 1];
-        const std::vector<Node>& from = layers[std::size_t(i)].nodes;
-        for (std::size_t f = 0; f < from.size(); ++f) {
-            const Node& node = from[f];
-            std::array<std::uint8_t, 3> options{};
-            int count = 0;
-            if (c.space) {
-                options[count++] = NoCode;
-                const int wanted = paletteNumber(nextColour[i] >= 0 ? nextColour[i] : node.colour);
-                options[count++] = std::uint8_t(wanted);
-                if (rule.removesBlack && wanted != PaletteSize)
-                    options[count++] = PaletteSize;
-            } else {
-                const bool mustCode = node.colour != c.colour || (i > 0 && name[i - 1].caret && c.letter);
-                options[count++] = mustCode ? std::uint8_t(paletteNumber(c.colour)) : NoCode;
-                if (rule.removesBlack && c.letter && c.colour == 0 && node.server.pendingCarets)
-                    options[count++] = ColourThenBlack;
-            }
-            for (int o = 0; o < count; ++o) {
-                const std::uint8_t option = options[std::size_t(o)];
-                ServerSide server = node.server;
-                Score score = node.score;
-                int drawnColour = node.colour;
-                if (option == ColourThenBlack) {
-                    search.feedCode(server, score, borrowed[i]);
-                    search.feedCode(server, score, PaletteSize);
-                    score.bytes += 4;
-                    drawnColour = 0;
-                } else if (option != NoCode) {
-                    search.feedCode(server, score, option);
-                    score.bytes += 2;
-                    drawnColour = option % PaletteSize;
-                }
-                search.feedCharacter(server, score, c);
-                ++score.bytes;
-                if (server.cut && !node.server.cut)
-                    search.finish(server, score);
-                bool added = false;
-                const int spaces = search.spacesState(server, score);
-                Node& target = to.at(server, std::uint8_t(drawnColour), spaces, added);
-                const int order = added ? -1 : compare(score, target.score);
-                if (order < 0 || (order == 0 && comesFirst(layers, std::size_t(i) + 1, int(f), option,
-                                                           target.previous, target.option)))
-                    target = Node{server, score, std::uint8_t(drawnColour), option, int(f), spaces};
-            }
-        }
+    // Spaces count only beside a visible character the server keeps: when none can be kept, the fewest
+    // bytes decide alone. Until the end, a kept character counts as shown, so the first search finds the
+    // best whenever it keeps one.
+    if (visible > 0) {
+        const auto [best, score] =
+            searchCode(name, nextColour, borrowed, rule, CodeSearch(rule, bytes, white, true));
+        if (score.shown)
+            return best;
     }
-
-    Layer& last = layers.back();
-    int best = -1;
-    for (std::size_t k = 0; k < last.nodes.size(); ++k) {
-        Node& node = last.nodes[k];
-        if (!node.server.cut)
-            search.finish(node.server, node.score);
-        if (best < 0)
-            best = int(k);
-        const Node& champion = last.nodes[std::size_t(best)];
-        const int order = compare(node.score, champion.score);
-        if (order < 0 || (order == 0 && int(k) != best &&
-                          comesFirst(layers, layers.size() - 1, node.previous, node.option, champion.previous,
-                                     champion.option)))
-            best = int(k);
-    }
-    return codeOf(name, borrowed, layers, best);
+    return searchCode(name, nextColour, borrowed, rule, CodeSearch(rule, bytes, white, false)).first;
 }
 
 QString gameCode(const QString& plainCode, const ServerRule& rule)

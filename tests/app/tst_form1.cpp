@@ -133,7 +133,7 @@ private Q_SLOTS:
     void gameViewShowsEveryReason();
     void gameViewReadsAsOneStaticText();
     void gameViewFollowsTheGameOfTheRootFolder();
-    void codeAndApplyUseTheShortestCodeOnlyWhenTheNameIsTooLong();
+    void codeAndApplyUseTheBestCodeOnlyWhenTheNameIsTooLong();
     void favouritesMenuShowsStoredCaptionsLiterally();
     void settingsThatCouldNotBeSavedAreReportedAndNotShown();
     void addClearRecallRoundTrip();
@@ -880,7 +880,7 @@ void TestForm1::gameViewFollowsTheGameOfTheRootFolder()
     QCOMPARE(view->statusText(), QStringLiteral("6/35"));
 }
 
-void TestForm1::codeAndApplyUseTheShortestCodeOnlyWhenTheNameIsTooLong()
+void TestForm1::codeAndApplyUseTheBestCodeOnlyWhenTheNameIsTooLong()
 {
     showWindow();
     type("abcdEFGHijklMNOP");

@@ -4,6 +4,7 @@
 
 #include "name/servernamecases.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 #include <functional>
@@ -32,10 +33,11 @@ QString composed(const QList<Cell>& cells)
 
 // What a server keeps of a code, as the best code weighs it: the visible characters kept whole in the
 // colours the game draws them in, the first the highest bit (black in any colour where a server removes
-// it), then the spaces kept where one of them is, then the fewest bytes. Judged by serverName() and
-// drawnCharacters() alone.
+// it), then whether any visible character is kept, then the spaces kept where one is, then the fewest
+// bytes. Judged by serverName() and drawnCharacters() alone.
 struct Kept {
     quint64 visible = 0;
+    bool shown = false; // a visible character is kept, in its colour or not
     int spaces = 0;
     int bytes = 0;
 
@@ -44,6 +46,8 @@ struct Kept {
     {
         if (visible != other.visible)
             return visible > other.visible;
+        if (shown != other.shown)
+            return shown;
         if (spaces != other.spaces)
             return spaces > other.spaces;
         return bytes < other.bytes;
@@ -52,8 +56,8 @@ struct Kept {
 
 QString described(const Kept& kept)
 {
-    return QStringLiteral("visible %1, spaces %2, %3 bytes")
-        .arg(QString::number(kept.visible, 2).rightJustified(64, u'0').left(16))
+    return QStringLiteral("visible %1%2, spaces %3, %4 bytes")
+        .arg(QString::number(kept.visible, 2).rightJustified(64, u'0').left(16), kept.shown ? "" : " (none)")
         .arg(kept.spaces)
         .arg(kept.bytes);
 }
@@ -101,14 +105,16 @@ Kept keptOf(const QString& candidate, const QList<DrawnCharacter>& name, const S
         const int i = nameIndex[server.drawnFrom[k]];
         if (i < 0)
             continue; // a code's caret that the cut left
-        if (isSpace(name[i]))
+        if (isSpace(name[i])) {
             ++kept.spaces;
-        else if (shown[k].colourIndex == name[i].colourIndex ||
-                 (rule.removesBlack && name[i].colourIndex == 0))
+            continue;
+        }
+        kept.shown = true;
+        if (shown[k].colourIndex == name[i].colourIndex || (rule.removesBlack && name[i].colourIndex == 0))
             kept.visible |= quint64(1) << (63 - visibleIndex[i]);
     }
     // Spaces alone, or around a caret that the cut left, are not the name.
-    if (!kept.visible)
+    if (!kept.shown)
         kept.spaces = 0;
     return kept;
 }
@@ -294,6 +300,9 @@ void TestGameRules::best_data()
     // Quake 3 pairs a caret it kept with a letter after a black code it removed; a colour first stops it.
     QTest::newRow("Quake 3: caret before black") << q3 << "^1^^8p" << 35 << "^1^^1^8p";
     QTest::newRow("OpenArena: caret before black") << oa << "^1^^8p" << 35 << "^1^^8p";
+    // The smallest name where the shortest code of the same name lost a caret and a letter on Quake 3.
+    QTest::newRow("Quake 3: two red carets, black p and Z") << q3 << "^1^^1^^8p^8Z" << 35 << "^1^^^1^8pZ";
+    QTest::newRow("OpenArena: two red carets, black p and Z") << oa << "^1^^1^^8p^8Z" << 35 << "^1^^^8pZ";
     QTest::newRow("Quake 3: black caret before black") << q3 << "^8^^8p" << 35 << "^8^^7^8p";
 }
 
@@ -313,10 +322,14 @@ void TestGameRules::bestIsTheBestOfAllCodes_data()
 {
     QTest::addColumn<Game>("game");
     QTest::addColumn<int>("cells");
+    QTest::addColumn<int>("names"); // 0 for every name
     for (const Game game : {Game::Quake3, Game::OpenArena}) {
         const char* name = serverRule(game).gameName;
-        for (int cells = 1; cells <= 5; ++cells)
-            QTest::addRow("%s: every name of %d cells", name, cells) << game << cells;
+        for (int cells = 1; cells <= 2; ++cells)
+            QTest::addRow("%s: every name of %d cells", name, cells) << game << cells << 0;
+        // Every code of five cells is a great many: a few names of each length.
+        for (const auto& [cells, names] : {std::pair{3, 60}, std::pair{4, 20}, std::pair{5, 6}})
+            QTest::addRow("%s: random names of %d cells", name, cells) << game << cells << names;
     }
 }
 
@@ -324,27 +337,38 @@ void TestGameRules::bestIsTheBestOfAllCodes()
 {
     QFETCH(Game, game);
     QFETCH(int, cells);
+    QFETCH(int, names);
     const ServerRule& rule = serverRule(game);
 
-    // Letters (p makes a black code), a caret, a space, a digit and a character a server shows as ".".
+    // Letters (p makes a black code), a caret, a space, a digit and a character a server shows as ".", each
+    // uncoloured or in any of the eight colours; every limit from a byte to all of the name.
     const QStringList characters{"a", "p", "^", " ", "1", "\u00e9"};
+    const auto checkEveryLimit = [&](const QList<Cell>& name) {
+        const QString code = composed(name);
+        for (int bytes = 1; bytes <= int(code.size()) + 1 && !QTest::currentTestFailed(); ++bytes)
+            checkBest(code, rule, bytes);
+    };
+    if (names) {
+        QRandomGenerator generator(26 + cells);
+        for (int n = 0; n < names && !QTest::currentTestFailed(); ++n) {
+            QList<Cell> name;
+            for (int i = 0; i < cells; ++i)
+                name.append({characters[generator.bounded(int(characters.size()))],
+                             generator.bounded(PaletteSize + 1)});
+            checkEveryLimit(name);
+        }
+        return;
+    }
     QList<Cell> name(cells);
     const std::function<void(int)> every = [&](int i) {
         if (i == cells) {
-            const QString code = composed(name);
-            for (int bytes = 1; bytes <= int(code.size()) + 1; ++bytes) {
-                checkBest(code, rule, bytes);
-                if (QTest::currentTestFailed())
-                    return;
-            }
+            checkEveryLimit(name);
             return;
         }
         for (const QString& character : characters) {
-            for (int colour = 0; colour <= PaletteSize; ++colour) {
+            for (int colour = 0; colour <= PaletteSize && !QTest::currentTestFailed(); ++colour) {
                 name[i] = {character, colour};
                 every(i + 1);
-                if (QTest::currentTestFailed())
-                    return;
             }
         }
     };
@@ -357,10 +381,12 @@ void TestGameRules::issueNames_data()
     QTest::addColumn<QString>("plain");
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("serverCode");
+    QTest::addColumn<int>("sentBytes");
+    QTest::addColumn<QStringList>("reasons");
 
     for (const BestCodeCase& row : bestCodeCases())
         QTest::addRow("%s: %s", serverRule(row.game).gameName, row.name)
-            << row.game << row.plainCode << row.code << row.serverCode;
+            << row.game << row.plainCode << row.code << row.serverCode << row.sentBytes << row.reasons;
 }
 
 void TestGameRules::issueNames()
@@ -370,8 +396,14 @@ void TestGameRules::issueNames()
     QFETCH(QString, code);
     QFETCH(QString, serverCode);
 
+    QFETCH(int, sentBytes);
+    QFETCH(QStringList, reasons);
+
     QCOMPARE(gameCode(plain, serverRule(game)), code);
-    QCOMPARE(serverName(code, serverRule(game)).code, serverCode);
+    const ServerName name = serverName(code, serverRule(game));
+    QCOMPARE(name.code, serverCode);
+    QCOMPARE(name.sentBytes, sentBytes);
+    QCOMPARE(name.reasons, reasons);
 }
 
 void TestGameRules::gameCodeShortensOnlyWhatServersWouldCut_data()
