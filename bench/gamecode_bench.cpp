@@ -131,11 +131,10 @@ int main(int argc, char** argv)
             {"slowest found by search", slowestBySearch(rule, 26)},
             {"slowest found by another search", slowestBySearch(rule, 62)},
         };
-        for (const auto& [title, code] : names)
-            benchmark::RegisterBenchmark((name + ": " + title).c_str(), [game,
-                                                                         code](benchmark::State& state) {
-                oneName(state, game, code);
-            })->Unit(benchmark::kMicrosecond);
+        for (const auto& [title, code] : names) {
+            const auto run = [game, code](benchmark::State& state) { oneName(state, game, code); };
+            benchmark::RegisterBenchmark((name + ": " + title).c_str(), run)->Unit(benchmark::kMicrosecond);
+        }
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -202,8 +202,8 @@ inline QList<BestCodeCase> bestCodeCases()
 {
     const QString black = QStringLiteral("black shows as the colour before it");
     const QString caretAmongSpaces = QStringLiteral("^5 ^2 ^3 ^4 ^5 ^6 ^6 ^8^^3 ^2 ^3 ^4 ^5 ^6 ^7 ^7 ");
-    const QString caretAmongSpacesCode = QStringLiteral("^8   ^8   ^8 ^   ^8   ^8   ");
-    const QString caretAmongSpacesKept = QStringLiteral("       ^         ");
+    const QString caretAmongSpacesCode = QStringLiteral("^8   ^8   ^8 ^   ^8   ^8  ");
+    const QString caretAmongSpacesKept = QStringLiteral("       ^        ");
     const QString sixteenSpaces = QStringLiteral("^1 ^2 ^3 ^4 ^5 ^6 ^7 ^8 ^1 ^2 ^3 ^4 ^5 ^6 ^7 ^8 ");
     const QString player = QStringLiteral("^5P^5l^5a^5y^5e^5r^8^^8^^8p^8F^5A^5B^5C^5D^5E^5F");
     return {
