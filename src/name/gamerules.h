@@ -92,19 +92,21 @@ struct ServerName {
     QStringList reasons;
     // Every colour code was removed because no letter or digit shows outside black.
     bool coloursRemoved = false;
+    // For each character the game draws of `code`, the index of the sent code's character it came from.
+    QList<qsizetype> drawnFrom;
 };
 
-// What the game's server makes of a name sent by the engine.
-[[nodiscard]] ServerName serverName(const QString& code, const ServerRule& rule);
+// What the game's server makes of a name sent by the engine; `bytes` is the most it keeps.
+[[nodiscard]] ServerName serverName(const QString& code, const ServerRule& rule, int bytes = ServerNameBytes);
 
-// Whether two codes are the same name to the game: it draws every character but a space in the same
-// colour, and the server, given room for both whole, keeps the same characters in the same colours.
-[[nodiscard]] bool sameNameInGame(const QString& a, const QString& b, const ServerRule& rule);
+// The code Code and Apply use for a name whose code does not fit, chosen exactly among every code that the
+// game draws the same (each visible character in its colour, no typed caret made a code), by, in order:
+// the most of the name's visible characters, the first ones first, that the server keeps whole in their
+// colours (a black one in any colour on a server that removes black); then whether it keeps any visible
+// character at all; then, where it does, the most of the name's spaces that it keeps; then the fewest
+// bytes. `bytes` is the most a server keeps. A name of more than 64 visible characters, which no sixteen
+// cells make, is returned as it is.
+[[nodiscard]] QString bestCode(const QString& code, const ServerRule& rule, int bytes = ServerNameBytes);
 
-// The least-length code that is the same name in the game: the name's characters as the game draws them,
-// each with at most one palette code (^1 to ^8) before it, so no drawn caret becomes a code. The code
-// itself when nothing shorter is the same name.
-[[nodiscard]] QString shortestCode(const QString& code, const ServerRule& rule);
-
-// The code that Code and Apply use: the plain code while it fits on a server, else its shortest form.
+// The code that Code and Apply use: the plain code while it fits on a server, else the best code.
 [[nodiscard]] QString gameCode(const QString& plainCode, const ServerRule& rule);

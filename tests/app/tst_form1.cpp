@@ -137,7 +137,7 @@ private Q_SLOTS:
     void gameViewReadsAsOneStaticText();
     void gameViewFollowsTheGameOfTheRootFolder();
     void gameViewDrawsTheNameInTheGameCharset();
-    void codeAndApplyUseTheShortestCodeOnlyWhenTheNameIsTooLong();
+    void codeAndApplyUseTheBestCodeOnlyWhenTheNameIsTooLong();
     void favouritesMenuShowsStoredCaptionsLiterally();
     void settingsThatCouldNotBeSavedAreReportedAndNotShown();
     void addClearRecallRoundTrip();
@@ -933,7 +933,7 @@ void TestForm1::gameViewFollowsTheGameOfTheRootFolder()
     QCOMPARE(view->statusLine(), QStringLiteral("On an OpenArena server: 6/35"));
 }
 
-void TestForm1::codeAndApplyUseTheShortestCodeOnlyWhenTheNameIsTooLong()
+void TestForm1::codeAndApplyUseTheBestCodeOnlyWhenTheNameIsTooLong()
 {
     showWindow();
     type("abcdEFGHijklMNOP");

@@ -17,7 +17,7 @@ printf 'seta name "UnnamedPlayer"\r\n' >"$config"
 start_program
 declare -A predicted
 
-# Sixteen characters in four runs of colour: 48 bytes as plain code, so the shortest code goes out.
+# Sixteen characters in four runs of colour: 48 bytes as plain code, so the best code goes out.
 type_text "abcdEFGHijklMNOP"
 for cell in $(seq 1 16); do colour_cell "$cell" $(((cell - 1) / 4 + 1)); done
 screenshot_window "$MAIN" "$SHOTS/server-view-four-runs.png"

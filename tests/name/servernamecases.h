@@ -3,6 +3,8 @@
 // What each game's server makes of a name: the rows that tst_gamerules checks and that the real servers
 // are asked about through gamerules_probe.
 
+#include "name/gamerules.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -182,5 +184,81 @@ inline QList<ServerNameCase> openArenaNameCases()
         {"only coloured spaces", QStringLiteral("^8 ^8 "), QStringLiteral("Nameless0"), 6, {nameless}},
         {"only codes", QStringLiteral("^1^1"), QStringLiteral("Nameless0"), 4, {nameless}},
         {"only black", QStringLiteral("^8"), QStringLiteral("Nameless0"), 2, {nameless}},
+    };
+}
+
+// Names whose plain code does not fit, with the code Code and Apply use and what the server keeps of it.
+struct BestCodeCase {
+    const char* name;
+    Game game;
+    QString plainCode;
+    QString code;
+    QString serverCode;
+    int sentBytes;
+    QStringList reasons;
+};
+
+inline QList<BestCodeCase> bestCodeCases()
+{
+    const QString black = QStringLiteral("black shows as the colour before it");
+    const QString caretAmongSpaces = QStringLiteral("^5 ^2 ^3 ^4 ^5 ^6 ^6 ^8^^3 ^2 ^3 ^4 ^5 ^6 ^7 ^7 ");
+    const QString caretAmongSpacesCode = QStringLiteral("^8   ^8   ^8 ^   ^8   ^8  ");
+    const QString caretAmongSpacesKept = QStringLiteral("       ^        ");
+    const QString sixteenSpaces = QStringLiteral("^1 ^2 ^3 ^4 ^5 ^6 ^7 ^8 ^1 ^2 ^3 ^4 ^5 ^6 ^7 ^8 ");
+    const QString player = QStringLiteral("^5P^5l^5a^5y^5e^5r^8^^8^^8p^8F^5A^5B^5C^5D^5E^5F");
+    return {
+        // Every space kept: a black code costs a Quake 3 server no byte and starts a new run.
+        {"coloured spaces around a black caret",
+         Game::Quake3,
+         caretAmongSpaces,
+         caretAmongSpacesCode,
+         caretAmongSpacesKept,
+         26,
+         {black}},
+        {"coloured spaces around a black caret",
+         Game::OpenArena,
+         caretAmongSpaces,
+         caretAmongSpacesCode,
+         caretAmongSpacesKept,
+         26,
+         {QStringLiteral("colours removed: no letter outside black")}},
+        // Nothing of the name can show, so its spaces do not count and the fewest bytes win.
+        {"sixteen spaces coloured 1 to 8 twice",
+         Game::Quake3,
+         sixteenSpaces,
+         QString(16, u' '),
+         QStringLiteral("UnnamedPlayer"),
+         16,
+         {QStringLiteral("shows as UnnamedPlayer")}},
+        {"sixteen spaces coloured 1 to 8 twice",
+         Game::OpenArena,
+         sixteenSpaces,
+         QString(16, u' '),
+         QStringLiteral("Nameless0"),
+         16,
+         {QStringLiteral("shows as Nameless0")}},
+        // Cyan before black keeps Quake 3 from pairing the second caret with p: all sixteen stay.
+        {"Player^^pFABCDEF",
+         Game::Quake3,
+         player,
+         QStringLiteral("^5Player^8^^^5^8pF^5ABCDEF"),
+         QStringLiteral("^5Player^^^5pF^5ABCDEF"),
+         26,
+         {black}},
+        {"Player^^pFABCDEF",
+         Game::OpenArena,
+         player,
+         QStringLiteral("^5Player^8^^^8pF^5ABCDEF"),
+         QStringLiteral("^5Player^8^^^8pF^5ABCDEF"),
+         24,
+         {}},
+        // The last letter kept rather than a colour on a space before a black caret.
+        {"a letter before a colour on a space",
+         Game::Quake3,
+         QStringLiteral("^3p^6a^6\u00d2^7 ^1 ^6a^8\u00d2^5^^3p^1B^2\u00d2^3o^4 ^8^^4z^2z"),
+         QStringLiteral("^3p^6a\u00d2  a^8\u00d2^5^^3p^1B^2\u00d2^3o ^8^^4z^2z"),
+         QStringLiteral("^3p^6a.  a.^5^^3p^1B^2.^3o ^^4z^2z"),
+         38,
+         {black, QStringLiteral("\u00d2 shows as .")}},
     };
 }

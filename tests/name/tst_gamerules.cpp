@@ -1,3 +1,4 @@
+#include "name/characters.h"
 #include "name/gamerules.h"
 #include "name/palette.h"
 
@@ -30,64 +31,143 @@ QString composed(const QList<Cell>& cells)
     return code;
 }
 
-// The least length of a code that is the same name in the game, found by trying every code made of the
-// name's drawn characters with none or one of ^1 to ^8 before each (those that draw a character in the
-// wrong colour are left out early); the name's own length when none is shorter.
-int leastLengthBySearch(const QString& code, const ServerRule& rule)
-{
-    const QList<DrawnCharacter> drawn = drawnCharacters(code);
-    // From each character on: how many codes a change of colour between characters that are not spaces
-    // needs at the least, after the first of them.
-    QList<int> changesFrom(drawn.size() + 1, 0);
-    int nextColour = -1;
-    for (qsizetype i = drawn.size() - 1; i >= 0; --i) {
-        const bool space = drawn[i].character == QStringLiteral(" ");
-        changesFrom[i] =
-            changesFrom[i + 1] + (!space && nextColour >= 0 && drawn[i].colourIndex != nextColour);
-        if (!space)
-            nextColour = drawn[i].colourIndex;
+// What a server keeps of a code, as the best code weighs it: the visible characters kept whole in the
+// colours the game draws them in, the first the highest bit (black in any colour where a server removes
+// it), then whether any visible character is kept, then the spaces kept where one is, then the fewest
+// bytes. Judged by serverName() and drawnCharacters() alone.
+struct Kept {
+    quint64 visible = 0;
+    bool shown = false; // a visible character is kept, in its colour or not
+    int spaces = 0;
+    int bytes = 0;
+
+    friend bool operator==(const Kept&, const Kept&) = default;
+    [[nodiscard]] bool betterThan(const Kept& other) const
+    {
+        if (visible != other.visible)
+            return visible > other.visible;
+        if (shown != other.shown)
+            return shown;
+        if (spaces != other.spaces)
+            return spaces > other.spaces;
+        return bytes < other.bytes;
     }
-    const auto firstColourFrom = [&](qsizetype i) {
-        for (; i < drawn.size(); ++i) {
-            if (drawn[i].character != QStringLiteral(" "))
-                return drawn[i].colourIndex;
+};
+
+QString described(const Kept& kept)
+{
+    return QStringLiteral("visible %1%2, spaces %3, %4 bytes")
+        .arg(QString::number(kept.visible, 2).rightJustified(64, u'0').left(16), kept.shown ? "" : " (none)")
+        .arg(kept.spaces)
+        .arg(kept.bytes);
+}
+
+bool isSpace(const DrawnCharacter& c)
+{
+    return c.character == QStringLiteral(" ");
+}
+
+// Whether the game draws the candidate as the name: the same characters, each but a space in its colour.
+bool drawsAs(const QString& candidate, const QList<DrawnCharacter>& name)
+{
+    const QList<DrawnCharacter> drawn = drawnCharacters(candidate);
+    if (drawn.size() != name.size())
+        return false;
+    for (qsizetype i = 0; i < drawn.size(); ++i) {
+        if (drawn[i].character != name[i].character ||
+            (!isSpace(name[i]) && drawn[i].colourIndex != name[i].colourIndex))
+            return false;
+    }
+    return true;
+}
+
+// `candidate` draws as `name`: where its characters stand, in code points.
+Kept keptOf(const QString& candidate, const QList<DrawnCharacter>& name, const ServerRule& rule, int bytes)
+{
+    const QList<char32_t> points = toCodePoints(candidate);
+    QList<int> nameIndex(points.size(), -1);
+    for (qsizetype i = 0, character = 0; i < points.size(); ++i) {
+        if (points[i] == U'^' && i + 1 < points.size() && isColourCodeLetter(points[i + 1]))
+            ++i;
+        else
+            nameIndex[i] = int(character++);
+    }
+    QList<int> visibleIndex(name.size(), -1);
+    for (qsizetype i = 0, visible = 0; i < name.size(); ++i) {
+        if (!isSpace(name[i]))
+            visibleIndex[i] = int(visible++);
+    }
+    const ServerName server = serverName(candidate, rule, bytes);
+    const QList<DrawnCharacter> shown = drawnCharacters(server.code);
+    Kept kept;
+    kept.bytes = int(points.size());
+    for (qsizetype k = 0; k < server.drawnFrom.size(); ++k) {
+        const int i = nameIndex[server.drawnFrom[k]];
+        if (i < 0)
+            continue; // a code's caret that the cut left
+        if (isSpace(name[i])) {
+            ++kept.spaces;
+            continue;
         }
-        return -1;
-    };
-    int least = int(code.toUcs4().size());
+        kept.shown = true;
+        if (shown[k].colourIndex == name[i].colourIndex || (rule.removesBlack && name[i].colourIndex == 0))
+            kept.visible |= quint64(1) << (63 - visibleIndex[i]);
+    }
+    // Spaces alone, or around a caret that the cut left, are not the name.
+    if (!kept.shown)
+        kept.spaces = 0;
+    return kept;
+}
+
+// The best that any code drawing as the name keeps, found by trying every code of the name's characters
+// with up to two palette codes before each (one before a space): more codes in a row never change what
+// the game draws, and a server keeps or removes each on its own.
+Kept bestBySearch(const QString& code, const ServerRule& rule, int bytes)
+{
+    const QList<DrawnCharacter> name = drawnCharacters(code);
+    Kept best;
+    bool found = false;
     QString candidate;
     const std::function<void(qsizetype, int)> tryFrom = [&](qsizetype i, int colour) {
-        const int length = int(candidate.toUcs4().size());
-        const int first = firstColourFrom(i);
-        const int codesNeeded = changesFrom[i] + (first >= 0 && first != colour);
-        if (length + (drawn.size() - i) + 2 * codesNeeded >= least)
-            return;
-        if (i == drawn.size()) {
-            if (sameNameInGame(candidate, code, rule))
-                least = length;
+        if (i == name.size()) {
+            if (!drawsAs(candidate, name))
+                return;
+            const Kept kept = keptOf(candidate, name, rule, bytes);
+            if (!found || kept.betterThan(best))
+                best = kept;
+            found = true;
             return;
         }
-        const bool space = drawn[i].character == QStringLiteral(" ");
-        for (int number = 0; number <= 8; ++number) {
-            const int next = number ? colourIndex(char32_t(caretCode(number).at(1).unicode())) : colour;
-            if (!space && next != drawn[i].colourIndex)
-                continue;
-            const QString piece = (number ? caretCode(number) : QString()) + drawn[i].character;
-            candidate += piece;
+        const bool space = isSpace(name[i]);
+        const auto add = [&](const QString& gap, int next) {
+            if (!space && next != name[i].colourIndex)
+                return;
+            candidate += gap + name[i].character;
             tryFrom(i + 1, next);
-            candidate.chop(piece.size());
+            candidate.chop(gap.size() + name[i].character.size());
+        };
+        add(QString(), colour);
+        for (int last = 1; last <= PaletteSize; ++last) {
+            const int next = last % PaletteSize;
+            add(caretCode(last), next);
+            for (int first = 1; first <= PaletteSize && !space; ++first)
+                add(caretCode(first) + caretCode(last), next);
         }
     };
     tryFrom(0, WhiteIndex);
-    return least;
+    return best;
 }
 
-void checkShortest(const QString& code, const ServerRule& rule)
+void checkBest(const QString& code, const ServerRule& rule, int bytes)
 {
-    const QString shortest = shortestCode(code, rule);
-    QVERIFY2(sameNameInGame(shortest, code, rule), qPrintable(code + " -> " + shortest));
-    QVERIFY2(shortest.toUcs4().size() == leastLengthBySearch(code, rule),
-             qPrintable(code + " -> " + shortest));
+    const QString best = bestCode(code, rule, bytes);
+    const QList<DrawnCharacter> name = drawnCharacters(code);
+    const QString context = code + " (" + QString::number(bytes) + " bytes) -> " + best;
+    QVERIFY2(drawsAs(best, name), qPrintable(context));
+    const Kept kept = keptOf(best, name, rule, bytes);
+    const Kept searched = bestBySearch(code, rule, bytes);
+    QVERIFY2(kept == searched,
+             qPrintable(context + ": " + described(kept) + " against " + described(searched)));
 }
 
 } // namespace
@@ -102,10 +182,12 @@ private Q_SLOTS:
     void gameColoursAreTheSwatches();
     void serverKeeps_data();
     void serverKeeps();
-    void shortest_data();
-    void shortest();
-    void shortestIsTheLeastOfAllCodes_data();
-    void shortestIsTheLeastOfAllCodes();
+    void best_data();
+    void best();
+    void bestIsTheBestOfAllCodes_data();
+    void bestIsTheBestOfAllCodes();
+    void issueNames_data();
+    void issueNames();
     void gameCodeShortensOnlyWhatServersWouldCut_data();
     void gameCodeShortensOnlyWhatServersWouldCut();
     void fourRunsOfColourReachServersWhole();
@@ -179,110 +261,149 @@ void TestGameRules::serverKeeps()
     QCOMPARE(name.reasons, reasons);
 }
 
-void TestGameRules::shortest_data()
+void TestGameRules::best_data()
 {
     QTest::addColumn<Game>("game");
     QTest::addColumn<QString>("code");
-    QTest::addColumn<QString>("shortest");
+    QTest::addColumn<int>("bytes");
+    QTest::addColumn<QString>("best");
 
     const Game q3 = Game::Quake3;
     const Game oa = Game::OpenArena;
-    QTest::newRow("repeated code") << q3 << "^1A^1b"
-                                   << "^1Ab";
-    QTest::newRow("repeated after a space") << q3 << "^1A b^1c"
-                                            << "^1A bc";
-    QTest::newRow("four runs of colour") << q3 << FourRuns << "^1Abcd^2efgh^3ijkl^4mnop";
-    QTest::newRow("other codes kept") << q3 << "^1A^2b^1c"
-                                      << "^1A^2b^1c";
-    QTest::newRow("white at the start") << q3 << "^7A^7b"
-                                        << "Ab";
-    QTest::newRow("white after white") << q3 << "A^7b"
-                                       << "Ab";
-    QTest::newRow("code on a space") << q3 << "^1A^2 ^1b"
-                                     << "^1A b";
-    QTest::newRow("code the next one overrides") << q3 << "^1A^2^3b"
-                                                 << "^1A^3b";
-    QTest::newRow("code at the end") << q3 << "^1Ab^2"
-                                     << "^1Ab";
-    QTest::newRow("repeated black") << q3 << "^8A^8b"
-                                    << "^8Ab";
-    // Quake 3 shows black in the colour before it, so the code before a space still counts.
-    QTest::newRow("Quake 3: colour before black") << q3 << "^1A^2 ^8b"
-                                                  << "^1A^2 ^8b";
-    QTest::newRow("OpenArena: black kept") << oa << "^1A^2 ^8b"
-                                           << "^1A ^8b";
-    QTest::newRow("repeated codes in a row") << q3 << "^2^2^2A"
-                                             << "^2A";
-    QTest::newRow("leading spaces stay dropped") << q3 << "  ^1A^1b"
-                                                 << "  ^1Ab";
-    QTest::newRow("coloured spaces keep a run short") << q3 << "^1A ^1 ^1 ^1 b"
-                                                      << "^1A   ^1 b";
-    QTest::newRow("code after a drawn caret") << q3 << "^1A^^1b"
-                                              << "^1A^^1b";
-    QTest::newRow("drawn caret between repeats") << q3 << "^1A^!^1b"
-                                                 << "^1A^!b";
+    QTest::newRow("repeated code") << q3 << "^1A^1b" << 35 << "^1Ab";
+    QTest::newRow("repeated after a space") << q3 << "^1A b^1c" << 35 << "^1A bc";
+    QTest::newRow("four runs of colour") << q3 << FourRuns << 35 << "^1Abcd^2efgh^3ijkl^4mnop";
+    QTest::newRow("other codes kept") << q3 << "^1A^2b^1c" << 35 << "^1A^2b^1c";
+    QTest::newRow("white at the start") << q3 << "^7A^7b" << 35 << "Ab";
+    QTest::newRow("white after white") << q3 << "A^7b" << 35 << "Ab";
+    QTest::newRow("code on a space") << q3 << "^1A^2 ^1b" << 35 << "^1A b";
+    QTest::newRow("code the next one overrides") << q3 << "^1A^2^3b" << 35 << "^1A^3b";
+    QTest::newRow("code at the end") << q3 << "^1Ab^2" << 35 << "^1Ab";
+    QTest::newRow("repeated black") << q3 << "^8A^8b" << 35 << "^8Ab";
+    // The colour a black letter borrows on a Quake 3 server is not worth a byte.
+    QTest::newRow("Quake 3: colour before black") << q3 << "^1A^2 ^8b" << 35 << "^1A ^8b";
+    QTest::newRow("OpenArena: black kept") << oa << "^1A^2 ^8b" << 35 << "^1A ^8b";
+    QTest::newRow("repeated codes in a row") << q3 << "^2^2^2A" << 35 << "^2A";
+    // A code before the spaces keeps them, for no more bytes.
+    QTest::newRow("leading spaces kept") << q3 << "  ^1A^1b" << 35 << "^1  Ab";
+    QTest::newRow("OpenArena: leading spaces kept") << oa << "  ^1A^1b" << 35 << "^1  Ab";
+    QTest::newRow("leading spaces kept for two bytes") << q3 << "  A" << 35 << "^7  A";
+    QTest::newRow("leading spaces not worth a letter") << q3 << "  AB" << 4 << "  AB";
+    QTest::newRow("Quake 3: black keeps leading spaces for no byte") << q3 << "  ^8A" << 3 << "^8  A";
+    QTest::newRow("coloured spaces keep a run short") << q3 << "^1A ^1 ^1 ^1 b" << 35 << "^1A   ^1 b";
+    QTest::newRow("fourth space not worth a letter") << q3 << "^1A    bc" << 9 << "^1A    bc";
+    QTest::newRow("code after a drawn caret") << q3 << "^1A^^1b" << 35 << "^1A^^1b";
+    QTest::newRow("drawn caret between repeats") << q3 << "^1A^!^1b" << 35 << "^1A^!b";
     QTest::newRow("non-Latin-1 kept")
-        << q3 << QStringLiteral("^5\U0001F600^5\u00e9") << QStringLiteral("^5\U0001F600\u00e9");
-    QTest::newRow("no codes") << q3 << "plain"
-                              << "plain";
+        << q3 << QStringLiteral("^5\U0001F600^5\u00e9") << 35 << QStringLiteral("^5\U0001F600\u00e9");
+    QTest::newRow("no codes") << q3 << "plain" << 35 << "plain";
+    // Quake 3 pairs a caret it kept with a letter after a black code it removed; a colour first stops it.
+    QTest::newRow("Quake 3: caret before black") << q3 << "^1^^8p" << 35 << "^1^^1^8p";
+    QTest::newRow("OpenArena: caret before black") << oa << "^1^^8p" << 35 << "^1^^8p";
+    // The smallest name where the shortest code of the same name lost a caret and a letter on Quake 3.
+    QTest::newRow("Quake 3: two red carets, black p and Z") << q3 << "^1^^1^^8p^8Z" << 35 << "^1^^^1^8pZ";
+    QTest::newRow("OpenArena: two red carets, black p and Z") << oa << "^1^^1^^8p^8Z" << 35 << "^1^^^8pZ";
+    QTest::newRow("Quake 3: black caret before black") << q3 << "^8^^8p" << 35 << "^8^^7^8p";
 }
 
-void TestGameRules::shortest()
+void TestGameRules::best()
 {
     QFETCH(Game, game);
     QFETCH(QString, code);
-    QFETCH(QString, shortest);
+    QFETCH(int, bytes);
+    QFETCH(QString, best);
 
-    QCOMPARE(shortestCode(code, serverRule(game)), shortest);
-    QVERIFY(sameNameInGame(shortest, code, serverRule(game)));
+    QCOMPARE(bestCode(code, serverRule(game), bytes), best);
+    if (drawnCharacters(code).size() <= 6)
+        checkBest(code, serverRule(game), bytes);
 }
 
-void TestGameRules::shortestIsTheLeastOfAllCodes_data()
+void TestGameRules::bestIsTheBestOfAllCodes_data()
 {
     QTest::addColumn<Game>("game");
-    QTest::addColumn<bool>("random");
+    QTest::addColumn<int>("cells");
+    QTest::addColumn<int>("names"); // 0 for every name
     for (const Game game : {Game::Quake3, Game::OpenArena}) {
         const char* name = serverRule(game).gameName;
-        QTest::addRow("%s: every short name", name) << game << false;
-        QTest::addRow("%s: random sixteen-cell names", name) << game << true;
+        for (int cells = 1; cells <= 2; ++cells)
+            QTest::addRow("%s: every name of %d cells", name, cells) << game << cells << 0;
+        // Every code of five cells is a great many: a few names of each length.
+        for (const auto& [cells, names] : {std::pair{3, 60}, std::pair{4, 20}, std::pair{5, 6}})
+            QTest::addRow("%s: random names of %d cells", name, cells) << game << cells << names;
     }
 }
 
-void TestGameRules::shortestIsTheLeastOfAllCodes()
+void TestGameRules::bestIsTheBestOfAllCodes()
 {
     QFETCH(Game, game);
-    QFETCH(bool, random);
+    QFETCH(int, cells);
+    QFETCH(int, names);
     const ServerRule& rule = serverRule(game);
 
-    if (random) {
-        // Letters, spaces, carets, digits and characters a server shows as "." in all colours.
-        const QStringList characters{"a", "B", "c", " ", "^", "1", "%", "\u00e9"};
-        QRandomGenerator generator(17);
-        for (int name = 0; name < 80; ++name) {
-            QList<Cell> cells;
-            for (int i = 0; i < 16; ++i)
-                cells.append({characters[generator.bounded(int(characters.size()))], generator.bounded(9)});
-            checkShortest(composed(cells), rule);
-            if (QTest::currentTestFailed())
-                return;
+    // Letters (p makes a black code), a caret, a space, a digit and a character a server shows as ".", each
+    // uncoloured or in any of the eight colours; every limit from a byte to all of the name.
+    const QStringList characters{"a", "p", "^", " ", "1", "\u00e9"};
+    const auto checkEveryLimit = [&](const QList<Cell>& name) {
+        const QString code = composed(name);
+        for (int bytes = 1; bytes <= int(code.size()) + 1 && !QTest::currentTestFailed(); ++bytes)
+            checkBest(code, rule, bytes);
+    };
+    if (names) {
+        QRandomGenerator generator(26 + cells);
+        for (int n = 0; n < names && !QTest::currentTestFailed(); ++n) {
+            QList<Cell> name;
+            for (int i = 0; i < cells; ++i)
+                name.append({characters[generator.bounded(int(characters.size()))],
+                             generator.bounded(PaletteSize + 1)});
+            checkEveryLimit(name);
         }
         return;
     }
-    // Every name of up to six cells over a letter, a space, a caret and a digit, uncoloured, red, black,
-    // green and white among them.
-    const QList<Cell> choices{{"a", 0}, {"a", 1}, {"a", 8}, {" ", 2}, {"^", 0}, {"1", 7}};
-    QList<Cell> cells;
-    const std::function<void(int)> every = [&](int left) {
-        checkShortest(composed(cells), rule);
-        if (left == 0 || QTest::currentTestFailed())
+    QList<Cell> name(cells);
+    const std::function<void(int)> every = [&](int i) {
+        if (i == cells) {
+            checkEveryLimit(name);
             return;
-        for (const Cell& cell : choices) {
-            cells.append(cell);
-            every(left - 1);
-            cells.removeLast();
+        }
+        for (const QString& character : characters) {
+            for (int colour = 0; colour <= PaletteSize && !QTest::currentTestFailed(); ++colour) {
+                name[i] = {character, colour};
+                every(i + 1);
+            }
         }
     };
-    every(6);
+    every(0);
+}
+
+void TestGameRules::issueNames_data()
+{
+    QTest::addColumn<Game>("game");
+    QTest::addColumn<QString>("plain");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("serverCode");
+    QTest::addColumn<int>("sentBytes");
+    QTest::addColumn<QStringList>("reasons");
+
+    for (const BestCodeCase& row : bestCodeCases())
+        QTest::addRow("%s: %s", serverRule(row.game).gameName, row.name)
+            << row.game << row.plainCode << row.code << row.serverCode << row.sentBytes << row.reasons;
+}
+
+void TestGameRules::issueNames()
+{
+    QFETCH(Game, game);
+    QFETCH(QString, plain);
+    QFETCH(QString, code);
+    QFETCH(QString, serverCode);
+
+    QFETCH(int, sentBytes);
+    QFETCH(QStringList, reasons);
+
+    QCOMPARE(gameCode(plain, serverRule(game)), code);
+    const ServerName name = serverName(code, serverRule(game));
+    QCOMPARE(name.code, serverCode);
+    QCOMPARE(name.sentBytes, sentBytes);
+    QCOMPARE(name.reasons, reasons);
 }
 
 void TestGameRules::gameCodeShortensOnlyWhatServersWouldCut_data()
