@@ -182,6 +182,10 @@ void Form1::buildDirectoryFrame(QWidget* central)
 
     Btn_browse = addButton(frame, "Btn_browse", tr("Bro&wse..."), twipsRect(4380, 210, 975, 345));
     connect(Btn_browse, &QPushButton::clicked, this, &Form1::browseClicked);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now != Btn_browse)
+            focusLeftLastCell_ = false;
+    });
     fitFrameAroundControls(frame);
 }
 
@@ -403,11 +407,19 @@ void Form1::focusAfterCell(int index)
 {
     QWidget* next = index + 1 < NameCells::Count ? static_cast<QWidget*>(cells_[index + 1]) : Btn_browse;
     next->setFocus();
+    focusLeftLastCell_ = next == Btn_browse;
 }
 
 void Form1::pasteText(int index, const QString& text)
 {
     const DecodedCode pasted = decodeNameCode(text, NameCells::Count - index);
+    if (pasted.leftOut > 0 || pasted.refused.count > 0) {
+        const Message message =
+            leftOutMessage(tr("Paste"), pasted.cells.size(), pasted.leftOut, pasted.refused);
+        // Once the paste or the drop that asked has returned.
+        QMetaObject::invokeMethod(
+            this, [this, message] { services_.messages.show(message); }, Qt::QueuedConnection);
+    }
     if (pasted.cells.isEmpty())
         return;
     // As typed, from this cell on; a character that the text's codes colour takes their colour, one
@@ -424,12 +436,6 @@ void Form1::pasteText(int index, const QString& text)
         writeNameState(name, *this);
         focusAfterCell(index + int(pasted.cells.size()) - 1);
     });
-    if (pasted.leftOut > 0) {
-        const Message message = leftOutMessage(tr("Paste"), pasted.cells.size(), pasted.leftOut);
-        // Once the paste or the drop that asked has returned.
-        QMetaObject::invokeMethod(
-            this, [this, message] { services_.messages.show(message); }, Qt::QueuedConnection);
-    }
 }
 
 void Form1::loadNameFromGame()
@@ -442,8 +448,9 @@ void Form1::loadNameFromGame()
     for (qsizetype i = 0; i < loaded->cells.size(); ++i)
         name[i] = {loaded->cells[i].character, swatchColour(loaded->cells[i].paletteNumber)};
     changeName([&] { writeNameState(name, *this); });
-    if (loaded->leftOut > 0)
-        services_.messages.show(leftOutMessage(loadNameTitle(), loaded->cells.size(), loaded->leftOut));
+    if (loaded->leftOut > 0 || loaded->refused.count > 0)
+        services_.messages.show(
+            leftOutMessage(loadNameTitle(), loaded->cells.size(), loaded->leftOut, loaded->refused));
 }
 
 void Form1::moveFromCell(int index, CellMove move)
@@ -479,6 +486,9 @@ void Form1::colourFocusedCell(int paletteNumber)
     const auto focused = std::find(cells_.begin(), cells_.end(), QApplication::focusWidget());
     if (focused != cells_.end())
         colourCell(colourKeyTarget(*this, int(focused - cells_.begin())), paletteNumber);
+    // The sixteenth character sends the focus on to Browse, where the key still means that character.
+    else if (focusLeftLastCell_ && QApplication::focusWidget() == Btn_browse)
+        colourCell(NameCells::Count - 1, paletteNumber);
 }
 
 void Form1::colourCell(int index, int paletteNumber)

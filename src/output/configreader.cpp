@@ -124,17 +124,24 @@ std::optional<QString> nameInConfig(const QByteArray& config)
     return name;
 }
 
-Message leftOutMessage(const QString& title, qsizetype kept, qsizetype leftOut)
+Message leftOutMessage(const QString& title, qsizetype kept, qsizetype leftOut,
+                       const LeftOutCharacters& refused)
 {
-    const QString fitted =
-        kept == 1
-            ? QCoreApplication::translate("ConfigReader", "Only the first character fits in the name;")
-            : QCoreApplication::translate("ConfigReader", "Only the first %1 characters fit in the name;")
-                  .arg(kept);
-    const QString left =
-        leftOut == 1 ? QCoreApplication::translate("ConfigReader", "1 more was left out.")
-                     : QCoreApplication::translate("ConfigReader", "%1 more were left out.").arg(leftOut);
-    return {fitted + u' ' + left, title, MessageIcon::Information, MessageButtons::Ok, MessageAnswer::Ok};
+    QStringList sentences;
+    if (leftOut > 0) {
+        const QString fitted =
+            kept == 1
+                ? QCoreApplication::translate("ConfigReader", "Only the first character fits in the name;")
+                : QCoreApplication::translate("ConfigReader", "Only the first %1 characters fit in the name;")
+                      .arg(kept);
+        const QString left =
+            leftOut == 1 ? QCoreApplication::translate("ConfigReader", "1 more was left out.")
+                         : QCoreApplication::translate("ConfigReader", "%1 more were left out.").arg(leftOut);
+        sentences.append(fitted + u' ' + left);
+    }
+    if (refused.count > 0)
+        sentences.append(leftOutSentence(refused));
+    return {sentences.join(u' '), title, MessageIcon::Information, MessageButtons::Ok, MessageAnswer::Ok};
 }
 
 std::optional<DecodedCode> loadNameFromConfig(const QString& path, qsizetype cells, MessageBoxes& messages)

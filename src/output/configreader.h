@@ -20,7 +20,8 @@ struct Message;
 [[nodiscard]] std::optional<DecodedCode> loadNameFromConfig(const QString& path, qsizetype cells,
                                                             MessageBoxes& messages);
 
-// Says how many characters fitted and how many were left out.
-[[nodiscard]] Message leftOutMessage(const QString& title, qsizetype kept, qsizetype leftOut);
+// Says how many characters fitted and how many were left out, and which characters no cell could hold.
+[[nodiscard]] Message leftOutMessage(const QString& title, qsizetype kept, qsizetype leftOut,
+                                     const LeftOutCharacters& refused = {});
 
 [[nodiscard]] QString loadNameTitle();
