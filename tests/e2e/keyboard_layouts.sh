@@ -18,8 +18,10 @@ e2e_setup "$1" "$2"
 # dump spreads a key over several lines.
 digit_one_keysym() {
     xkbcomp -xkb "$DISPLAY" "$WORK/keymap.xkb" 2>/dev/null || return 0
+    # "key <AE01> { [ 1, exclam ] };" or, over lines, "symbols[Group1]= [ ampersand, 1, ... ]".
     awk '/key <AE01>/ { inside = 1 }
-         inside && /\[/ { sub(/^[^[]*\[[ \t]*/, ""); sub(/[ \t]*[,\]].*$/, ""); print; exit }' "$WORK/keymap.xkb"
+         inside && /(\{|=)[ \t]*\[/ { sub(/^.*(\{|=)[ \t]*\[[ \t]*/, ""); sub(/[ \t]*[,\]].*$/, ""); print; exit }' \
+        "$WORK/keymap.xkb"
 }
 
 # use_layout LAYOUT KEYSYM: switches the X server's layout; the key that carries "1" must then type KEYSYM.
