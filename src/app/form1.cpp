@@ -440,17 +440,15 @@ void Form1::pasteText(int index, const QString& text)
 
 void Form1::loadNameFromGame()
 {
-    const auto loaded =
-        loadNameFromConfig(gameConfigPath(Text1->text()), NameCells::Count, services_.messages);
+    const auto loaded = ::loadNameFromGame(gameInstall(Text1->text()), NameCells::Count, services_.messages);
     if (!loaded)
         return;
     NameState name;
-    for (qsizetype i = 0; i < loaded->cells.size(); ++i)
-        name[i] = {loaded->cells[i].character, swatchColour(loaded->cells[i].paletteNumber)};
+    for (qsizetype i = 0; i < loaded->decoded.cells.size(); ++i)
+        name[i] = {loaded->decoded.cells[i].character, swatchColour(loaded->decoded.cells[i].paletteNumber)};
     changeName([&] { writeNameState(name, *this); });
-    if (loaded->leftOut > 0 || loaded->refused.count > 0)
-        services_.messages.show(
-            leftOutMessage(loadNameTitle(), loaded->cells.size(), loaded->leftOut, loaded->refused));
+    if (const auto message = loadedMessage(*loaded))
+        services_.messages.show(*message);
 }
 
 void Form1::moveFromCell(int index, CellMove move)

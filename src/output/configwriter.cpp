@@ -2,15 +2,18 @@
 
 #include "name/characters.h"
 #include "name/gamerules.h"
+#include "output/configreader.h"
 #include "platform/clipboard.h"
 #include "platform/files.h"
 #include "platform/messages.h"
 #include "platform/processes.h"
 #include "settings/gameinstall.h"
 #include "settings/gameroot.h"
+#include "settings/gamestart.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -86,12 +89,19 @@ bool writeDespiteRunningGame(const QString& code, const GameInstall& install, co
     return answer == MessageAnswer::Write;
 }
 
-// The configs to write: the base one, and the mods' if the player wants them too; none on Cancel.
-QStringList configsToWrite(const GameInstall& install, MessageBoxes& messages)
+// The configs to write and the mods whose start they change: the base game's, and the mods' if the
+// player wants them too; nothing on Cancel.
+struct ConfigsToWrite {
+    QStringList paths;
+    QStringList mods; // besides the base game, "" among them
+};
+
+std::optional<ConfigsToWrite> configsToWrite(const GameInstall& install, MessageBoxes& messages)
 {
+    ConfigsToWrite configs{{install.configPath()}, {QString()}};
     const QList<ModConfig> mods = modConfigs(install);
     if (mods.isEmpty())
-        return {install.configPath()};
+        return configs;
     QStringList folders;
     for (const ModConfig& mod : mods)
         folders.append(mod.folder);
@@ -108,13 +118,121 @@ QStringList configsToWrite(const GameInstall& install, MessageBoxes& messages)
          MessageButtons::YesOnlyCancel, MessageAnswer::Yes,
          QCoreApplication::translate("ConfigWriter", "Only %1").arg(install.baseFolder)});
     if (answer == MessageAnswer::Cancel)
-        return {};
-    QStringList paths{install.configPath()};
+        return std::nullopt;
     if (answer == MessageAnswer::Yes) {
-        for (const ModConfig& mod : mods)
-            paths.append(mod.path);
+        for (const ModConfig& mod : mods) {
+            configs.paths.append(mod.path);
+            configs.mods.append(mod.folder);
+        }
+    }
+    return configs;
+}
+
+// A file's identity for "the same file": its real path, or the path itself where there is no file.
+QString realPath(const QString& path)
+{
+    const QString real = QFileInfo(path).canonicalFilePath();
+    return real.isEmpty() ? path : real;
+}
+
+bool holdsFile(const QStringList& paths, const QString& path)
+{
+    const QString real = realPath(path);
+    return std::any_of(paths.begin(), paths.end(),
+                       [&](const QString& other) { return realPath(other) == real; });
+}
+
+// The start of each game played, as it would be once the line is at the end of each of these files.
+QList<GameStart> startsAfterWriting(const GameInstall& install, const QStringList& mods,
+                                    const QStringList& paths, const QByteArray& line)
+{
+    const ConfigFileReader withLine = [&](const QString& path) {
+        FileRead file = readConfigFile(path);
+        if (file.status == FileRead::Read && holdsFile(paths, path))
+            file.bytes += line;
+        return file;
+    };
+    QList<GameStart> starts;
+    for (const QString& mod : mods)
+        starts.append(gameStart(install, mod, withLine));
+    return starts;
+}
+
+// Adds the configs that the game executes after q3config.cfg and that would set another name, each as
+// the player wants it; nothing on Cancel. Each file is asked about once.
+std::optional<QStringList> addLaterConfigs(const QString& code, const GameInstall& install,
+                                           const ConfigsToWrite& configs, MessageBoxes& messages)
+{
+    QStringList paths = configs.paths;
+    QStringList asked;
+    const QByteArray wanted = code.toLatin1();
+    bool addedOne = true;
+    while (addedOne) {
+        addedOne = false;
+        for (const GameStart& start : startsAfterWriting(install, configs.mods, paths, nameLine(code))) {
+            const QString& setter = start.lastChange.path;
+            // A written config that the game does not run is for the check after writing to name.
+            const bool writtenNotRun = std::any_of(paths.begin(), paths.end(), [&](const QString& path) {
+                return holdsFile(start.tooLarge, path);
+            });
+            if (start.endless || writtenNotRun || !start.name || *start.name == wanted || setter.isEmpty() ||
+                holdsFile(paths, setter) || holdsFile(asked, setter))
+                continue;
+            asked.append(setter);
+            const QString file = shownConfigName(install, setter);
+            const MessageAnswer answer = messages.show(
+                {QCoreApplication::translate(
+                     "ConfigWriter", "%1 sets your name to %2 after q3config.cfg, so the game starts with "
+                                     "that name. Write the new name at the end of %1 too?")
+                     .arg(file, start.startName()),
+                 QCoreApplication::translate("ConfigWriter", "Another config sets your name"),
+                 MessageIcon::Question, MessageButtons::YesOnlyCancel, MessageAnswer::Yes,
+                 QCoreApplication::translate("ConfigWriter", "Only q3config.cfg")});
+            if (answer == MessageAnswer::Cancel)
+                return std::nullopt;
+            if (answer == MessageAnswer::Yes) {
+                paths.append(setter);
+                addedOne = true;
+                break;
+            }
+        }
     }
     return paths;
+}
+
+// Why the game does not start with the code although it was written; nothing when it does.
+std::optional<QString> whyNotStarting(const GameInstall& install, const QStringList& mods,
+                                      const QStringList& written, const QString& code)
+{
+    for (const QString& mod : mods) {
+        const GameStart start = gameStart(install, mod);
+        const QString file = shownConfigName(install, start.lastChange.path);
+        if (start.endless)
+            return QCoreApplication::translate("ConfigWriter",
+                                               "%1, line %2 runs the configs again and again, so the game "
+                                               "never gets to the name.")
+                .arg(shownConfigName(install, start.endless->path))
+                .arg(start.endless->line);
+        if (start.name == code.toLatin1())
+            continue;
+        for (const QString& path : written) {
+            if (holdsFile(start.tooLarge, path))
+                return tooLargeText(path);
+        }
+        if (!start.lastChange.path.isEmpty() && !start.name)
+            return QCoreApplication::translate(
+                       "ConfigWriter",
+                       "%1, line %2 removes the name after it, so the game starts as UnnamedPlayer.")
+                .arg(file)
+                .arg(start.lastChange.line);
+        if (!start.lastChange.path.isEmpty())
+            return QCoreApplication::translate("ConfigWriter", "%1, line %2 sets the name to %3 after it.")
+                .arg(file)
+                .arg(start.lastChange.line)
+                .arg(start.startName());
+        return QCoreApplication::translate("ConfigWriter", "The game starts as %1.").arg(start.startName());
+    }
+    return std::nullopt;
 }
 
 QString failureText(const GameInstall& install)
@@ -157,40 +275,54 @@ void applyNameCode(const QString& code, const GameInstall& install, MessageBoxes
     if (!acceptsServersChange(code, install.rule(), messages) ||
         !writeDespiteRunningGame(code, install, running, messages))
         return;
-    const QStringList paths = configsToWrite(install, messages);
-    if (paths.isEmpty())
+    const std::optional<ConfigsToWrite> configs = configsToWrite(install, messages);
+    if (!configs)
+        return;
+    const std::optional<QStringList> paths = addLaterConfigs(code, install, *configs, messages);
+    if (!paths)
         return;
 
     // Each file on its own: one that fails is left as it was and does not keep the others from the name.
     QStringList written;
     QStringList notWritten;
     QStringList notRestored;
-    for (const QString& path : paths) {
+    for (const QString& path : *paths) {
         const AppendResult result = appendToExistingFile(path, nameLine(code), calls);
         (result == AppendResult::Written ? written : notWritten).append(path);
         if (result == AppendResult::NotRestored)
             notRestored.append(path);
     }
     if (notWritten.isEmpty()) {
-        messages.show(
-            {(written.size() == 1
-                  ? QCoreApplication::translate("ConfigWriter",
-                                                "Name code was %1. This was written successfully to file %2")
-                  : QCoreApplication::translate(
-                        "ConfigWriter", "Name code was %1. This was written successfully to the files %2"))
-                 .arg(code, listed(written)),
-             QCoreApplication::translate("ConfigWriter", "Written to file"), MessageIcon::Information,
-             MessageButtons::Ok, MessageAnswer::Ok});
+        const QString done =
+            (written.size() == 1
+                 ? QCoreApplication::translate("ConfigWriter",
+                                               "Name code was %1. This was written successfully to file %2")
+                 : QCoreApplication::translate(
+                       "ConfigWriter", "Name code was %1. This was written successfully to the files %2"))
+                .arg(code, listed(written));
+        if (const auto why = whyNotStarting(install, configs->mods, written, code)) {
+            messages.show(
+                {done + QCoreApplication::translate(
+                            "ConfigWriter", ".\n\nBut the game will still not start with this name: %1")
+                            .arg(*why),
+                 QCoreApplication::translate("ConfigWriter", "The game will not use this name"),
+                 MessageIcon::Warning, MessageButtons::Ok, MessageAnswer::Ok});
+            return;
+        }
+        messages.show({done, QCoreApplication::translate("ConfigWriter", "Written to file"),
+                       MessageIcon::Information, MessageButtons::Ok, MessageAnswer::Ok});
         return;
     }
-    QString text = failureText(install);
-    if (paths.size() > 1) {
-        if (!written.isEmpty())
-            text += QCoreApplication::translate("ConfigWriter", "\n\nThe name was written to %1.")
-                        .arg(listed(written));
+    // Where some files were written the path is right: only a failure of every file may be a wrong folder.
+    QString text = written.isEmpty()
+                       ? failureText(install)
+                       : QCoreApplication::translate("ConfigWriter",
+                                                     "There was a problem writing to some of the files.") +
+                             QCoreApplication::translate("ConfigWriter", "\n\nThe name was written to %1.")
+                                 .arg(listed(written));
+    if (paths->size() > 1)
         text += QCoreApplication::translate("ConfigWriter", "\n\nIt was not written to %1.")
                     .arg(listed(notWritten));
-    }
     for (const QString& path : notRestored)
         text += QCoreApplication::translate(
                     "ConfigWriter",

@@ -22,6 +22,30 @@ bool SystemProcessStarter::openUrl(const QUrl& url)
     return QDesktopServices::openUrl(url);
 }
 
+namespace
+{
+
+// The base name of a path, Windows' separator included (a game run under Wine names itself so).
+QString baseName(const QString& path)
+{
+    return path.mid(std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\')) + 1);
+}
+
+// The program file's real name (comm keeps only 15 bytes of it); the first argument where the link
+// cannot be read or names Wine's loader rather than the game.
+QString programName(const QString& exeLink, const QString& firstArgument)
+{
+    QString target = QFileInfo(exeLink).symLinkTarget();
+    if (target.endsWith(QStringLiteral(" (deleted)")))
+        target.chop(10);
+    const QString name = baseName(target);
+    if (name.isEmpty() || name.startsWith(QStringLiteral("wine")))
+        return baseName(firstArgument);
+    return name;
+}
+
+} // namespace
+
 QList<RunningProgram> SystemProcessList::runningPrograms() const
 {
     QList<RunningProgram> programs;
@@ -33,20 +57,22 @@ QList<RunningProgram> SystemProcessList::runningPrograms() const
         entry.toUInt(&isProcess);
         if (!isProcess || QFileInfo(proc.filePath(entry)).ownerId() != user)
             continue;
-        QFile comm(proc.filePath(entry) + QStringLiteral("/comm"));
-        if (!comm.open(QIODevice::ReadOnly))
-            continue;
-        RunningProgram program{QString::fromUtf8(comm.readAll()).trimmed(), {}};
         // The arguments, each ended by a NUL; the first is the program itself.
         QFile commandLine(proc.filePath(entry) + QStringLiteral("/cmdline"));
+        QList<QByteArray> arguments;
         if (commandLine.open(QIODevice::ReadOnly)) {
             QByteArray all = commandLine.readAll();
             if (all.endsWith('\0'))
                 all.chop(1);
-            const QList<QByteArray> arguments = all.split('\0');
-            for (qsizetype i = 1; i < arguments.size(); ++i)
-                program.arguments.append(QFile::decodeName(arguments[i]));
+            arguments = all.split('\0');
         }
+        RunningProgram program{programName(proc.filePath(entry) + QStringLiteral("/exe"),
+                                           arguments.isEmpty() ? QString() : QFile::decodeName(arguments[0])),
+                               {}};
+        if (program.name.isEmpty())
+            continue;
+        for (qsizetype i = 1; i < arguments.size(); ++i)
+            program.arguments.append(QFile::decodeName(arguments[i]));
         programs.append(program);
     }
 #endif

@@ -23,8 +23,8 @@ public:
     bool openUrl(const QUrl& url) override;
 };
 
-// A program that this user runs now: the name the system keeps for the process (on Linux
-// /proc/<pid>/comm: at most 15 characters of the program file's name) and its command line's arguments.
+// A program that this user runs now: the real name of its program file (on Linux the base name of
+// /proc/<pid>/exe, never comm, which keeps only 15 bytes of it) and its command line's arguments.
 struct RunningProgram {
     QString name;
     QStringList arguments;

@@ -3,6 +3,7 @@
 #include "platform/processes.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <optional>
@@ -71,16 +72,36 @@ QString gameConfigPath(const QString& root)
     return gameInstall(root).configPath();
 }
 
+bool isModFolderName(const QString& folder)
+{
+    static const QStringList backupEndings{QStringLiteral(".bak"), QStringLiteral(".old"),
+                                           QStringLiteral("~")};
+    if (folder.isEmpty() || folder.startsWith(u'.') || QFile::encodeName(folder).size() >= 64)
+        return false;
+    for (const QString& ending : backupEndings) {
+        if (folder.endsWith(ending, Qt::CaseInsensitive))
+            return false;
+    }
+    return !folder.contains(u'/') && !folder.contains(u'\\') && !folder.contains(u'"') &&
+           !folder.contains(u';');
+}
+
 QList<ModConfig> modConfigs(const GameInstall& install)
 {
     QList<ModConfig> mods;
     if (install.root.isEmpty())
         return mods;
+    QStringList realPaths{QFileInfo(install.configPath()).canonicalFilePath()};
     const QDir root(install.root);
     for (const QString& folder : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
         const QString path = install.root + folder + u'/' + ConfigFile;
-        if (folder != install.baseFolder && QFileInfo(path).isFile())
-            mods.append({folder, path});
+        if (folder == install.baseFolder || !isModFolderName(folder) || !QFileInfo(path).isFile())
+            continue;
+        const QString realPath = QFileInfo(path).canonicalFilePath();
+        if (realPaths.contains(realPath))
+            continue;
+        realPaths.append(realPath);
+        mods.append({folder, path});
     }
     return mods;
 }
@@ -91,21 +112,41 @@ QStringList defaultGameRoots(const QString& homeFolder)
             homeFolder + QStringLiteral("/.openarena/")};
 }
 
-bool isGameClient(const QString& processName)
+std::optional<Game> clientDefaultGame(const QString& programName)
 {
-    static const QStringList clients{QStringLiteral("ioquake3"), QStringLiteral("ioquake3.x86_64"),
-                                     QStringLiteral("quake3e"), QStringLiteral("quake3e.x64"),
-                                     QStringLiteral("quake3.exe")};
-    return clients.contains(processName);
+    struct Engine {
+        const char* program;
+        Game game;
+    };
+    static constexpr std::array<Engine, 6> clients{{{"ioquake3", Game::Quake3},
+                                                    {"quake3e", Game::Quake3},
+                                                    {"quake3e-vulkan", Game::Quake3},
+                                                    {"quake3", Game::Quake3},
+                                                    {"quake3-smp", Game::Quake3},
+                                                    {"openarena", Game::OpenArena}}};
+    // "quake3e.ded.x64" is Quake3e's dedicated server.
+    const QStringList parts = programName.split(u'.');
+    if (parts.contains(QStringLiteral("ded"), Qt::CaseInsensitive))
+        return std::nullopt;
+    for (const Engine& client : clients) {
+        if (parts.first().compare(QLatin1String(client.program), Qt::CaseInsensitive) == 0)
+            return client.game;
+    }
+    return std::nullopt;
+}
+
+bool isGameClient(const QString& programName)
+{
+    return clientDefaultGame(programName).has_value();
 }
 
 bool isPlaying(const RunningProgram& program, const GameInstall& install, const QString& homeFolder)
 {
-    if (!isGameClient(program.name))
+    const std::optional<Game> game = clientDefaultGame(program.name);
+    if (!game)
         return false;
     const QStringList& arguments = program.arguments;
-    const QString baseGame =
-        setting(arguments, QStringLiteral("com_basegame")).value_or(baseFolderOf(Game::Quake3));
+    const QString baseGame = setting(arguments, QStringLiteral("com_basegame")).value_or(baseFolderOf(*game));
     if (baseGame != install.baseFolder)
         return false;
     // A home folder named on the command line is where the engine reads and writes its configs; without

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 struct RunningProgram;
 
 // A game as the root folder holds it: which game, and the folder whose q3config.cfg it reads.
@@ -36,16 +38,27 @@ struct ModConfig {
 // The config file that Apply writes to for the game in this root folder.
 [[nodiscard]] QString gameConfigPath(const QString& root);
 
-// The mods beside the base folder, by folder name.
+// Whether the engine takes this folder name as a mod (fs_game): one plain folder name of fewer than 64
+// bytes that a console command can hold (no ", ; or \\), and not a backup copy (a name beginning with a dot
+// or ending in .bak, .old or ~).
+[[nodiscard]] bool isModFolderName(const QString& folder);
+
+// The mods beside the base folder, by folder name; a config that is really the base config or an earlier
+// mod's (a link) is left out, so that no file is written twice.
 [[nodiscard]] QList<ModConfig> modConfigs(const GameInstall& install);
 
 // The folders where the engines keep their per-user game folders, in the order they are looked for:
 // current ioquake3's and Debian's for Quake 3, then Debian's OpenArena.
 [[nodiscard]] QStringList defaultGameRoots(const QString& homeFolder);
 
-// Whether a process name (as the system keeps it) is a game client that rewrites q3config.cfg while it
-// runs. A dedicated server keeps its own config and does not count.
-[[nodiscard]] bool isGameClient(const QString& processName);
+// The game that an engine program starts when its command line names none: nothing for a program that
+// is not a game client (a dedicated server keeps its own config and does not count). Knows ioquake3,
+// Quake3e, id's quake3 and quake3-smp, and OpenArena's own builds, by the name of the program file with
+// or without its ending (".x86_64", ".x64", ".i386", ".exe", ...).
+[[nodiscard]] std::optional<Game> clientDefaultGame(const QString& programName);
+
+// Whether a program (by its file's name) is a game client that rewrites q3config.cfg while it runs.
+[[nodiscard]] bool isGameClient(const QString& programName);
 
 // Whether an engine that runs is playing this install: a game client whose command line does not point
 // it at another game (com_basegame) or another home folder (fs_homepath, com_homepath).

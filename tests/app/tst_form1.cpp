@@ -1531,27 +1531,52 @@ void TestForm1::loadNameFromGame_data()
 {
     QTest::addColumn<bool>("exists");
     QTest::addColumn<QByteArray>("config");
-    QTest::addColumn<QString>("code");    // Code after the load; "" when the cells must stay as they were
-    QTest::addColumn<QString>("message"); // %1 stands for the config's path
+    QTest::addColumn<QString>("code");        // Code after the load; "" when the cells must stay as they were
+    QTest::addColumn<QString>("message");     // %1 stands for the config's path
+    QTest::addColumn<QByteArray>("autoexec"); // baseq3/autoexec.cfg's bytes; none when empty
 
     QTest::newRow("the engine's line after the program's")
         << true << QByteArray("seta Name \"^2old\"\r\nseta name \"^1Ab^7c\"\n") << "^1Ab^7c"
-        << "";
+        << "" << QByteArray();
     QTest::newRow("Latin-1, a letter code and a typed caret")
-        << true << QByteArray("seta name \"^c\xe9t\xe9^!\"\n") << QString::fromLatin1("^3\xe9t\xe9^!") << "";
+        << true << QByteArray("seta name \"^c\xe9t\xe9^!\"\n") << QString::fromLatin1("^3\xe9t\xe9^!") << ""
+        << QByteArray();
     QTest::newRow("more than sixteen characters")
         << true << QByteArray("seta name \"^1abcdefghijklmnopqrst\"\n") << "^1abcdefghijklmnop"
-        << "Only the first 16 characters fit in the name; 4 more were left out.";
+        << "Only the first 16 characters fit in the name; 4 more were left out." << QByteArray();
     QTest::newRow("a tab and a next line in the name")
         << true << QByteArray("seta name \"^1Ab\tc\x85\"\n") << "^1Abc"
-        << "2 characters the game cannot show were left out: a tab and an invisible control character.";
+        << "2 characters the game cannot show were left out: a tab and an invisible control character."
+        << QByteArray();
     QTest::newRow("no config") << false << QByteArray() << ""
                                << "There is no game config at %1. Start the game once, or choose its folder "
-                                  "with Browse.";
+                                  "with Browse."
+                               << QByteArray();
     QTest::newRow("no name line") << true << QByteArray("seta sensitivity 5\n// seta name \"x\"\n") << ""
-                                  << "The game config %1 does not set a name.";
+                                  << "The game config %1 does not set a name." << QByteArray();
     QTest::newRow("nothing to show") << true << QByteArray("seta name \"^1^2\"\n") << ""
-                                     << "The name that the game config %1 sets has no characters to show.";
+                                     << "The name that the game config %1 sets has no characters to show."
+                                     << QByteArray();
+    QTest::newRow("set in autoexec.cfg")
+        << true << QByteArray("seta name \"Main\"\n") << "^2Auto"
+        << "Loaded from autoexec.cfg, line 3." << QByteArray("// mine\n\nseta name \"^2Auto\"\n");
+    QTest::newRow("set in autoexec.cfg, more than sixteen characters")
+        << true << QByteArray("seta name \"Main\"\n") << "^1abcdefghijklmnop"
+        << "Only the first 16 characters fit in the name; 4 more were left out. Loaded from autoexec.cfg, "
+           "line 1."
+        << QByteArray("seta name \"^1abcdefghijklmnopqrst\"\n");
+    QTest::newRow("no q3config.cfg, a name in autoexec.cfg")
+        << false << QByteArray() << "^3Only"
+        << "Loaded from autoexec.cfg, line 1." << QByteArray("seta name ^3Only\n");
+    QTest::newRow("unset in autoexec.cfg")
+        << true << QByteArray("seta name \"Main\"\n") << ""
+        << "autoexec.cfg, line 1 removes the name, so the game starts as UnnamedPlayer."
+        << QByteArray("unset name\n");
+    QTest::newRow("an exec of itself") << true << QByteArray("seta name \"Main\"\n") << ""
+                                       << "The game's configs never end: autoexec.cfg, line 2 runs them "
+                                          "again and again, so the game does not "
+                                          "get to its name."
+                                       << QByteArray("seta x 1\nexec autoexec.cfg\n");
 }
 
 void TestForm1::loadNameFromGame()
@@ -1560,8 +1585,13 @@ void TestForm1::loadNameFromGame()
     QFETCH(QByteArray, config);
     QFETCH(QString, code);
     QFETCH(QString, message);
+    QFETCH(QByteArray, autoexec);
     const QString path = emptyConfigAtStoredRoot();
     QVERIFY(!path.isEmpty());
+    if (!autoexec.isEmpty()) {
+        QFile autoexecFile(QFileInfo(path).path() + "/autoexec.cfg");
+        QVERIFY(autoexecFile.open(QIODevice::WriteOnly) && autoexecFile.write(autoexec) == autoexec.size());
+    }
     QFile file(path);
     if (exists) {
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(config) == config.size());

@@ -3,6 +3,7 @@
 #include "platform/files.h"
 #include "platform/processes.h"
 #include "settings/gameinstall.h"
+#include "settings/gamestart.h"
 #include "support/fakes.h"
 
 #include <QDir>
@@ -86,6 +87,7 @@ private Q_SLOTS:
     void asksBeforeWritingANameServersChange();
     void asksBeforeWritingWhileTheGameRuns_data();
     void asksBeforeWritingWhileTheGameRuns();
+    void findsAGameRunningAsThisUser_data();
     void findsAGameRunningAsThisUser();
     void faultsLeaveTheBytesExactOrSaySo_data();
     void faultsLeaveTheBytesExactOrSaySo();
@@ -99,6 +101,16 @@ private Q_SLOTS:
     void openArenaIsNamedInEveryMessage();
     void onlyAnEnginePlayingThisGameCounts_data();
     void onlyAnEnginePlayingThisGameCounts();
+    void enginesByTheirProgramNames_data();
+    void enginesByTheirProgramNames();
+    void aLaterConfigThatSetsTheNameIsOffered_data();
+    void aLaterConfigThatSetsTheNameIsOffered();
+    void modsAndTheLaterConfigAreAskedInOneSequence();
+    void saysWhenTheGameStillWouldNotStartWithTheName_data();
+    void saysWhenTheGameStillWouldNotStartWithTheName();
+    void theSameFileIsWrittenOnce();
+    void backupFoldersAreNoMods_data();
+    void backupFoldersAreNoMods();
 };
 
 void TestConfigWriter::appendsExactBytes_data()
@@ -112,8 +124,11 @@ void TestConfigWriter::appendsExactBytes_data()
                                              << QByteArray("seta x \"1\"\r\n\nseta Name \"^2Q^4 \"\r\n");
     QTest::newRow("last line without line end")
         << QByteArray("bind x \"y\"") << "ab" << QByteArray("bind x \"y\"\nseta Name \"ab\"\r\n");
-    QTest::newRow("old bytes kept, Latin-1 written as one byte")
-        << QByteArray("a\0b\xff\n", 5) << "\u00e9^" << QByteArray("a\0b\xff\n\nseta Name \"\xe9^\"\r\n", 22);
+    QTest::newRow("Latin-1 written as one byte")
+        << QByteArray("a\xff\n") << "\u00e9^" << QByteArray("a\xff\n\nseta Name \"\xe9^\"\r\n");
+    // The game stops reading at the NUL, so the line is written but never read; Apply says so.
+    QTest::newRow("old bytes kept, a NUL among them")
+        << QByteArray("a\0b\xff\n", 5) << "ab" << QByteArray("a\0b\xff\n\nseta Name \"ab\"\r\n", 22);
 }
 
 void TestConfigWriter::appendsExactBytes()
@@ -126,11 +141,17 @@ void TestConfigWriter::appendsExactBytes()
     messages.answers = {MessageAnswer::Yes}; // write it although a server shows é as "."
     applyNameCode(code, gameInstall(game.root), messages);
     QCOMPARE(readAll(game.config()), after);
-    QCOMPARE(messages.shown.mid(messages.shown.size() - 1),
-             (QList<Message>{{"Name code was " + code + ". This was written successfully to file " +
-                                  game.root + "baseq3/q3config.cfg",
-                              "Written to file", MessageIcon::Information, MessageButtons::Ok,
-                              MessageAnswer::Ok}}));
+    const QString written = "Name code was " + code + ". This was written successfully to file " + game.root +
+                            "baseq3/q3config.cfg";
+    QCOMPARE(
+        messages.shown.mid(messages.shown.size() - 1),
+        (QList<Message>{before.contains('\0')
+                            ? Message{written + ".\n\nBut the game will still not start with this name: The "
+                                                "game starts as UnnamedPlayer.",
+                                      "The game will not use this name", MessageIcon::Warning,
+                                      MessageButtons::Ok, MessageAnswer::Ok}
+                            : Message{written, "Written to file", MessageIcon::Information,
+                                      MessageButtons::Ok, MessageAnswer::Ok}}));
 }
 
 void TestConfigWriter::twoAppliesAppendTwoLines()
@@ -345,11 +366,29 @@ void TestConfigWriter::asksBeforeWritingWhileTheGameRuns()
                      "Coloured Name Code", MessageIcon::Information, MessageButtons::Ok, MessageAnswer::Ok}));
 }
 
+void TestConfigWriter::findsAGameRunningAsThisUser_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("baseFolder");
+    QTest::addColumn<QString>("title");
+
+    QTest::newRow("ioquake3") << "ioquake3"
+                              << "baseq3"
+                              << "Quake 3 is running";
+    // OpenArena's own build: its name is longer than the 15 bytes the system keeps as the process name.
+    QTest::newRow("openarena.x86_64") << "openarena.x86_64"
+                                      << "baseoa"
+                                      << "OpenArena is running";
+}
+
 void TestConfigWriter::findsAGameRunningAsThisUser()
 {
-    // A stand-in whose process name is the game's: any program, started under the game's file name.
+    QFETCH(QString, program);
+    QFETCH(QString, baseFolder);
+    QFETCH(QString, title);
+    // A stand-in whose program file has the game's name: any program, copied under that name.
     QTemporaryDir dir;
-    const QString standIn = dir.path() + "/ioquake3";
+    const QString standIn = dir.path() + '/' + program;
     QVERIFY(QFile::copy("/bin/sleep", standIn));
     QProcess game;
     game.start(standIn, {"30"});
@@ -358,20 +397,25 @@ void TestConfigWriter::findsAGameRunningAsThisUser()
         game.kill();
         game.waitForFinished();
     });
-    const auto gameRuns = [] {
+    const auto gameRuns = [&] {
         const QList<RunningProgram> programs = SystemProcessList().runningPrograms();
-        return std::any_of(programs.begin(), programs.end(), [](const RunningProgram& program) {
-            return program.name == "ioquake3" && program.arguments == QStringList{"30"};
+        return std::any_of(programs.begin(), programs.end(), [&](const RunningProgram& running) {
+            return running.name == program && running.arguments == QStringList{"30"};
         });
     };
     QTRY_VERIFY(gameRuns());
 
-    GameFolder config("keep\n");
+    QTemporaryDir root;
+    QVERIFY(QDir().mkpath(root.path() + '/' + baseFolder));
+    const QString config = root.path() + '/' + baseFolder + "/q3config.cfg";
+    QVERIFY(writeAll(config, "keep\n"));
     SystemProcessList processes;
     FakeClipboard copied;
     FakeMessageBoxes messages;
-    applyNameCode("^1A", gameInstall(config.root), messages, {&processes, &copied});
-    QCOMPARE(messages.shown.first().title, QStringLiteral("Quake 3 is running"));
+    messages.answers = {MessageAnswer::Cancel};
+    applyNameCode("^1A", gameInstall(root.path() + '/'), messages, {&processes, &copied});
+    QCOMPARE(messages.shown.first().title, title);
+    QCOMPARE(readAll(config), QByteArray("keep\n"));
 }
 
 void TestConfigWriter::faultsLeaveTheBytesExactOrSaySo_data()
@@ -569,8 +613,8 @@ void TestConfigWriter::aModThatFailsIsNamed()
                  "The game keeps separate settings for cpma and reads those when you play it. Write the "
                  "name there too?"));
     QCOMPARE(messages.shown.last(),
-             (Message{FailureText + "\n\nThe name was written to " + game.config() +
-                          ".\n\nIt was not written to " + cpma + ".",
+             (Message{"There was a problem writing to some of the files.\n\nThe name was written to " +
+                          game.config() + ".\n\nIt was not written to " + cpma + ".",
                       "Error", MessageIcon::None, MessageButtons::Ok, MessageAnswer::Ok}));
     QCOMPARE(readAll(game.config()), "base\n" + nameLine("^1A"));
     QCOMPARE(readAll(cpma), QByteArray("mod\n"));
@@ -673,6 +717,225 @@ void TestConfigWriter::onlyAnEnginePlayingThisGameCounts()
     for (QString& argument : arguments)
         argument.replace('@', home.path());
     QCOMPARE(isPlaying({program, arguments}, gameInstall(folder), home.path()), counts);
+}
+
+void TestConfigWriter::enginesByTheirProgramNames_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<int>("game"); // -1: not a game client
+
+    const int quake3 = int(Game::Quake3);
+    const int openArena = int(Game::OpenArena);
+    for (const char* program :
+         {"ioquake3", "ioquake3.x86_64", "ioquake3.i386", "quake3e", "quake3e.x64", "quake3e-vulkan.x64",
+          "quake3.x86", "quake3-smp.x86", "quake3-smp", "quake3.exe"})
+        QTest::newRow(program) << program << quake3;
+    for (const char* program : {"openarena.x86_64", "openarena.i386", "openarena.exe"})
+        QTest::newRow(program) << program << openArena;
+    for (const char* program : {"oa_ded.x86_64", "oa_ded.i386", "ioq3ded", "ioq3ded.x86_64",
+                                "quake3e.ded.x64", "q3ded", "bash", "quake3-tools"})
+        QTest::newRow(program) << program << -1;
+}
+
+void TestConfigWriter::enginesByTheirProgramNames()
+{
+    QFETCH(QString, program);
+    QFETCH(int, game);
+    const std::optional<Game> started = clientDefaultGame(program);
+    QCOMPARE(started ? int(*started) : -1, game);
+    QCOMPARE(isGameClient(program), game >= 0);
+    // Without com_basegame each plays the game it starts by default, and only that one.
+    QTemporaryDir home;
+    for (const Game install : {Game::Quake3, Game::OpenArena}) {
+        const QString root = home.path() + (install == Game::Quake3 ? "/.q3a/" : "/.openarena/");
+        QVERIFY(QDir().mkpath(root + (install == Game::Quake3 ? "baseq3" : "baseoa")));
+        QCOMPARE(isPlaying({program, {}}, gameInstall(root), home.path()), game == int(install));
+    }
+}
+
+namespace
+{
+
+const QString LaterTitle = QStringLiteral("Another config sets your name");
+
+Message laterQuestion(const QString& file, const QString& name)
+{
+    return {file + " sets your name to " + name +
+                " after q3config.cfg, so the game starts with that name. "
+                "Write the new name at the end of " +
+                file + " too?",
+            LaterTitle,
+            MessageIcon::Question,
+            MessageButtons::YesOnlyCancel,
+            MessageAnswer::Yes,
+            "Only q3config.cfg"};
+}
+
+} // namespace
+
+void TestConfigWriter::aLaterConfigThatSetsTheNameIsOffered_data()
+{
+    QTest::addColumn<QString>("file"); // below baseq3, the file that sets the name
+    QTest::addColumn<MessageAnswer>("answer");
+    QTest::addColumn<QString>("outcome"); // the last box's title, or "" for none
+
+    QTest::newRow("autoexec.cfg, Yes") << "autoexec.cfg" << MessageAnswer::Yes << "Written to file";
+    QTest::newRow("autoexec.cfg, only q3config.cfg")
+        << "autoexec.cfg" << MessageAnswer::Only << "The game will not use this name";
+    QTest::newRow("autoexec.cfg, Cancel") << "autoexec.cfg" << MessageAnswer::Cancel << "";
+    QTest::newRow("a file autoexec.cfg executes") << "mine.cfg" << MessageAnswer::Yes << "Written to file";
+}
+
+void TestConfigWriter::aLaterConfigThatSetsTheNameIsOffered()
+{
+    QFETCH(QString, file);
+    QFETCH(MessageAnswer, answer);
+    QFETCH(QString, outcome);
+    GameFolder game("seta name \"Main\"\r\n");
+    const QString autoexec = game.root + "baseq3/autoexec.cfg";
+    const QString setter = game.root + "baseq3/" + file;
+    const QByteArray own = "// mine\nseta name \"FromAutoexec\"\n";
+    if (file == "autoexec.cfg") {
+        QVERIFY(writeAll(autoexec, own));
+    } else {
+        QVERIFY(writeAll(autoexec, "exec mine\n"));
+        QVERIFY(writeAll(setter, own));
+    }
+    FakeMessageBoxes messages;
+    messages.answers = {answer};
+    applyNameCode("^1New", gameInstall(game.root), messages);
+
+    QCOMPARE(messages.shown.first(), laterQuestion(file, "FromAutoexec"));
+    const bool writes = answer != MessageAnswer::Cancel;
+    QCOMPARE(readAll(game.config()), "seta name \"Main\"\r\n" + (writes ? nameLine("^1New") : QByteArray()));
+    QCOMPARE(readAll(setter), own + (answer == MessageAnswer::Yes ? nameLine("^1New") : QByteArray()));
+    if (outcome.isEmpty()) {
+        QCOMPARE(messages.shown.size(), 1);
+        return;
+    }
+    QCOMPARE(messages.shown.size(), 2);
+    QCOMPARE(messages.shown.last().title, outcome);
+    if (answer == MessageAnswer::Yes)
+        QCOMPARE(messages.shown.last().text,
+                 "Name code was ^1New. This was written successfully to the files " + game.config() +
+                     " and " + setter);
+    else
+        QCOMPARE(
+            messages.shown.last(),
+            (Message{"Name code was ^1New. This was written successfully to file " + game.config() +
+                         ".\n\nBut the game will still not start with this name: autoexec.cfg, line 2 sets "
+                         "the name to FromAutoexec after it.",
+                     "The game will not use this name", MessageIcon::Warning, MessageButtons::Ok,
+                     MessageAnswer::Ok}));
+    // The game now starts with what the model says.
+    QCOMPARE(gameStart(gameInstall(game.root)).startName(),
+             answer == MessageAnswer::Yes ? QStringLiteral("^1New") : QStringLiteral("FromAutoexec"));
+}
+
+void TestConfigWriter::modsAndTheLaterConfigAreAskedInOneSequence()
+{
+    // cpma has no autoexec.cfg, so baseq3's sets the name for both games: one question for it.
+    GameFolder game("base\n");
+    QVERIFY(QDir().mkpath(game.root + "cpma"));
+    QVERIFY(QDir().mkpath(game.root + "osp"));
+    const QString cpma = game.root + "cpma/q3config.cfg";
+    const QString osp = game.root + "osp/q3config.cfg";
+    const QString ospAutoexec = game.root + "osp/autoexec.cfg";
+    const QString autoexec = game.root + "baseq3/autoexec.cfg";
+    QVERIFY(writeAll(cpma, "mod\n") && writeAll(osp, "mod\n"));
+    QVERIFY(writeAll(autoexec, "seta name Auto\n"));
+    QVERIFY(writeAll(ospAutoexec, "seta name OspAuto\n"));
+    FakeMessageBoxes messages;
+    applyNameCode("^1A", gameInstall(game.root), messages);
+
+    QCOMPARE(messages.shown.size(), 4);
+    QCOMPARE(messages.shown[0].title, QStringLiteral("Settings of mods"));
+    QCOMPARE(messages.shown[1], laterQuestion("autoexec.cfg", "Auto"));
+    QCOMPARE(messages.shown[2], laterQuestion("osp/autoexec.cfg", "OspAuto"));
+    QCOMPARE(messages.shown[3].title, QStringLiteral("Written to file"));
+    for (const QString& path : {game.config(), cpma, osp, autoexec, ospAutoexec})
+        QVERIFY2(readAll(path).endsWith(nameLine("^1A")), qPrintable(path));
+    for (const QString& mod : {QString(), QStringLiteral("cpma"), QStringLiteral("osp")})
+        QCOMPARE(gameStart(gameInstall(game.root), mod).startName(), QStringLiteral("^1A"));
+}
+
+void TestConfigWriter::saysWhenTheGameStillWouldNotStartWithTheName_data()
+{
+    QTest::addColumn<QByteArray>("autoexec");
+    QTest::addColumn<QString>("why");
+
+    QTest::newRow("unset after every write")
+        << QByteArray("seta x 1\nexec last\n")
+        << "last.cfg, line 1 removes the name after it, so the game starts as UnnamedPlayer.";
+    QTest::newRow("an exec of itself")
+        << QByteArray("seta x 1\nexec autoexec\n")
+        << "autoexec.cfg, line 2 runs the configs again and again, so the game "
+           "never gets to the name.";
+}
+
+void TestConfigWriter::saysWhenTheGameStillWouldNotStartWithTheName()
+{
+    QFETCH(QByteArray, autoexec);
+    QFETCH(QString, why);
+    GameFolder game("seta name Main\n");
+    QVERIFY(writeAll(game.root + "baseq3/autoexec.cfg", autoexec));
+    QVERIFY(writeAll(game.root + "baseq3/last.cfg", "unset name\n"));
+    FakeMessageBoxes messages;
+    applyNameCode("^1A", gameInstall(game.root), messages);
+    QCOMPARE(messages.shown.size(), 1);
+    QCOMPARE(messages.shown.first(),
+             (Message{"Name code was ^1A. This was written successfully to file " + game.config() +
+                          ".\n\nBut the game will still not start with this name: " + why,
+                      "The game will not use this name", MessageIcon::Warning, MessageButtons::Ok,
+                      MessageAnswer::Ok}));
+}
+
+void TestConfigWriter::theSameFileIsWrittenOnce()
+{
+    // A mod config that links to the base config, and two mods sharing one file: each file once.
+    GameFolder game("base\n");
+    for (const char* folder : {"cpma", "linked", "same"})
+        QVERIFY(QDir().mkpath(game.root + folder));
+    QVERIFY(writeAll(game.root + "cpma/q3config.cfg", "mod\n"));
+    QVERIFY(QFile::link("../baseq3/q3config.cfg", game.root + "linked/q3config.cfg"));
+    QVERIFY(QFile::link(game.root + "cpma/q3config.cfg", game.root + "same/q3config.cfg"));
+    QCOMPARE(modConfigs(gameInstall(game.root)),
+             (QList<ModConfig>{{"cpma", game.root + "cpma/q3config.cfg"}}));
+    FakeMessageBoxes messages;
+    applyNameCode("^1A", gameInstall(game.root), messages);
+    QCOMPARE(readAll(game.config()), "base\n" + nameLine("^1A"));
+    QCOMPARE(readAll(game.root + "cpma/q3config.cfg"), "mod\n" + nameLine("^1A"));
+}
+
+void TestConfigWriter::backupFoldersAreNoMods_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("mod");
+
+    QTest::newRow("a mod") << "cpma" << true;
+    QTest::newRow("with a space") << "my mod" << true;
+    QTest::newRow("missionpack") << "missionpack" << true;
+    QTest::newRow(".bak") << "baseq3.bak" << false;
+    QTest::newRow(".BAK") << "cpma.BAK" << false;
+    QTest::newRow(".old") << "cpma.old" << false;
+    QTest::newRow("~") << "cpma~" << false;
+    QTest::newRow("a dot-folder") << ".cpma" << false;
+    QTest::newRow("a semicolon") << "a;b" << false;
+    QTest::newRow("a quote") << "a\"b" << false;
+    QTest::newRow("a backslash") << "a\\b" << false;
+    QTest::newRow("63 bytes") << QString(63, u'm') << true;
+    QTest::newRow("64 bytes") << QString(64, u'm') << false;
+}
+
+void TestConfigWriter::backupFoldersAreNoMods()
+{
+    QFETCH(QString, folder);
+    QFETCH(bool, mod);
+    QCOMPARE(isModFolderName(folder), mod);
+    GameFolder game("base\n");
+    QVERIFY(QDir().mkpath(game.root + folder));
+    QVERIFY(writeAll(game.root + folder + "/q3config.cfg", "mod\n"));
+    QCOMPARE(modConfigs(gameInstall(game.root)).size(), mod ? 1 : 0);
 }
 
 QTEST_GUILESS_MAIN(TestConfigWriter)

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "platform/files.h"
+
+#include <QByteArray>
+#include <QByteArrayList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+struct GameInstall;
+
+// The engine's command buffer: a command keeps at most 1023 bytes, and a text that would not fit into
+// the buffer beside what is still waiting there is not run at all.
+inline constexpr qsizetype CommandLineLimit = 1023;
+inline constexpr qsizetype CommandBufferSize = 131072;
+
+// Where the command that starts at `from` ends, as the engine's command buffer cuts it: at a line break
+// and, outside quotes and comments, at ";"; the end of a "/*" comment ends one too, and a line break
+// inside it does not. Quotes are counted inside comments as well, as the engine counts them. The command
+// after it starts one byte further on (the separator is dropped).
+[[nodiscard]] qsizetype commandEnd(const QByteArray& text, qsizetype from);
+
+// One command into its words, as the engine's tokenizer reads it: a quoted word runs to the next quote or
+// the end; a plain word stops at a quote or a comment; "//" ends the command and "/*" skips to "*/".
+[[nodiscard]] QByteArrayList commandWords(const QByteArray& command);
+
+// A line of a config file (counted from 1).
+struct ConfigPlace {
+    QString path;
+    int line = 0;
+
+    friend bool operator==(const ConfigPlace&, const ConfigPlace&) = default;
+};
+
+// What the game's start does to the player's name.
+struct GameStart {
+    QStringList executed; // every file executed, in order, as often as it is executed
+    QStringList tooLarge; // files found but not run: they do not fit into the command buffer
+    // The value of the cvar "name" once the configs are done; nothing when none is left (the game then
+    // starts as UnnamedPlayer).
+    std::optional<QByteArray> name;
+    // The command that last set or removed the name; no path when none did.
+    ConfigPlace lastChange;
+    // Set when the configs never end (an exec of itself, a vstr of itself): where the model stopped.
+    std::optional<ConfigPlace> endless;
+
+    [[nodiscard]] QString startName() const;
+};
+
+// How the model reads a config file; Missing and Unreadable both count as not there, as for the engine.
+using ConfigFileReader = std::function<FileRead(const QString& path)>;
+
+// The one way the model reads a file from the disk.
+[[nodiscard]] FileRead readConfigFile(const QString& path);
+
+// The folders the engine looks for a config in, first first: the mod's (when one is played), then the
+// base game's, each inside the root folder the player chose.
+[[nodiscard]] QStringList configSearchPath(const GameInstall& install, const QString& mod = {});
+
+// Runs the game's start as the engine does: default.cfg, q3config.cfg and autoexec.cfg, each the first
+// found along the search path, with every exec and vstr they hold. Reads files only.
+[[nodiscard]] GameStart gameStart(const GameInstall& install, const QString& mod = {},
+                                  const ConfigFileReader& read = readConfigFile);
+
+// Runs the commands of one config text, from nothing, as the engine does; exec finds no file.
+[[nodiscard]] GameStart runConfigText(const QByteArray& text, const QString& path = {});
+
+// The path of a config relative to the root folder, without the base folder for the base game's own
+// ("autoexec.cfg", "cpma/autoexec.cfg"); a path outside the root stays whole.
+[[nodiscard]] QString shownConfigName(const GameInstall& install, const QString& path);

@@ -1,0 +1,143 @@
+#include "settings/gameinstall.h"
+#include "settings/gamestart.h"
+#include "settings/startroots.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+Q_DECLARE_METATYPE(std::optional<QByteArray>)
+
+class TestGameStart : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void startsAsTheEngineDoes_data();
+    void startsAsTheEngineDoes();
+    void homeFolderBeforeBaseFolder();
+    void commandsAreCutAsTheEngineCutsThem_data();
+    void commandsAreCutAsTheEngineCutsThem();
+    void vstrOfItselfNeverEnds();
+    void execStaysInsideTheGameFolders();
+    void shownNames_data();
+    void shownNames();
+};
+
+void TestGameStart::startsAsTheEngineDoes_data()
+{
+    QTest::addColumn<int>("row");
+    const QList<StartCase> cases = startCases();
+    for (int i = 0; i < cases.size(); ++i)
+        QTest::newRow(cases[i].name) << i;
+}
+
+void TestGameStart::startsAsTheEngineDoes()
+{
+    QFETCH(int, row);
+    const StartCase start = startCases()[row];
+    QTemporaryDir dir;
+    const QString root = dir.path() + u'/';
+    QVERIFY(writeStartRoot(start, root));
+    const StartAnswer answer = modelAnswer(start, root);
+    QCOMPARE(answer.startName, start.startName);
+    QCOMPARE(answer.setBy, QString::fromLatin1(start.setBy));
+    QCOMPARE(answer.executed, start.executed);
+}
+
+void TestGameStart::homeFolderBeforeBaseFolder()
+{
+    // The mod's folder comes first, then the base game's; each file is the first found.
+    QTemporaryDir dir;
+    const QString root = dir.path() + u'/';
+    const StartCase row{
+        "",     {{"baseq3/q3config.cfg", "seta name Base\n"}, {"cpma/q3config.cfg", "seta name Mod\n"}},
+        "cpma", "Mod",
+        "",     {}};
+    QVERIFY(writeStartRoot(row, root));
+    const GameInstall install = gameInstall(root);
+    QCOMPARE(configSearchPath(install, "cpma"), (QStringList{root + "cpma/", root + "baseq3/"}));
+    QCOMPARE(configSearchPath(install), QStringList{root + "baseq3/"});
+    const GameStart start = gameStart(install, "cpma");
+    QCOMPARE(start.executed, (QStringList{root + "baseq3/default.cfg", root + "cpma/q3config.cfg"}));
+    QCOMPARE(start.startName(), QStringLiteral("Mod"));
+    QCOMPARE(gameStart(install).startName(), QStringLiteral("Base"));
+}
+
+void TestGameStart::commandsAreCutAsTheEngineCutsThem_data()
+{
+    QTest::addColumn<QByteArray>("config");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("line");
+
+    QTest::newRow("line numbers count line feeds")
+        << QByteArray("seta x 1\r\n\r\nseta name \"A\"; seta name \"B\"\r\n") << "B" << 3;
+    QTest::newRow("a block comment over lines")
+        << QByteArray("/*\nseta name X\n*/seta name \"K\"\n") << "K" << 3;
+    QTest::newRow("a command longer than 1023 bytes runs its first 1023")
+        << "seta name \"" + QByteArray(1100, 'n') + "\"\n"
+        << QString(1012, u'n') << 1;
+    QTest::newRow("nothing after a NUL")
+        << QByteArray("seta name \"K\"\n\0seta name \"N\"\n", 29) << "K" << 1;
+}
+
+void TestGameStart::commandsAreCutAsTheEngineCutsThem()
+{
+    QFETCH(QByteArray, config);
+    QFETCH(QString, name);
+    QFETCH(int, line);
+    const GameStart start = runConfigText(config, "x.cfg");
+    QCOMPARE(start.startName(), name);
+    QCOMPARE(start.lastChange, (ConfigPlace{"x.cfg", line}));
+}
+
+void TestGameStart::vstrOfItselfNeverEnds()
+{
+    const GameStart start = runConfigText("seta name A\nset loop \"vstr loop\"\nvstr loop\n", "x.cfg");
+    QVERIFY(start.endless);
+    QCOMPARE(start.endless->path, QStringLiteral("x.cfg"));
+}
+
+void TestGameStart::execStaysInsideTheGameFolders()
+{
+    // As the engine does: a path with ".." is not executed, a leading slash is dropped.
+    QTemporaryDir dir;
+    const QString root = dir.path() + "/game/";
+    const StartCase row{"",
+                        {{"baseq3/autoexec.cfg", "exec ../other/x\nexec /y\n"},
+                         {"other/x.cfg", "seta name Climbed\n"},
+                         {"baseq3/y.cfg", "seta name Slash\n"}},
+                        "",
+                        "Slash",
+                        "",
+                        {}};
+    QVERIFY(writeStartRoot(row, root));
+    const GameStart start = gameStart(gameInstall(root));
+    QCOMPARE(start.startName(), QStringLiteral("Slash"));
+    QCOMPARE(start.executed.last(), root + "baseq3/y.cfg");
+}
+
+void TestGameStart::shownNames_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("the base game's") << "/g/baseq3/autoexec.cfg"
+                                     << "autoexec.cfg";
+    QTest::newRow("below the base folder") << "/g/baseq3/cfgs/mine.cfg"
+                                           << "cfgs/mine.cfg";
+    QTest::newRow("a mod's") << "/g/cpma/autoexec.cfg"
+                             << "cpma/autoexec.cfg";
+    QTest::newRow("outside the root") << "/elsewhere/x.cfg"
+                                      << "/elsewhere/x.cfg";
+}
+
+void TestGameStart::shownNames()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, shown);
+    const GameInstall install{Game::Quake3, "/g/", "baseq3"};
+    QCOMPARE(shownConfigName(install, path), shown);
+}
+
+QTEST_GUILESS_MAIN(TestGameStart)
+#include "tst_gamestart.moc"
