@@ -15,7 +15,9 @@ foreach(field "Package: glintwork" "Version: ${VERSION}" "Section: utils" "Maint
               "Description: [^\n]+\n [^\n]+"
               # From dpkg-shlibdeps: without these the package would install but not start.
               "Depends: [^\n]*libqt6widgets6" "Depends: [^\n]*libc6" "Depends: [^\n]*qt6-qpa-plugins"
-              "Recommends: [^\n]*qt6-wayland" "Recommends: [^\n]*qt6-translations-l10n")
+              "Depends: [^\n]*libquazip1-qt6"
+              "Recommends: [^\n]*qt6-wayland" "Recommends: [^\n]*qt6-translations-l10n"
+              "Recommends: [^\n]*qt6-image-formats-plugins")
     if(NOT control MATCHES "(^|\n)${field}")
         string(REPLACE "\n" "\\n" shown "${field}")
         string(APPEND problems "\n  control does not match '${shown}'")

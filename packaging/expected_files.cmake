@@ -13,6 +13,6 @@ set(expectedFiles
     share/man/man1/glintwork.1.gz
 )
 include(${CMAKE_CURRENT_LIST_DIR}/../translations/languages.cmake)
-foreach(language IN LISTS GLINTWORK_LANGUAGES)
+foreach(language IN LISTS GLINTWORK_LANGUAGES ITEMS en)
     list(APPEND expectedFiles share/glintwork/translations/glintwork_${language}.qm)
 endforeach()

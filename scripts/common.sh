@@ -21,7 +21,7 @@ ensure_packages() {
 }
 
 build_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-tools-dev qt6-l10n-tools
-    qt6-translations-l10n libgl-dev)
+    qt6-translations-l10n libgl-dev libquazip1-qt6-dev)
 
 configure_and_build() {
     cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${GLINTWORK_BUILD_TYPE:-RelWithDebInfo}" "$@"

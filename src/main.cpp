@@ -44,8 +44,7 @@ int main(int argc, char* argv[])
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
-    const ProgramIdentity identity{QStringLiteral("glintwork"), QStringLiteral(GLINTWORK_VERSION),
-                                   QStringLiteral(GLINTWORK_DESCRIPTION)};
+    const ProgramIdentity identity{QStringLiteral("glintwork"), QStringLiteral(GLINTWORK_VERSION)};
     CommandLineOutcome outcome = parseCommandLine(arguments, identity);
     if (!outcome.startWindow) {
         // Told again in the desktop's language, which needs an application to hold the catalogues; a

@@ -108,7 +108,7 @@
     </message>
     <message>
         <source>Your name in Config form is %1. Would you like this copied to the Clipboard for you?</source>
-        <translation>Dein Name als Config-Code lautet %1. Soll er in die Zwischenablage kopiert werden?</translation>
+        <translation>Dein Namenscode lautet %1. Soll er in die Zwischenablage kopiert werden?</translation>
     </message>
     <message>
         <source>The name %1 was copied successfully to the clipboard.</source>
@@ -155,7 +155,7 @@
     </message>
     <message>
         <source>%1, %2. Ctrl+%3 colours the character being edited, Ctrl+Shift+%3 every typed character; or drag it onto a character.</source>
-        <translation>%1, %2. Ctrl+%3 färbt das Zeichen in Bearbeitung, Ctrl+Shift+%3 alle eingegebenen Zeichen; oder auf ein Zeichen ziehen.</translation>
+        <translation type="vanished">%1, %2. Ctrl+%3 färbt das Zeichen in Bearbeitung, Ctrl+Shift+%3 alle eingegebenen Zeichen; oder auf ein Zeichen ziehen.</translation>
     </message>
     <message>
         <source>Character %1</source>
@@ -173,12 +173,17 @@
         <source>uncoloured</source>
         <translation>ungefärbt</translation>
     </message>
+    <message>
+        <source>%1, %2. %3 colours the character being edited, %4 every typed character; or drag it onto a character.</source>
+        <extracomment>%3 and %4 are keys such as Ctrl+1 and Ctrl+Shift+1, named as the desktop names them.</extracomment>
+        <translation>%1, %2. %3 färbt das Zeichen in Bearbeitung, %4 alle eingegebenen Zeichen; oder auf ein Zeichen ziehen.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>An easy to use program for making coloured names in Quake 3 Arena</source>
-        <translation>Ein einfaches Programm für farbige Spielernamen in Quake 3 Arena</translation>
+        <translation type="vanished">Ein einfaches Programm für farbige Spielernamen in Quake 3 Arena</translation>
     </message>
     <message>
         <source>Usage: %1 [OPTION]
@@ -196,7 +201,7 @@ Without an option it opens the Quake 3 Glintwork window.
 Report bugs to: %1
 Quake 3 Glintwork home page: &lt;%2&gt;
 </source>
-        <translation>.
+        <translation type="vanished">.
 Ohne Option öffnet es das Fenster von Quake 3 Glintwork.
 
   -h, --help     diese Hilfe anzeigen und beenden
@@ -214,7 +219,7 @@ There is NO WARRANTY, to the extent permitted by law.
 </source>
         <translation>Copyright (C) 2026 The Hueweave project
 Lizenz MIT: &lt;https://opensource.org/licenses/MIT&gt;.
-Dies ist freie Software: Sie dürfen sie verändern und weitergeben.
+Dies ist freie Software: Du darfst sie verändern und weitergeben.
 Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
 </translation>
     </message>
@@ -232,6 +237,26 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <source>extra operand &apos;%1&apos;</source>
         <translation>zusätzlicher Operand »%1«</translation>
     </message>
+    <message>
+        <source>An easy to use program for making coloured names in Quake 3 Arena and OpenArena.
+Without an option it opens the Quake 3 Glintwork window.
+
+  -h, --help     display this help and exit
+      --version  output version information and exit
+
+Report bugs to: %1
+Quake 3 Glintwork home page: &lt;%2&gt;
+</source>
+        <translation>Ein einfaches Programm für farbige Spielernamen in Quake 3 Arena und OpenArena.
+Ohne Option öffnet es das Fenster von Quake 3 Glintwork.
+
+  -h, --help     diese Hilfe anzeigen und beenden
+      --version  Versionsinformation anzeigen und beenden
+
+Fehler melden an: %1
+Homepage von Quake 3 Glintwork: &lt;%2&gt;
+</translation>
+    </message>
 </context>
 <context>
     <name>ConfigReader</name>
@@ -241,35 +266,51 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     </message>
     <message>
         <source>Only the first character fits in the name;</source>
-        <translation>Nur das erste Zeichen passt in den Namen;</translation>
+        <translation type="vanished">Nur das erste Zeichen passt in den Namen;</translation>
     </message>
     <message>
         <source>Only the first %1 characters fit in the name;</source>
-        <translation>Nur die ersten %1 Zeichen passen in den Namen;</translation>
+        <translation type="vanished">Nur die ersten %1 Zeichen passen in den Namen;</translation>
     </message>
     <message>
         <source>1 more was left out.</source>
-        <translation>1 weiteres wurde weggelassen.</translation>
+        <translation type="vanished">1 weiteres wurde weggelassen.</translation>
     </message>
     <message>
         <source>%1 more were left out.</source>
-        <translation>%1 weitere wurden weggelassen.</translation>
+        <translation type="vanished">%1 weitere wurden weggelassen.</translation>
     </message>
     <message>
         <source>There is no game config at %1. Start the game once, or choose its folder with Browse.</source>
-        <translation>Unter %1 gibt es keine Spiel-Config. Starte das Spiel einmal oder wähle seinen Ordner mit „Wählen“.</translation>
+        <translation>Die Konfigurationsdatei %1 des Spiels gibt es nicht. Starte das Spiel einmal oder wähle seinen Ordner mit „Wählen“.</translation>
     </message>
     <message>
         <source>The game config %1 could not be read.</source>
-        <translation>Die Spiel-Config %1 konnte nicht gelesen werden.</translation>
+        <translation>Die Konfigurationsdatei %1 des Spiels konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <source>The game config %1 does not set a name.</source>
-        <translation>Die Spiel-Config %1 legt keinen Namen fest.</translation>
+        <translation>Die Konfigurationsdatei %1 des Spiels legt keinen Namen fest.</translation>
     </message>
     <message>
         <source>The name that the game config %1 sets has no characters to show.</source>
-        <translation>Der Name, den die Spiel-Config %1 festlegt, hat keine sichtbaren Zeichen.</translation>
+        <translation>Der Name, den die Konfigurationsdatei %1 des Spiels festlegt, hat keine sichtbaren Zeichen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Only the first %n character(s) fit in the name; %1</source>
+        <extracomment>%1 is the sentence&apos;s second half, which says how many more characters were left out.</extracomment>
+        <translation>
+            <numerusform>Nur das erste Zeichen passt in den Namen; %1</numerusform>
+            <numerusform>Nur die ersten %n Zeichen passen in den Namen; %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more were left out.</source>
+        <extracomment>The end of &quot;Only the first 16 characters fit in the name; …&quot;, with a count of its own.</extracomment>
+        <translation>
+            <numerusform>%n weiteres wurde weggelassen.</numerusform>
+            <numerusform>%n weitere wurden weggelassen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -356,7 +397,7 @@ Die Datei konnte nicht wiederhergestellt werden und endet jetzt womöglich mit e
     </message>
     <message>
         <source>%1 cannot use %2 in a name. Please remove it and try again.</source>
-        <translation>%1 erlaubt dieses Zeichen nicht im Namen: %2. Bitte entferne es und versuche es erneut.</translation>
+        <translation>In einem Namen für %1 ist %2 nicht erlaubt. Bitte entferne dieses Zeichen und versuche es erneut.</translation>
     </message>
     <message>
         <source>Name code was %1. This was written successfully to the files %2</source>
@@ -383,7 +424,7 @@ In %1 wurde er nicht geschrieben.</translation>
     <name>Favourites</name>
     <message>
         <source>All of the favourites are currently used. Would you like to overwrite %1 (%2)?</source>
-        <translation>Alle Favoriten sind belegt. Möchtest du %1 (%2) überschreiben?</translation>
+        <translation>Alle Favoriten sind belegt. Möchtest du „%1“ (%2) überschreiben?</translation>
     </message>
     <message>
         <source>Favourite %1</source>
@@ -414,7 +455,7 @@ In %1 wurde er nicht geschrieben.</translation>
     </message>
     <message>
         <source>Drag colour:</source>
-        <translation>Farben:</translation>
+        <translation>Farbe ziehen:</translation>
     </message>
     <message>
         <source>Name and Colour Selection</source>
@@ -422,7 +463,7 @@ In %1 wurde er nicht geschrieben.</translation>
     </message>
     <message>
         <source>Quake 3 Root Directory:</source>
-        <translation>Quake-3-Hauptordner:</translation>
+        <translation>Quake-3-Spielordner:</translation>
     </message>
     <message>
         <source>[ location will be placed here on startup ]</source>
@@ -482,7 +523,7 @@ In %1 wurde er nicht geschrieben.</translation>
     </message>
     <message>
         <source>Drop a swatch here, or press Ctrl+Shift and a digit from 1 to 8, to colour every typed character. Click for About.</source>
-        <translation>Farbfeld hier ablegen oder Ctrl+Shift und eine Ziffer von 1 bis 8 drücken, um alle eingegebenen Zeichen zu färben. Klick öffnet „Über“.</translation>
+        <translation type="vanished">Farbfeld hier ablegen oder Ctrl+Shift und eine Ziffer von 1 bis 8 drücken, um alle eingegebenen Zeichen zu färben. Klick öffnet „Über“.</translation>
     </message>
     <message>
         <source>Load Name from &amp;Game</source>
@@ -499,6 +540,10 @@ In %1 wurde er nicht geschrieben.</translation>
     <message>
         <source>Paste</source>
         <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Drop a swatch here, or press %1 to %2, to colour every typed character. Click for About.</source>
+        <translation>Farbfeld hier ablegen oder %1 bis %2 drücken, um alle eingegebenen Zeichen zu färben. Klick öffnet „Über“.</translation>
     </message>
 </context>
 <context>
@@ -574,7 +619,7 @@ In %1 wurde er nicht geschrieben.</translation>
     <name>GameRoot</name>
     <message>
         <source>Please select your Quake 3 Root Folder.</source>
-        <translation>Bitte wähle deinen Quake-3-Hauptordner.</translation>
+        <translation>Bitte wähle deinen Quake-3-Spielordner.</translation>
     </message>
     <message>
         <source>The specified directory does not exist; please try again.</source>
@@ -582,7 +627,7 @@ In %1 wurde er nicht geschrieben.</translation>
     </message>
     <message>
         <source>Verification Error</source>
-        <translation>Prüfungsfehler</translation>
+        <translation>Überprüfung fehlgeschlagen</translation>
     </message>
     <message>
         <source>the game folder %1</source>
@@ -601,11 +646,11 @@ In %1 wurde er nicht geschrieben.</translation>
     </message>
     <message>
         <source>cut after 1 character</source>
-        <translation>nach 1 Zeichen gekürzt</translation>
+        <translation type="vanished">nach 1 Zeichen gekürzt</translation>
     </message>
     <message>
         <source>cut after %1 characters</source>
-        <translation>nach %1 Zeichen gekürzt</translation>
+        <translation type="vanished">nach %1 Zeichen gekürzt</translation>
     </message>
     <message>
         <source>black shows as the colour before it</source>
@@ -613,11 +658,11 @@ In %1 wurde er nicht geschrieben.</translation>
     </message>
     <message>
         <source>%1 shows as .</source>
-        <translation>%1 erscheint als .</translation>
+        <translation type="vanished">%1 erscheint als .</translation>
     </message>
     <message>
         <source>%1 show as .</source>
-        <translation>%1 erscheinen als .</translation>
+        <translation type="vanished">%1 erscheinen als .</translation>
     </message>
     <message>
         <source>leading spaces dropped</source>
@@ -641,7 +686,7 @@ In %1 wurde er nicht geschrieben.</translation>
     </message>
     <message>
         <source>On a server: %1</source>
-        <translation>Auf einem Server: %1</translation>
+        <translation type="vanished">Auf einem Server: %1</translation>
     </message>
     <message>
         <source>Servers will show this name as %1 (%2). Write it anyway?</source>
@@ -649,11 +694,47 @@ In %1 wurde er nicht geschrieben.</translation>
     </message>
     <message>
         <source>On an OpenArena server: %1</source>
-        <translation>Auf einem OpenArena-Server: %1</translation>
+        <translation type="vanished">Auf einem OpenArena-Server: %1</translation>
     </message>
     <message>
         <source>OpenArena servers will show this name as %1 (%2). Write it anyway?</source>
         <translation>OpenArena-Server zeigen diesen Namen als %1 (%2). Trotzdem schreiben?</translation>
+    </message>
+    <message numerus="yes">
+        <source>cut after %n character(s)</source>
+        <translation>
+            <numerusform>nach %n Zeichen gekürzt</numerusform>
+            <numerusform>nach %n Zeichen gekürzt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 show(s) as .</source>
+        <extracomment>%1 lists the characters, and the count is how many it lists.</extracomment>
+        <translation>
+            <numerusform>%1 erscheint als .</numerusform>
+            <numerusform>%1 erscheinen als .</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Two or more reasons why a server changes a name, such as &quot;black shows as the colour before it&quot; and &quot;cut after 11 characters&quot;; %1 holds those before.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>On a server: %1/%2</source>
+        <translation>Auf einem Server: %1/%2</translation>
+    </message>
+    <message>
+        <source>On a server: %1/%2: %3</source>
+        <translation>Auf einem Server: %1/%2 (%3)</translation>
+    </message>
+    <message>
+        <source>On an OpenArena server: %1/%2</source>
+        <translation>Auf einem OpenArena-Server: %1/%2</translation>
+    </message>
+    <message>
+        <source>On an OpenArena server: %1/%2: %3</source>
+        <translation>Auf einem OpenArena-Server: %1/%2 (%3)</translation>
     </message>
 </context>
 <context>
@@ -707,7 +788,7 @@ In %1 wurde er nicht geschrieben.</translation>
     </message>
     <message>
         <source>1. Make sure that the Directory displayed as the &quot;Quake 3 Root Folder&quot; is, in fact, your Quake 3 Root folder.</source>
-        <translation>1. Prüfe, ob der als „Quake-3-Hauptordner“ angezeigte Ordner wirklich dein Quake-3-Hauptordner ist.</translation>
+        <translation>1. Prüfe, ob der als „Quake-3-Spielordner“ angezeigte Ordner wirklich dein Quake-3-Spielordner ist.</translation>
     </message>
     <message>
         <source>2. If it is not, click the browse button to change it.</source>

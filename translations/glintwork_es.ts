@@ -155,7 +155,7 @@
     </message>
     <message>
         <source>%1, %2. Ctrl+%3 colours the character being edited, Ctrl+Shift+%3 every typed character; or drag it onto a character.</source>
-        <translation>%1, %2. Ctrl+%3 colorea el carácter que editas, Ctrl+Shift+%3 todos los escritos; o arrástrala a un carácter.</translation>
+        <translation type="vanished">%1, %2. Ctrl+%3 colorea el carácter que editas, Ctrl+Shift+%3 todos los escritos; o arrástrala a un carácter.</translation>
     </message>
     <message>
         <source>Character %1</source>
@@ -173,12 +173,17 @@
         <source>uncoloured</source>
         <translation>sin color</translation>
     </message>
+    <message>
+        <source>%1, %2. %3 colours the character being edited, %4 every typed character; or drag it onto a character.</source>
+        <extracomment>%3 and %4 are keys such as Ctrl+1 and Ctrl+Shift+1, named as the desktop names them.</extracomment>
+        <translation>%1, %2. %3 colorea el carácter que editas, %4 todos los escritos; o arrástrala a un carácter.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>An easy to use program for making coloured names in Quake 3 Arena</source>
-        <translation>Un programa sencillo para crear nombres de colores en Quake 3 Arena</translation>
+        <translation type="vanished">Un programa sencillo para crear nombres de colores en Quake 3 Arena</translation>
     </message>
     <message>
         <source>Usage: %1 [OPTION]
@@ -196,7 +201,7 @@ Without an option it opens the Quake 3 Glintwork window.
 Report bugs to: %1
 Quake 3 Glintwork home page: &lt;%2&gt;
 </source>
-        <translation>.
+        <translation type="vanished">.
 Sin opciones abre la ventana de Quake 3 Glintwork.
 
   -h, --help     muestra esta ayuda y sale
@@ -214,14 +219,14 @@ There is NO WARRANTY, to the extent permitted by law.
 </source>
         <translation>Copyright (C) 2026 The Hueweave project
 Licencia MIT: &lt;https://opensource.org/licenses/MIT&gt;.
-Esto es software libre: puede modificarlo y redistribuirlo.
+Esto es software libre: puedes modificarlo y redistribuirlo.
 No hay NINGUNA GARANTÍA, hasta donde lo permita la ley.
 </translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.
 </source>
-        <translation>Pruebe «%1 --help» para más información.
+        <translation>Prueba «%1 --help» para más información.
 </translation>
     </message>
     <message>
@@ -232,6 +237,26 @@ No hay NINGUNA GARANTÍA, hasta donde lo permita la ley.
         <source>extra operand &apos;%1&apos;</source>
         <translation>operando de más «%1»</translation>
     </message>
+    <message>
+        <source>An easy to use program for making coloured names in Quake 3 Arena and OpenArena.
+Without an option it opens the Quake 3 Glintwork window.
+
+  -h, --help     display this help and exit
+      --version  output version information and exit
+
+Report bugs to: %1
+Quake 3 Glintwork home page: &lt;%2&gt;
+</source>
+        <translation>Un programa sencillo para crear nombres de colores en Quake 3 Arena y OpenArena.
+Sin opciones abre la ventana de Quake 3 Glintwork.
+
+  -h, --help     muestra esta ayuda y sale
+      --version  muestra la versión y sale
+
+Informe de errores a: %1
+Página de Quake 3 Glintwork: &lt;%2&gt;
+</translation>
+    </message>
 </context>
 <context>
     <name>ConfigReader</name>
@@ -241,19 +266,19 @@ No hay NINGUNA GARANTÍA, hasta donde lo permita la ley.
     </message>
     <message>
         <source>Only the first character fits in the name;</source>
-        <translation>Solo cabe en el nombre el primer carácter;</translation>
+        <translation type="vanished">Solo cabe en el nombre el primer carácter;</translation>
     </message>
     <message>
         <source>Only the first %1 characters fit in the name;</source>
-        <translation>Solo caben en el nombre los primeros %1 caracteres;</translation>
+        <translation type="vanished">Solo caben en el nombre los primeros %1 caracteres;</translation>
     </message>
     <message>
         <source>1 more was left out.</source>
-        <translation>1 más se quedó fuera.</translation>
+        <translation type="vanished">1 más se quedó fuera.</translation>
     </message>
     <message>
         <source>%1 more were left out.</source>
-        <translation>%1 más se quedaron fuera.</translation>
+        <translation type="vanished">%1 más se quedaron fuera.</translation>
     </message>
     <message>
         <source>There is no game config at %1. Start the game once, or choose its folder with Browse.</source>
@@ -270,6 +295,22 @@ No hay NINGUNA GARANTÍA, hasta donde lo permita la ley.
     <message>
         <source>The name that the game config %1 sets has no characters to show.</source>
         <translation>El nombre que define la config del juego %1 no tiene caracteres que mostrar.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Only the first %n character(s) fit in the name; %1</source>
+        <extracomment>%1 is the sentence&apos;s second half, which says how many more characters were left out.</extracomment>
+        <translation>
+            <numerusform>Solo cabe en el nombre el primer carácter; %1</numerusform>
+            <numerusform>Solo caben en el nombre los primeros %n caracteres; %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more were left out.</source>
+        <extracomment>The end of &quot;Only the first 16 characters fit in the name; …&quot;, with a count of its own.</extracomment>
+        <translation>
+            <numerusform>%n más se quedó fuera.</numerusform>
+            <numerusform>%n más se quedaron fuera.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -383,7 +424,7 @@ No se escribió en %1.</translation>
     <name>Favourites</name>
     <message>
         <source>All of the favourites are currently used. Would you like to overwrite %1 (%2)?</source>
-        <translation>Todos los favoritos están ocupados. ¿Quieres sobrescribir %1 (%2)?</translation>
+        <translation>Todos los favoritos están ocupados. ¿Quieres sobrescribir el %1 (%2)?</translation>
     </message>
     <message>
         <source>Favourite %1</source>
@@ -414,7 +455,7 @@ No se escribió en %1.</translation>
     </message>
     <message>
         <source>Drag colour:</source>
-        <translation>Colores:</translation>
+        <translation>Arrastra un color:</translation>
     </message>
     <message>
         <source>Name and Colour Selection</source>
@@ -482,7 +523,7 @@ No se escribió en %1.</translation>
     </message>
     <message>
         <source>Drop a swatch here, or press Ctrl+Shift and a digit from 1 to 8, to colour every typed character. Click for About.</source>
-        <translation>Suelta aquí una muestra, o pulsa Ctrl+Shift y un dígito del 1 al 8, para colorear todos los caracteres escritos. Haz clic para «Acerca de».</translation>
+        <translation type="vanished">Suelta aquí una muestra, o pulsa Ctrl+Shift y un dígito del 1 al 8, para colorear todos los caracteres escritos. Haz clic para «Acerca de».</translation>
     </message>
     <message>
         <source>Load Name from &amp;Game</source>
@@ -499,6 +540,10 @@ No se escribió en %1.</translation>
     <message>
         <source>Paste</source>
         <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Drop a swatch here, or press %1 to %2, to colour every typed character. Click for About.</source>
+        <translation>Suelta aquí una muestra, o pulsa de %1 a %2, para colorear todos los caracteres escritos. Haz clic para «Acerca de».</translation>
     </message>
 </context>
 <context>
@@ -524,7 +569,7 @@ No se escribió en %1.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation>Hecho</translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>Getting Started</source>
@@ -551,7 +596,7 @@ No se escribió en %1.</translation>
     </message>
     <message>
         <source>&amp;Done</source>
-        <translation>&amp;Hecho</translation>
+        <translation>&amp;Listo</translation>
     </message>
     <message>
         <source>Sorry, this favourite appears to be empty.</source>
@@ -601,11 +646,11 @@ No se escribió en %1.</translation>
     </message>
     <message>
         <source>cut after 1 character</source>
-        <translation>cortado tras 1 carácter</translation>
+        <translation type="vanished">cortado tras 1 carácter</translation>
     </message>
     <message>
         <source>cut after %1 characters</source>
-        <translation>cortado tras %1 caracteres</translation>
+        <translation type="vanished">cortado tras %1 caracteres</translation>
     </message>
     <message>
         <source>black shows as the colour before it</source>
@@ -613,11 +658,11 @@ No se escribió en %1.</translation>
     </message>
     <message>
         <source>%1 shows as .</source>
-        <translation>%1 aparece como .</translation>
+        <translation type="vanished">%1 aparece como .</translation>
     </message>
     <message>
         <source>%1 show as .</source>
-        <translation>%1 aparecen como .</translation>
+        <translation type="vanished">%1 aparecen como .</translation>
     </message>
     <message>
         <source>leading spaces dropped</source>
@@ -641,7 +686,7 @@ No se escribió en %1.</translation>
     </message>
     <message>
         <source>On a server: %1</source>
-        <translation>En un servidor: %1</translation>
+        <translation type="vanished">En un servidor: %1</translation>
     </message>
     <message>
         <source>Servers will show this name as %1 (%2). Write it anyway?</source>
@@ -649,11 +694,47 @@ No se escribió en %1.</translation>
     </message>
     <message>
         <source>On an OpenArena server: %1</source>
-        <translation>En un servidor de OpenArena: %1</translation>
+        <translation type="vanished">En un servidor de OpenArena: %1</translation>
     </message>
     <message>
         <source>OpenArena servers will show this name as %1 (%2). Write it anyway?</source>
         <translation>Los servidores de OpenArena mostrarán este nombre como %1 (%2). ¿Escribirlo de todos modos?</translation>
+    </message>
+    <message numerus="yes">
+        <source>cut after %n character(s)</source>
+        <translation>
+            <numerusform>cortado tras %n carácter</numerusform>
+            <numerusform>cortado tras %n caracteres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 show(s) as .</source>
+        <extracomment>%1 lists the characters, and the count is how many it lists.</extracomment>
+        <translation>
+            <numerusform>%1 aparece como .</numerusform>
+            <numerusform>%1 aparecen como .</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Two or more reasons why a server changes a name, such as &quot;black shows as the colour before it&quot; and &quot;cut after 11 characters&quot;; %1 holds those before.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>On a server: %1/%2</source>
+        <translation>En un servidor: %1/%2</translation>
+    </message>
+    <message>
+        <source>On a server: %1/%2: %3</source>
+        <translation>En un servidor: %1/%2 (%3)</translation>
+    </message>
+    <message>
+        <source>On an OpenArena server: %1/%2</source>
+        <translation>En un servidor de OpenArena: %1/%2</translation>
+    </message>
+    <message>
+        <source>On an OpenArena server: %1/%2: %3</source>
+        <translation>En un servidor de OpenArena: %1/%2 (%3)</translation>
     </message>
 </context>
 <context>

@@ -45,51 +45,51 @@
     </message>
     <message>
         <source>a zero width space</source>
-        <translation>une espace sans chasse</translation>
+        <translation>un espace invisible</translation>
     </message>
     <message>
         <source>a zero width non-joiner</source>
-        <translation>un antiliant sans chasse</translation>
+        <translation>un séparateur de lettres invisible</translation>
     </message>
     <message>
         <source>a zero width joiner</source>
-        <translation>un liant sans chasse</translation>
+        <translation>un lieur de lettres invisible</translation>
     </message>
     <message>
         <source>a left-to-right mark</source>
-        <translation>une marque gauche à droite</translation>
+        <translation>une marque de sens gauche à droite</translation>
     </message>
     <message>
         <source>a right-to-left mark</source>
-        <translation>une marque droite à gauche</translation>
+        <translation>une marque de sens droite à gauche</translation>
     </message>
     <message>
         <source>a left-to-right embedding</source>
-        <translation>un enchâssement gauche à droite</translation>
+        <translation>un début de texte gauche à droite</translation>
     </message>
     <message>
         <source>a right-to-left embedding</source>
-        <translation>un enchâssement droite à gauche</translation>
+        <translation>un début de texte droite à gauche</translation>
     </message>
     <message>
         <source>a pop directional formatting</source>
-        <translation>une fin de formatage directionnel</translation>
+        <translation>une fin de sens d&apos;écriture forcé</translation>
     </message>
     <message>
         <source>a left-to-right override</source>
-        <translation>un forçage gauche à droite</translation>
+        <translation>un forçage du sens gauche à droite</translation>
     </message>
     <message>
         <source>a right-to-left override</source>
-        <translation>un forçage droite à gauche</translation>
+        <translation>un forçage du sens droite à gauche</translation>
     </message>
     <message>
         <source>a word joiner</source>
-        <translation>un gluon de mots</translation>
+        <translation>un lieur de mots invisible</translation>
     </message>
     <message>
         <source>a byte order mark</source>
-        <translation>un indicateur d&apos;ordre des octets</translation>
+        <translation>une marque d&apos;ordre des octets</translation>
     </message>
     <message>
         <source>an invisible format character</source>
@@ -100,7 +100,7 @@
     <name>CodeDisplay</name>
     <message>
         <source>Please make sure that your name is all coloured and you have typed something!</source>
-        <translation>Tapez d&apos;abord un pseudo et mettez-le entièrement en couleur !</translation>
+        <translation>Tapez d&apos;abord un pseudo et mettez-le entièrement en couleur&#x202f;!</translation>
     </message>
     <message>
         <source>Coloured Name Code</source>
@@ -108,7 +108,7 @@
     </message>
     <message>
         <source>Your name in Config form is %1. Would you like this copied to the Clipboard for you?</source>
-        <translation>Votre pseudo au format config est %1. Voulez-vous le copier dans le presse-papiers ?</translation>
+        <translation>Votre pseudo au format config est %1. Voulez-vous le copier dans le presse-papiers&#x202f;?</translation>
     </message>
     <message>
         <source>The name %1 was copied successfully to the clipboard.</source>
@@ -155,7 +155,7 @@
     </message>
     <message>
         <source>%1, %2. Ctrl+%3 colours the character being edited, Ctrl+Shift+%3 every typed character; or drag it onto a character.</source>
-        <translation>%1, %2. Ctrl+%3 colore le caractère en cours, Ctrl+Shift+%3 tous les caractères tapés ; ou glissez-la sur un caractère.</translation>
+        <translation type="vanished">%1, %2. Ctrl+%3 colore le caractère en cours, Ctrl+Shift+%3 tous les caractères tapés ; ou glissez-la sur un caractère.</translation>
     </message>
     <message>
         <source>Character %1</source>
@@ -173,17 +173,22 @@
         <source>uncoloured</source>
         <translation>sans couleur</translation>
     </message>
+    <message>
+        <source>%1, %2. %3 colours the character being edited, %4 every typed character; or drag it onto a character.</source>
+        <extracomment>%3 and %4 are keys such as Ctrl+1 and Ctrl+Shift+1, named as the desktop names them.</extracomment>
+        <translation>%1, %2. %3 colore le caractère en cours, %4 tous les caractères tapés&#x202f;; ou glissez-la sur un caractère.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>An easy to use program for making coloured names in Quake 3 Arena</source>
-        <translation>Un programme simple pour créer des pseudos colorés dans Quake 3 Arena</translation>
+        <translation type="vanished">Un programme simple pour créer des pseudos colorés dans Quake 3 Arena</translation>
     </message>
     <message>
         <source>Usage: %1 [OPTION]
 </source>
-        <translation>Utilisation : %1 [OPTION]
+        <translation>Utilisation&#xa0;: %1 [OPTION]
 </translation>
     </message>
     <message>
@@ -196,7 +201,7 @@ Without an option it opens the Quake 3 Glintwork window.
 Report bugs to: %1
 Quake 3 Glintwork home page: &lt;%2&gt;
 </source>
-        <translation>.
+        <translation type="vanished">.
 Sans option, il ouvre la fenêtre de Quake 3 Glintwork.
 
   -h, --help     afficher cette aide et quitter
@@ -213,24 +218,44 @@ This is free software: you are free to change and redistribute it.
 There is NO WARRANTY, to the extent permitted by law.
 </source>
         <translation>Copyright (C) 2026 The Hueweave project
-Licence MIT : &lt;https://opensource.org/licenses/MIT&gt;.
-Ceci est un logiciel libre : vous êtes libre de le modifier et de le redistribuer.
+Licence MIT&#xa0;: &lt;https://opensource.org/licenses/MIT&gt;.
+Ceci est un logiciel libre&#xa0;: vous êtes libre de le modifier et de le redistribuer.
 Il n&apos;y a AUCUNE GARANTIE, dans les limites permises par la loi.
 </translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.
 </source>
-        <translation>Saisissez « %1 --help » pour plus d&apos;informations.
+        <translation>Saisissez «&#xa0;%1 --help&#xa0;» pour plus d&apos;informations.
 </translation>
     </message>
     <message>
         <source>unrecognized option &apos;%1%2&apos;</source>
-        <translation>option non reconnue « %1%2 »</translation>
+        <translation>option non reconnue «&#xa0;%1%2&#xa0;»</translation>
     </message>
     <message>
         <source>extra operand &apos;%1&apos;</source>
-        <translation>opérande en trop « %1 »</translation>
+        <translation>opérande en trop «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>An easy to use program for making coloured names in Quake 3 Arena and OpenArena.
+Without an option it opens the Quake 3 Glintwork window.
+
+  -h, --help     display this help and exit
+      --version  output version information and exit
+
+Report bugs to: %1
+Quake 3 Glintwork home page: &lt;%2&gt;
+</source>
+        <translation>Un programme simple pour créer des pseudos colorés dans Quake 3 Arena et OpenArena.
+Sans option, il ouvre la fenêtre de Quake 3 Glintwork.
+
+  -h, --help     afficher cette aide et quitter
+      --version  afficher la version et quitter
+
+Signaler les bogues à&#xa0;: %1
+Page d&apos;accueil de Quake 3 Glintwork&#xa0;: &lt;%2&gt;
+</translation>
     </message>
 </context>
 <context>
@@ -241,23 +266,23 @@ Il n&apos;y a AUCUNE GARANTIE, dans les limites permises par la loi.
     </message>
     <message>
         <source>Only the first character fits in the name;</source>
-        <translation>Seul le premier caractère tient dans le pseudo ;</translation>
+        <translation type="vanished">Seul le premier caractère tient dans le pseudo ;</translation>
     </message>
     <message>
         <source>Only the first %1 characters fit in the name;</source>
-        <translation>Seuls les %1 premiers caractères tiennent dans le pseudo ;</translation>
+        <translation type="vanished">Seuls les %1 premiers caractères tiennent dans le pseudo ;</translation>
     </message>
     <message>
         <source>1 more was left out.</source>
-        <translation>1 autre a été laissé de côté.</translation>
+        <translation type="vanished">1 autre a été laissé de côté.</translation>
     </message>
     <message>
         <source>%1 more were left out.</source>
-        <translation>%1 autres ont été laissés de côté.</translation>
+        <translation type="vanished">%1 autres ont été laissés de côté.</translation>
     </message>
     <message>
         <source>There is no game config at %1. Start the game once, or choose its folder with Browse.</source>
-        <translation>La config du jeu %1 est introuvable. Lancez le jeu une fois, ou choisissez son dossier avec « Choisir ».</translation>
+        <translation>La config du jeu %1 est introuvable. Lancez le jeu une fois, ou choisissez son dossier avec «&#xa0;Choisir&#xa0;».</translation>
     </message>
     <message>
         <source>The game config %1 could not be read.</source>
@@ -270,6 +295,22 @@ Il n&apos;y a AUCUNE GARANTIE, dans les limites permises par la loi.
     <message>
         <source>The name that the game config %1 sets has no characters to show.</source>
         <translation>Le pseudo que définit la config du jeu %1 n&apos;a aucun caractère à afficher.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Only the first %n character(s) fit in the name; %1</source>
+        <extracomment>%1 is the sentence&apos;s second half, which says how many more characters were left out.</extracomment>
+        <translation>
+            <numerusform>Seul le premier caractère tient dans le pseudo&#x202f;; %1</numerusform>
+            <numerusform>Seuls les %n premiers caractères tiennent dans le pseudo&#x202f;; %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more were left out.</source>
+        <extracomment>The end of &quot;Only the first 16 characters fit in the name; …&quot;, with a count of its own.</extracomment>
+        <translation>
+            <numerusform>%n autre a été laissé de côté.</numerusform>
+            <numerusform>%n autres ont été laissés de côté.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -296,7 +337,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans les limites permises par la loi.
     </message>
     <message>
         <source>Please Enter and add colour to your name!</source>
-        <translation>Tapez votre pseudo et mettez-le en couleur !</translation>
+        <translation>Tapez votre pseudo et mettez-le en couleur&#x202f;!</translation>
     </message>
     <message>
         <source>Quake 3 cannot use %1 in a name. Please remove it and try again.</source>
@@ -304,7 +345,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans les limites permises par la loi.
     </message>
     <message>
         <source>There was a problem writing to the file! Please click the CODE button, and note down the result so that you can enter it in Quake3. In addition, please make sure that you have entered the correct path for QUAKE3.EXE!</source>
-        <translation>Impossible d&apos;écrire dans le fichier ! Cliquez sur le bouton CODE et notez le résultat pour le saisir dans Quake3. Vérifiez aussi que vous avez indiqué le bon chemin pour QUAKE3.EXE !</translation>
+        <translation>Impossible d&apos;écrire dans le fichier&#x202f;! Cliquez sur le bouton CODE et notez le résultat pour le saisir dans Quake3. Vérifiez aussi que vous avez indiqué le bon chemin pour QUAKE3.EXE&#x202f;!</translation>
     </message>
     <message>
         <source>
@@ -312,7 +353,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans les limites permises par la loi.
 The file could not be put back as it was and may now end in a partial line: %1</source>
         <translation>
 
-Le fichier n&apos;a pas pu être remis en l&apos;état et peut maintenant finir par une ligne incomplète : %1</translation>
+Le fichier n&apos;a pas pu être remis en l&apos;état et peut maintenant finir par une ligne incomplète&#xa0;: %1</translation>
     </message>
     <message>
         <source>Name code was %1. This was written successfully to file %2</source>
@@ -324,7 +365,7 @@ Le fichier n&apos;a pas pu être remis en l&apos;état et peut maintenant finir 
     </message>
     <message>
         <source>No game folder is chosen: the settings hold none that can be used. Please choose the game&apos;s folder with Browse... and try again.</source>
-        <translation>Aucun dossier du jeu n&apos;est choisi : les réglages n&apos;en contiennent aucun d&apos;utilisable. Choisissez le dossier du jeu avec « Choisir... » et réessayez.</translation>
+        <translation>Aucun dossier du jeu n&apos;est choisi&#xa0;: les réglages n&apos;en contiennent aucun d&apos;utilisable. Choisissez le dossier du jeu avec «&#xa0;Choisir...&#xa0;» et réessayez.</translation>
     </message>
     <message>
         <source>%1 is running. It does not read q3config.cfg again while it runs, and it will write the file anew, erasing the name line. You can copy the console command %2 to the clipboard instead and enter it in the game&apos;s console.</source>
@@ -336,11 +377,11 @@ Le fichier n&apos;a pas pu être remis en l&apos;état et peut maintenant finir 
     </message>
     <message>
         <source>The game keeps separate settings for %1 and reads those when you play it. Write the name there too?</source>
-        <translation>Le jeu garde des réglages à part pour %1 et les lit quand vous y jouez. Y écrire aussi le pseudo ?</translation>
+        <translation>Le jeu garde des réglages à part pour %1 et les lit quand vous y jouez. Y écrire aussi le pseudo&#x202f;?</translation>
     </message>
     <message>
         <source>The game keeps separate settings for %1 and reads those when you play them. Write the name there too?</source>
-        <translation>Le jeu garde des réglages à part pour %1 et les lit quand vous y jouez. Y écrire aussi le pseudo ?</translation>
+        <translation>Le jeu garde des réglages à part pour %1 et les lit quand vous y jouez. Y écrire aussi le pseudo&#x202f;?</translation>
     </message>
     <message>
         <source>Settings of mods</source>
@@ -352,11 +393,11 @@ Le fichier n&apos;a pas pu être remis en l&apos;état et peut maintenant finir 
     </message>
     <message>
         <source>There was a problem writing to the file! Please click the CODE button, and note down the result so that you can enter it in %1. In addition, please make sure that you have chosen the folder that holds %2!</source>
-        <translation>Impossible d&apos;écrire dans le fichier ! Cliquez sur le bouton CODE et notez le résultat pour le saisir dans %1. Vérifiez aussi que vous avez choisi le dossier qui contient %2 !</translation>
+        <translation>Impossible d&apos;écrire dans le fichier&#x202f;! Cliquez sur le bouton CODE et notez le résultat pour le saisir dans %1. Vérifiez aussi que vous avez choisi le dossier qui contient %2&#x202f;!</translation>
     </message>
     <message>
         <source>%1 cannot use %2 in a name. Please remove it and try again.</source>
-        <translation>%1 refuse ce caractère dans un pseudo : %2. Retirez-le et réessayez.</translation>
+        <translation>%1 refuse ce caractère dans un pseudo&#xa0;: %2. Retirez-le et réessayez.</translation>
     </message>
     <message>
         <source>Name code was %1. This was written successfully to the files %2</source>
@@ -383,7 +424,7 @@ Il n&apos;a pas été écrit dans %1.</translation>
     <name>Favourites</name>
     <message>
         <source>All of the favourites are currently used. Would you like to overwrite %1 (%2)?</source>
-        <translation>Tous les favoris sont occupés. Voulez-vous remplacer %1 (%2) ?</translation>
+        <translation>Tous les favoris sont occupés. Voulez-vous remplacer le %1 (%2)&#x202f;?</translation>
     </message>
     <message>
         <source>Favourite %1</source>
@@ -391,11 +432,11 @@ Il n&apos;a pas été écrit dans %1.</translation>
     </message>
     <message>
         <source>Overwrite favourite?</source>
-        <translation>Remplacer le favori ?</translation>
+        <translation>Remplacer le favori&#x202f;?</translation>
     </message>
     <message>
         <source>the favourite &quot;%1&quot;</source>
-        <translation>le favori « %1 »</translation>
+        <translation>le favori «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>the deletion of favourite %1</source>
@@ -410,11 +451,11 @@ Il n&apos;a pas été écrit dans %1.</translation>
     </message>
     <message>
         <source>Enter Name:</source>
-        <translation>Pseudo :</translation>
+        <translation>Pseudo&#xa0;:</translation>
     </message>
     <message>
         <source>Drag colour:</source>
-        <translation>Couleurs :</translation>
+        <translation>Glissez une couleur&#xa0;:</translation>
     </message>
     <message>
         <source>Name and Colour Selection</source>
@@ -422,7 +463,7 @@ Il n&apos;a pas été écrit dans %1.</translation>
     </message>
     <message>
         <source>Quake 3 Root Directory:</source>
-        <translation>Dossier racine de Quake 3 :</translation>
+        <translation>Dossier racine de Quake 3&#xa0;:</translation>
     </message>
     <message>
         <source>[ location will be placed here on startup ]</source>
@@ -482,7 +523,7 @@ Il n&apos;a pas été écrit dans %1.</translation>
     </message>
     <message>
         <source>Drop a swatch here, or press Ctrl+Shift and a digit from 1 to 8, to colour every typed character. Click for About.</source>
-        <translation>Déposez une pastille ici, ou appuyez sur Ctrl+Shift et un chiffre de 1 à 8, pour colorer tous les caractères tapés. Cliquez pour « À propos ».</translation>
+        <translation type="vanished">Déposez une pastille ici, ou appuyez sur Ctrl+Shift et un chiffre de 1 à 8, pour colorer tous les caractères tapés. Cliquez pour « À propos ».</translation>
     </message>
     <message>
         <source>Load Name from &amp;Game</source>
@@ -499,6 +540,10 @@ Il n&apos;a pas été écrit dans %1.</translation>
     <message>
         <source>Paste</source>
         <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Drop a swatch here, or press %1 to %2, to colour every typed character. Click for About.</source>
+        <translation>Déposez une pastille ici, ou appuyez sur une touche de %1 à %2, pour colorer tous les caractères tapés. Cliquez pour «&#xa0;À propos&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -520,7 +565,7 @@ Il n&apos;a pas été écrit dans %1.</translation>
     <name>Form3</name>
     <message>
         <source>So, are you stupid or something?</source>
-        <translation>Alors, on est perdu ?</translation>
+        <translation>Alors, on est perdu&#x202f;?</translation>
     </message>
     <message>
         <source>Done</source>
@@ -559,11 +604,11 @@ Il n&apos;a pas été écrit dans %1.</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete favourite, &quot;%1&quot;?</source>
-        <translation>Voulez-vous vraiment supprimer le favori « %1 » ?</translation>
+        <translation>Voulez-vous vraiment supprimer le favori «&#xa0;%1&#xa0;»&#x202f;?</translation>
     </message>
     <message>
         <source>Delete favourite?</source>
-        <translation>Supprimer le favori ?</translation>
+        <translation>Supprimer le favori&#x202f;?</translation>
     </message>
     <message>
         <source>Favourites</source>
@@ -578,7 +623,7 @@ Il n&apos;a pas été écrit dans %1.</translation>
     </message>
     <message>
         <source>The specified directory does not exist; please try again.</source>
-        <translation>Le dossier indiqué n&apos;existe pas ; réessayez.</translation>
+        <translation>Le dossier indiqué n&apos;existe pas&#x202f;; réessayez.</translation>
     </message>
     <message>
         <source>Verification Error</source>
@@ -601,11 +646,11 @@ Il n&apos;a pas été écrit dans %1.</translation>
     </message>
     <message>
         <source>cut after 1 character</source>
-        <translation>coupé après 1 caractère</translation>
+        <translation type="vanished">coupé après 1 caractère</translation>
     </message>
     <message>
         <source>cut after %1 characters</source>
-        <translation>coupé après %1 caractères</translation>
+        <translation type="vanished">coupé après %1 caractères</translation>
     </message>
     <message>
         <source>black shows as the colour before it</source>
@@ -613,19 +658,19 @@ Il n&apos;a pas été écrit dans %1.</translation>
     </message>
     <message>
         <source>%1 shows as .</source>
-        <translation>%1 s&apos;affiche comme .</translation>
+        <translation type="vanished">%1 s&apos;affiche comme .</translation>
     </message>
     <message>
         <source>%1 show as .</source>
-        <translation>%1 s&apos;affichent comme .</translation>
+        <translation type="vanished">%1 s&apos;affichent comme .</translation>
     </message>
     <message>
         <source>leading spaces dropped</source>
-        <translation>espaces de début retirées</translation>
+        <translation>espaces en début retirés</translation>
     </message>
     <message>
         <source>more than three spaces in a row dropped</source>
-        <translation>plus de trois espaces de suite retirées</translation>
+        <translation>plus de trois espaces à la suite retirés</translation>
     </message>
     <message>
         <source>shows as %1</source>
@@ -637,23 +682,59 @@ Il n&apos;a pas été écrit dans %1.</translation>
     </message>
     <message>
         <source>colours removed: no letter outside black</source>
-        <translation>couleurs retirées : aucune lettre non noire</translation>
+        <translation>couleurs retirées&#xa0;: aucune lettre non noire</translation>
     </message>
     <message>
         <source>On a server: %1</source>
-        <translation>Sur un serveur : %1</translation>
+        <translation type="vanished">Sur un serveur : %1</translation>
     </message>
     <message>
         <source>Servers will show this name as %1 (%2). Write it anyway?</source>
-        <translation>Les serveurs afficheront ce pseudo comme %1 (%2). L&apos;écrire quand même ?</translation>
+        <translation>Les serveurs afficheront ce pseudo comme %1 (%2). L&apos;écrire quand même&#x202f;?</translation>
     </message>
     <message>
         <source>On an OpenArena server: %1</source>
-        <translation>Sur un serveur OpenArena : %1</translation>
+        <translation type="vanished">Sur un serveur OpenArena : %1</translation>
     </message>
     <message>
         <source>OpenArena servers will show this name as %1 (%2). Write it anyway?</source>
-        <translation>Les serveurs OpenArena afficheront ce pseudo comme %1 (%2). L&apos;écrire quand même ?</translation>
+        <translation>Les serveurs OpenArena afficheront ce pseudo comme %1 (%2). L&apos;écrire quand même&#x202f;?</translation>
+    </message>
+    <message numerus="yes">
+        <source>cut after %n character(s)</source>
+        <translation>
+            <numerusform>coupé après %n caractère</numerusform>
+            <numerusform>coupé après %n caractères</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 show(s) as .</source>
+        <extracomment>%1 lists the characters, and the count is how many it lists.</extracomment>
+        <translation>
+            <numerusform>%1 s&apos;affiche comme .</numerusform>
+            <numerusform>%1 s&apos;affichent comme .</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Two or more reasons why a server changes a name, such as &quot;black shows as the colour before it&quot; and &quot;cut after 11 characters&quot;; %1 holds those before.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>On a server: %1/%2</source>
+        <translation>Sur un serveur&#xa0;: %1/%2</translation>
+    </message>
+    <message>
+        <source>On a server: %1/%2: %3</source>
+        <translation>Sur un serveur&#xa0;: %1/%2 (%3)</translation>
+    </message>
+    <message>
+        <source>On an OpenArena server: %1/%2</source>
+        <translation>Sur un serveur OpenArena&#xa0;: %1/%2</translation>
+    </message>
+    <message>
+        <source>On an OpenArena server: %1/%2: %3</source>
+        <translation>Sur un serveur OpenArena&#xa0;: %1/%2 (%3)</translation>
     </message>
 </context>
 <context>
@@ -687,7 +768,7 @@ Il n&apos;a pas été écrit dans %1.</translation>
     </message>
     <message>
         <source>Favourites:</source>
-        <translation>Favoris :</translation>
+        <translation>Favoris&#xa0;:</translation>
     </message>
     <message>
         <source>1. Type out the name as above.</source>
@@ -695,35 +776,35 @@ Il n&apos;a pas été écrit dans %1.</translation>
     </message>
     <message>
         <source>2. Drop down the &quot;Faves&quot; menu and click &quot;Add to Faves&quot;. The name is added to the nearest free slot.</source>
-        <translation>2. Ouvrez le menu « Favoris » et cliquez sur « Ajouter aux favoris ». Le pseudo va dans le premier emplacement libre.</translation>
+        <translation>2. Ouvrez le menu «&#xa0;Favoris&#xa0;» et cliquez sur «&#xa0;Ajouter aux favoris&#xa0;». Le pseudo va dans le premier emplacement libre.</translation>
     </message>
     <message>
         <source>3. To remove a Favourite, click &quot;Organise Faves&quot; in the Faves menu, and select and delete where appropriate.</source>
-        <translation>3. Pour retirer un favori, cliquez sur « Gérer les favoris » dans le menu « Favoris », puis sélectionnez-le et supprimez-le.</translation>
+        <translation>3. Pour retirer un favori, cliquez sur «&#xa0;Gérer les favoris&#xa0;» dans le menu «&#xa0;Favoris&#xa0;», puis sélectionnez-le et supprimez-le.</translation>
     </message>
     <message>
         <source>4. To use a fave again, simply click on its title in the Faves menu.</source>
-        <translation>4. Pour réutiliser un favori, cliquez simplement sur son nom dans le menu « Favoris ».</translation>
+        <translation>4. Pour réutiliser un favori, cliquez simplement sur son nom dans le menu «&#xa0;Favoris&#xa0;».</translation>
     </message>
     <message>
         <source>1. Make sure that the Directory displayed as the &quot;Quake 3 Root Folder&quot; is, in fact, your Quake 3 Root folder.</source>
-        <translation>1. Vérifiez que le dossier affiché comme « Dossier racine de Quake 3 » est bien votre dossier racine de Quake 3.</translation>
+        <translation>1. Vérifiez que le dossier affiché comme «&#xa0;Dossier racine de Quake 3&#xa0;» est bien votre dossier racine de Quake 3.</translation>
     </message>
     <message>
         <source>2. If it is not, click the browse button to change it.</source>
-        <translation>2. Sinon, changez-le avec le bouton « Choisir... ».</translation>
+        <translation>2. Sinon, changez-le avec le bouton «&#xa0;Choisir...&#xa0;».</translation>
     </message>
     <message>
         <source>3. Click on &quot;Apply&quot;, and the name will be written straight to your q3config.cfg file.</source>
-        <translation>3. Cliquez sur « Appliquer » : le pseudo est écrit directement dans votre fichier q3config.cfg.</translation>
+        <translation>3. Cliquez sur «&#xa0;Appliquer&#xa0;»&#xa0;: le pseudo est écrit directement dans votre fichier q3config.cfg.</translation>
     </message>
     <message>
         <source>4. Go into the game to see your colourtacular name in action!</source>
-        <translation>4. Lancez le jeu et admirez votre pseudo haut en couleur !</translation>
+        <translation>4. Lancez le jeu et admirez votre pseudo haut en couleur&#x202f;!</translation>
     </message>
     <message>
         <source>1. Click on the &quot;Code&quot; button to see your name in the (^1) code. To write this code to the clip board, press &quot;Yes&quot;.</source>
-        <translation>1. Cliquez sur le bouton « Code » pour voir votre pseudo en code (^1). Pour copier ce code dans le presse-papiers, cliquez sur « Oui ».</translation>
+        <translation>1. Cliquez sur le bouton «&#xa0;Code&#xa0;» pour voir votre pseudo en code (^1). Pour copier ce code dans le presse-papiers, cliquez sur «&#xa0;Oui&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -749,7 +830,7 @@ Il n&apos;a pas été écrit dans %1.</translation>
     </message>
     <message>
         <source>Problems, Comments suggestions? Email:</source>
-        <translation>Problèmes, idées ? E-mail :</translation>
+        <translation>Problèmes, idées&#x202f;? E-mail&#xa0;:</translation>
     </message>
     <message>
         <source>Quake 3 Glintwork logo</source>
@@ -787,7 +868,7 @@ Il n&apos;a pas été écrit dans %1.</translation>
     </message>
     <message>
         <source>Could not save %1 to %2. It will be forgotten when the program ends. Please check that the file and its folder can be read and written and that the disk is not full.</source>
-        <translation>Impossible d&apos;enregistrer %1 dans %2 ; ce sera perdu à la fermeture du programme. Vérifiez que le fichier et son dossier sont accessibles en lecture et en écriture et que le disque n&apos;est pas plein.</translation>
+        <translation>Impossible d&apos;enregistrer %1 dans %2&#x202f;; ce sera perdu à la fermeture du programme. Vérifiez que le fichier et son dossier sont accessibles en lecture et en écriture et que le disque n&apos;est pas plein.</translation>
     </message>
 </context>
 </TS>

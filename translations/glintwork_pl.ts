@@ -155,7 +155,7 @@
     </message>
     <message>
         <source>%1, %2. Ctrl+%3 colours the character being edited, Ctrl+Shift+%3 every typed character; or drag it onto a character.</source>
-        <translation>%1, %2. Ctrl+%3 koloruje edytowany znak, Ctrl+Shift+%3 wszystkie wpisane znaki; możesz też przeciągnąć ją na znak.</translation>
+        <translation type="vanished">%1, %2. Ctrl+%3 koloruje edytowany znak, Ctrl+Shift+%3 wszystkie wpisane znaki; możesz też przeciągnąć ją na znak.</translation>
     </message>
     <message>
         <source>Character %1</source>
@@ -173,12 +173,17 @@
         <source>uncoloured</source>
         <translation>bez koloru</translation>
     </message>
+    <message>
+        <source>%1, %2. %3 colours the character being edited, %4 every typed character; or drag it onto a character.</source>
+        <extracomment>%3 and %4 are keys such as Ctrl+1 and Ctrl+Shift+1, named as the desktop names them.</extracomment>
+        <translation>%1, %2. %3 koloruje edytowany znak, %4 wszystkie wpisane znaki; możesz też przeciągnąć ją na znak.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>An easy to use program for making coloured names in Quake 3 Arena</source>
-        <translation>Prosty program do tworzenia kolorowych nicków w Quake 3 Arena</translation>
+        <translation type="vanished">Prosty program do tworzenia kolorowych nicków w Quake 3 Arena</translation>
     </message>
     <message>
         <source>Usage: %1 [OPTION]
@@ -196,7 +201,7 @@ Without an option it opens the Quake 3 Glintwork window.
 Report bugs to: %1
 Quake 3 Glintwork home page: &lt;%2&gt;
 </source>
-        <translation>.
+        <translation type="vanished">.
 Bez opcji otwiera okno Quake 3 Glintwork.
 
   -h, --help     wyświetla tę pomoc i kończy
@@ -232,6 +237,26 @@ Brak JAKIEJKOLWIEK GWARANCJI, w granicach dozwolonych prawem.
         <source>extra operand &apos;%1&apos;</source>
         <translation>nadmiarowy argument „%1”</translation>
     </message>
+    <message>
+        <source>An easy to use program for making coloured names in Quake 3 Arena and OpenArena.
+Without an option it opens the Quake 3 Glintwork window.
+
+  -h, --help     display this help and exit
+      --version  output version information and exit
+
+Report bugs to: %1
+Quake 3 Glintwork home page: &lt;%2&gt;
+</source>
+        <translation>Prosty program do tworzenia kolorowych nicków w Quake 3 Arena i OpenArena.
+Bez opcji otwiera okno Quake 3 Glintwork.
+
+  -h, --help     wyświetla tę pomoc i kończy
+      --version  wyświetla wersję i kończy
+
+Błędy prosimy zgłaszać na: %1
+Strona domowa Quake 3 Glintwork: &lt;%2&gt;
+</translation>
+    </message>
 </context>
 <context>
     <name>ConfigReader</name>
@@ -241,19 +266,19 @@ Brak JAKIEJKOLWIEK GWARANCJI, w granicach dozwolonych prawem.
     </message>
     <message>
         <source>Only the first character fits in the name;</source>
-        <translation>W nicku mieści się tylko pierwszy znak;</translation>
+        <translation type="vanished">W nicku mieści się tylko pierwszy znak;</translation>
     </message>
     <message>
         <source>Only the first %1 characters fit in the name;</source>
-        <translation>W nicku mieszczą się tylko pierwsze znaki (%1);</translation>
+        <translation type="vanished">W nicku mieszczą się tylko pierwsze znaki (%1);</translation>
     </message>
     <message>
         <source>1 more was left out.</source>
-        <translation>pominięto jeszcze 1 znak.</translation>
+        <translation type="vanished">pominięto jeszcze 1 znak.</translation>
     </message>
     <message>
         <source>%1 more were left out.</source>
-        <translation>pominięto jeszcze %1 zn.</translation>
+        <translation type="vanished">pominięto jeszcze %1 zn.</translation>
     </message>
     <message>
         <source>There is no game config at %1. Start the game once, or choose its folder with Browse.</source>
@@ -270,6 +295,24 @@ Brak JAKIEJKOLWIEK GWARANCJI, w granicach dozwolonych prawem.
     <message>
         <source>The name that the game config %1 sets has no characters to show.</source>
         <translation>Nick ustawiony w configu gry %1 nie ma żadnych widocznych znaków.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Only the first %n character(s) fit in the name; %1</source>
+        <extracomment>%1 is the sentence&apos;s second half, which says how many more characters were left out.</extracomment>
+        <translation>
+            <numerusform>W nicku mieści się tylko pierwszy znak; %1</numerusform>
+            <numerusform>W nicku mieszczą się tylko pierwsze %n znaki; %1</numerusform>
+            <numerusform>W nicku mieści się tylko pierwszych %n znaków; %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more were left out.</source>
+        <extracomment>The end of &quot;Only the first 16 characters fit in the name; …&quot;, with a count of its own.</extracomment>
+        <translation>
+            <numerusform>pominięto jeszcze %n znak.</numerusform>
+            <numerusform>pominięto jeszcze %n znaki.</numerusform>
+            <numerusform>pominięto jeszcze %n znaków.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -383,15 +426,15 @@ Nie zapisano go w %1.</translation>
     <name>Favourites</name>
     <message>
         <source>All of the favourites are currently used. Would you like to overwrite %1 (%2)?</source>
-        <translation>Wszystkie ulubione są zajęte. Nadpisać %1 (%2)?</translation>
+        <translation>Wszystkie miejsca na ulubione nicki są zajęte. Nadpisać „%1” (%2)?</translation>
     </message>
     <message>
         <source>Favourite %1</source>
-        <translation>Ulubiony %1</translation>
+        <translation>Ulubiony nick %1</translation>
     </message>
     <message>
         <source>Overwrite favourite?</source>
-        <translation>Nadpisać ulubiony?</translation>
+        <translation>Nadpisać ulubiony nick?</translation>
     </message>
     <message>
         <source>the favourite &quot;%1&quot;</source>
@@ -399,7 +442,7 @@ Nie zapisano go w %1.</translation>
     </message>
     <message>
         <source>the deletion of favourite %1</source>
-        <translation>usunięcia ulubionego %1</translation>
+        <translation>usunięcia ulubionego nicku %1</translation>
     </message>
 </context>
 <context>
@@ -414,7 +457,7 @@ Nie zapisano go w %1.</translation>
     </message>
     <message>
         <source>Drag colour:</source>
-        <translation>Kolory:</translation>
+        <translation>Przeciągnij kolor:</translation>
     </message>
     <message>
         <source>Name and Colour Selection</source>
@@ -462,7 +505,7 @@ Nie zapisano go w %1.</translation>
     </message>
     <message>
         <source>Orga&amp;nise Faves</source>
-        <translation>&amp;Zarządzaj ulubionymi</translation>
+        <translation>&amp;Porządkuj ulubione</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -482,7 +525,7 @@ Nie zapisano go w %1.</translation>
     </message>
     <message>
         <source>Drop a swatch here, or press Ctrl+Shift and a digit from 1 to 8, to colour every typed character. Click for About.</source>
-        <translation>Upuść tu próbkę albo naciśnij Ctrl+Shift i cyfrę od 1 do 8, aby pokolorować wszystkie wpisane znaki. Kliknij, aby zobaczyć „O programie”.</translation>
+        <translation type="vanished">Upuść tu próbkę albo naciśnij Ctrl+Shift i cyfrę od 1 do 8, aby pokolorować wszystkie wpisane znaki. Kliknij, aby zobaczyć „O programie”.</translation>
     </message>
     <message>
         <source>Load Name from &amp;Game</source>
@@ -499,6 +542,10 @@ Nie zapisano go w %1.</translation>
     <message>
         <source>Paste</source>
         <translation>Wklejanie</translation>
+    </message>
+    <message>
+        <source>Drop a swatch here, or press %1 to %2, to colour every typed character. Click for About.</source>
+        <translation>Upuść tu próbkę albo naciśnij jeden ze skrótów od %1 do %2, aby pokolorować wszystkie wpisane znaki. Kliknij, aby zobaczyć „O programie”.</translation>
     </message>
 </context>
 <context>
@@ -547,7 +594,7 @@ Nie zapisano go w %1.</translation>
     </message>
     <message>
         <source>Organise Favourites...</source>
-        <translation>Ulubione...</translation>
+        <translation>Porządkuj ulubione...</translation>
     </message>
     <message>
         <source>&amp;Done</source>
@@ -555,7 +602,7 @@ Nie zapisano go w %1.</translation>
     </message>
     <message>
         <source>Sorry, this favourite appears to be empty.</source>
-        <translation>Niestety, ten ulubiony wygląda na pusty.</translation>
+        <translation>Niestety, ten ulubiony nick wygląda na pusty.</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete favourite, &quot;%1&quot;?</source>
@@ -563,7 +610,7 @@ Nie zapisano go w %1.</translation>
     </message>
     <message>
         <source>Delete favourite?</source>
-        <translation>Usunąć ulubiony?</translation>
+        <translation>Usunąć ulubiony nick?</translation>
     </message>
     <message>
         <source>Favourites</source>
@@ -601,11 +648,11 @@ Nie zapisano go w %1.</translation>
     </message>
     <message>
         <source>cut after 1 character</source>
-        <translation>ucięty po 1 znaku</translation>
+        <translation type="vanished">ucięty po 1 znaku</translation>
     </message>
     <message>
         <source>cut after %1 characters</source>
-        <translation>ucięty po %1 zn.</translation>
+        <translation type="vanished">ucięty po %1 zn.</translation>
     </message>
     <message>
         <source>black shows as the colour before it</source>
@@ -613,11 +660,11 @@ Nie zapisano go w %1.</translation>
     </message>
     <message>
         <source>%1 shows as .</source>
-        <translation>%1 widać jako .</translation>
+        <translation type="vanished">%1 widać jako .</translation>
     </message>
     <message>
         <source>%1 show as .</source>
-        <translation>%1 widać jako .</translation>
+        <translation type="vanished">%1 widać jako .</translation>
     </message>
     <message>
         <source>leading spaces dropped</source>
@@ -641,7 +688,7 @@ Nie zapisano go w %1.</translation>
     </message>
     <message>
         <source>On a server: %1</source>
-        <translation>Na serwerze: %1</translation>
+        <translation type="vanished">Na serwerze: %1</translation>
     </message>
     <message>
         <source>Servers will show this name as %1 (%2). Write it anyway?</source>
@@ -649,11 +696,49 @@ Nie zapisano go w %1.</translation>
     </message>
     <message>
         <source>On an OpenArena server: %1</source>
-        <translation>Na serwerze OpenArena: %1</translation>
+        <translation type="vanished">Na serwerze OpenArena: %1</translation>
     </message>
     <message>
         <source>OpenArena servers will show this name as %1 (%2). Write it anyway?</source>
         <translation>Serwery OpenArena pokażą ten nick jako %1 (%2). Zapisać mimo to?</translation>
+    </message>
+    <message numerus="yes">
+        <source>cut after %n character(s)</source>
+        <translation>
+            <numerusform>ucięty po %n znaku</numerusform>
+            <numerusform>ucięty po %n znakach</numerusform>
+            <numerusform>ucięty po %n znakach</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 show(s) as .</source>
+        <extracomment>%1 lists the characters, and the count is how many it lists.</extracomment>
+        <translation>
+            <numerusform>%1 pojawia się jako .</numerusform>
+            <numerusform>%1 pojawiają się jako .</numerusform>
+            <numerusform>%1 pojawiają się jako .</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Two or more reasons why a server changes a name, such as &quot;black shows as the colour before it&quot; and &quot;cut after 11 characters&quot;; %1 holds those before.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>On a server: %1/%2</source>
+        <translation>Na serwerze: %1/%2</translation>
+    </message>
+    <message>
+        <source>On a server: %1/%2: %3</source>
+        <translation>Na serwerze: %1/%2 (%3)</translation>
+    </message>
+    <message>
+        <source>On an OpenArena server: %1/%2</source>
+        <translation>Na serwerze OpenArena: %1/%2</translation>
+    </message>
+    <message>
+        <source>On an OpenArena server: %1/%2: %3</source>
+        <translation>Na serwerze OpenArena: %1/%2 (%3)</translation>
     </message>
 </context>
 <context>
@@ -699,7 +784,7 @@ Nie zapisano go w %1.</translation>
     </message>
     <message>
         <source>3. To remove a Favourite, click &quot;Organise Faves&quot; in the Faves menu, and select and delete where appropriate.</source>
-        <translation>3. Aby usunąć ulubiony nick, kliknij „Zarządzaj ulubionymi” w menu „Ulubione”, zaznacz go i usuń.</translation>
+        <translation>3. Aby usunąć ulubiony nick, kliknij „Porządkuj ulubione” w menu „Ulubione”, zaznacz go i usuń.</translation>
     </message>
     <message>
         <source>4. To use a fave again, simply click on its title in the Faves menu.</source>

@@ -155,7 +155,7 @@
     </message>
     <message>
         <source>%1, %2. Ctrl+%3 colours the character being edited, Ctrl+Shift+%3 every typed character; or drag it onto a character.</source>
-        <translation>%1, %2. Ctrl+%3 colore o caractere em edição, Ctrl+Shift+%3 todos os digitados; ou arraste-a até um caractere.</translation>
+        <translation type="vanished">%1, %2. Ctrl+%3 colore o caractere em edição, Ctrl+Shift+%3 todos os digitados; ou arraste-a até um caractere.</translation>
     </message>
     <message>
         <source>Character %1</source>
@@ -173,12 +173,17 @@
         <source>uncoloured</source>
         <translation>sem cor</translation>
     </message>
+    <message>
+        <source>%1, %2. %3 colours the character being edited, %4 every typed character; or drag it onto a character.</source>
+        <extracomment>%3 and %4 are keys such as Ctrl+1 and Ctrl+Shift+1, named as the desktop names them.</extracomment>
+        <translation>%1, %2. %3 colore o caractere em edição, %4 todos os digitados; ou arraste-a até um caractere.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>An easy to use program for making coloured names in Quake 3 Arena</source>
-        <translation>Um programa fácil de usar para criar nicks coloridos no Quake 3 Arena</translation>
+        <translation type="vanished">Um programa fácil de usar para criar nicks coloridos no Quake 3 Arena</translation>
     </message>
     <message>
         <source>Usage: %1 [OPTION]
@@ -196,7 +201,7 @@ Without an option it opens the Quake 3 Glintwork window.
 Report bugs to: %1
 Quake 3 Glintwork home page: &lt;%2&gt;
 </source>
-        <translation>.
+        <translation type="vanished">.
 Sem opções, abre a janela do Quake 3 Glintwork.
 
   -h, --help     mostra esta ajuda e sai
@@ -232,6 +237,26 @@ NÃO HÁ GARANTIA, na máxima extensão permitida por lei.
         <source>extra operand &apos;%1&apos;</source>
         <translation>operando a mais &quot;%1&quot;</translation>
     </message>
+    <message>
+        <source>An easy to use program for making coloured names in Quake 3 Arena and OpenArena.
+Without an option it opens the Quake 3 Glintwork window.
+
+  -h, --help     display this help and exit
+      --version  output version information and exit
+
+Report bugs to: %1
+Quake 3 Glintwork home page: &lt;%2&gt;
+</source>
+        <translation>Um programa fácil de usar para criar nicks coloridos no Quake 3 Arena e no OpenArena.
+Sem opções, abre a janela do Quake 3 Glintwork.
+
+  -h, --help     mostra esta ajuda e sai
+      --version  mostra a versão e sai
+
+Relate erros para: %1
+Página do Quake 3 Glintwork: &lt;%2&gt;
+</translation>
+    </message>
 </context>
 <context>
     <name>ConfigReader</name>
@@ -241,19 +266,19 @@ NÃO HÁ GARANTIA, na máxima extensão permitida por lei.
     </message>
     <message>
         <source>Only the first character fits in the name;</source>
-        <translation>Só o primeiro caractere cabe no nick;</translation>
+        <translation type="vanished">Só o primeiro caractere cabe no nick;</translation>
     </message>
     <message>
         <source>Only the first %1 characters fit in the name;</source>
-        <translation>Só os primeiros %1 caracteres cabem no nick;</translation>
+        <translation type="vanished">Só os primeiros %1 caracteres cabem no nick;</translation>
     </message>
     <message>
         <source>1 more was left out.</source>
-        <translation>1 outro ficou de fora.</translation>
+        <translation type="vanished">1 outro ficou de fora.</translation>
     </message>
     <message>
         <source>%1 more were left out.</source>
-        <translation>%1 outros ficaram de fora.</translation>
+        <translation type="vanished">%1 outros ficaram de fora.</translation>
     </message>
     <message>
         <source>There is no game config at %1. Start the game once, or choose its folder with Browse.</source>
@@ -270,6 +295,22 @@ NÃO HÁ GARANTIA, na máxima extensão permitida por lei.
     <message>
         <source>The name that the game config %1 sets has no characters to show.</source>
         <translation>O nick definido pela config do jogo %1 não tem caracteres para mostrar.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Only the first %n character(s) fit in the name; %1</source>
+        <extracomment>%1 is the sentence&apos;s second half, which says how many more characters were left out.</extracomment>
+        <translation>
+            <numerusform>Só o primeiro caractere cabe no nick; %1</numerusform>
+            <numerusform>Só os primeiros %n caracteres cabem no nick; %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more were left out.</source>
+        <extracomment>The end of &quot;Only the first 16 characters fit in the name; …&quot;, with a count of its own.</extracomment>
+        <translation>
+            <numerusform>%n outro ficou de fora.</numerusform>
+            <numerusform>%n outros ficaram de fora.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -304,7 +345,7 @@ NÃO HÁ GARANTIA, na máxima extensão permitida por lei.
     </message>
     <message>
         <source>There was a problem writing to the file! Please click the CODE button, and note down the result so that you can enter it in Quake3. In addition, please make sure that you have entered the correct path for QUAKE3.EXE!</source>
-        <translation>Houve um problema ao gravar o arquivo! Clique no botão CÓDIGO e anote o resultado para digitá-lo no Quake3. Verifique também se você informou o caminho certo do QUAKE3.EXE!</translation>
+        <translation>Houve um problema ao salvar o arquivo! Clique no botão CÓDIGO e anote o resultado para digitá-lo no Quake3. Verifique também se você informou o caminho certo do QUAKE3.EXE!</translation>
     </message>
     <message>
         <source>
@@ -316,11 +357,11 @@ Não foi possível deixar o arquivo como estava, e ele pode terminar agora com u
     </message>
     <message>
         <source>Name code was %1. This was written successfully to file %2</source>
-        <translation>O código do nick era %1. Ele foi gravado com sucesso no arquivo %2</translation>
+        <translation>O código do nick era %1. Ele foi salvo com sucesso no arquivo %2</translation>
     </message>
     <message>
         <source>Written to file</source>
-        <translation>Gravado no arquivo</translation>
+        <translation>Salvo no arquivo</translation>
     </message>
     <message>
         <source>No game folder is chosen: the settings hold none that can be used. Please choose the game&apos;s folder with Browse... and try again.</source>
@@ -328,7 +369,7 @@ Não foi possível deixar o arquivo como estava, e ele pode terminar agora com u
     </message>
     <message>
         <source>%1 is running. It does not read q3config.cfg again while it runs, and it will write the file anew, erasing the name line. You can copy the console command %2 to the clipboard instead and enter it in the game&apos;s console.</source>
-        <translation>O %1 está aberto. Ele não relê o q3config.cfg enquanto roda e vai regravar o arquivo, apagando a linha do nick. Em vez disso, você pode copiar o comando de console %2 para a área de transferência e digitá-lo no console do jogo.</translation>
+        <translation>O %1 está aberto. Ele não relê o q3config.cfg enquanto roda e vai salvar o arquivo de novo, apagando a linha do nick. Em vez disso, você pode copiar o comando de console %2 para a área de transferência e digitá-lo no console do jogo.</translation>
     </message>
     <message>
         <source>%1 is running</source>
@@ -336,11 +377,11 @@ Não foi possível deixar o arquivo como estava, e ele pode terminar agora com u
     </message>
     <message>
         <source>The game keeps separate settings for %1 and reads those when you play it. Write the name there too?</source>
-        <translation>O jogo guarda configurações separadas para %1 e as usa quando você joga esse mod. Gravar o nick lá também?</translation>
+        <translation>O jogo guarda configurações separadas para %1 e as usa quando você joga esse mod. Salvar o nick lá também?</translation>
     </message>
     <message>
         <source>The game keeps separate settings for %1 and reads those when you play them. Write the name there too?</source>
-        <translation>O jogo guarda configurações separadas para %1 e as usa quando você joga esses mods. Gravar o nick lá também?</translation>
+        <translation>O jogo guarda configurações separadas para %1 e as usa quando você joga esses mods. Salvar o nick lá também?</translation>
     </message>
     <message>
         <source>Settings of mods</source>
@@ -352,7 +393,7 @@ Não foi possível deixar o arquivo como estava, e ele pode terminar agora com u
     </message>
     <message>
         <source>There was a problem writing to the file! Please click the CODE button, and note down the result so that you can enter it in %1. In addition, please make sure that you have chosen the folder that holds %2!</source>
-        <translation>Houve um problema ao gravar o arquivo! Clique no botão CÓDIGO e anote o resultado para digitá-lo no %1. Verifique também se você escolheu a pasta que contém %2!</translation>
+        <translation>Houve um problema ao salvar o arquivo! Clique no botão CÓDIGO e anote o resultado para digitá-lo no %1. Verifique também se você escolheu a pasta que contém %2!</translation>
     </message>
     <message>
         <source>%1 cannot use %2 in a name. Please remove it and try again.</source>
@@ -360,7 +401,7 @@ Não foi possível deixar o arquivo como estava, e ele pode terminar agora com u
     </message>
     <message>
         <source>Name code was %1. This was written successfully to the files %2</source>
-        <translation>O código do nick era %1. Ele foi gravado com sucesso nos arquivos %2</translation>
+        <translation>O código do nick era %1. Ele foi salvo com sucesso nos arquivos %2</translation>
     </message>
     <message>
         <source>
@@ -368,7 +409,7 @@ Não foi possível deixar o arquivo como estava, e ele pode terminar agora com u
 The name was written to %1.</source>
         <translation>
 
-O nick foi gravado em %1.</translation>
+O nick foi salvo em %1.</translation>
     </message>
     <message>
         <source>
@@ -376,14 +417,14 @@ O nick foi gravado em %1.</translation>
 It was not written to %1.</source>
         <translation>
 
-Ele não foi gravado em %1.</translation>
+Ele não foi salvo em %1.</translation>
     </message>
 </context>
 <context>
     <name>Favourites</name>
     <message>
         <source>All of the favourites are currently used. Would you like to overwrite %1 (%2)?</source>
-        <translation>Todos os favoritos estão ocupados. Quer substituir %1 (%2)?</translation>
+        <translation>Todos os favoritos estão ocupados. Quer substituir o %1 (%2)?</translation>
     </message>
     <message>
         <source>Favourite %1</source>
@@ -414,7 +455,7 @@ Ele não foi gravado em %1.</translation>
     </message>
     <message>
         <source>Drag colour:</source>
-        <translation>Cores:</translation>
+        <translation>Arraste uma cor:</translation>
     </message>
     <message>
         <source>Name and Colour Selection</source>
@@ -482,7 +523,7 @@ Ele não foi gravado em %1.</translation>
     </message>
     <message>
         <source>Drop a swatch here, or press Ctrl+Shift and a digit from 1 to 8, to colour every typed character. Click for About.</source>
-        <translation>Solte uma amostra aqui, ou tecle Ctrl+Shift e um dígito de 1 a 8, para colorir todos os caracteres digitados. Clique para ver &quot;Sobre&quot;.</translation>
+        <translation type="vanished">Solte uma amostra aqui, ou tecle Ctrl+Shift e um dígito de 1 a 8, para colorir todos os caracteres digitados. Clique para ver &quot;Sobre&quot;.</translation>
     </message>
     <message>
         <source>Load Name from &amp;Game</source>
@@ -499,6 +540,10 @@ Ele não foi gravado em %1.</translation>
     <message>
         <source>Paste</source>
         <translation>Colar</translation>
+    </message>
+    <message>
+        <source>Drop a swatch here, or press %1 to %2, to colour every typed character. Click for About.</source>
+        <translation>Solte uma amostra aqui, ou tecle de %1 a %2, para colorir todos os caracteres digitados. Clique para ver &quot;Sobre&quot;.</translation>
     </message>
 </context>
 <context>
@@ -601,11 +646,11 @@ Ele não foi gravado em %1.</translation>
     </message>
     <message>
         <source>cut after 1 character</source>
-        <translation>cortado após 1 caractere</translation>
+        <translation type="vanished">cortado após 1 caractere</translation>
     </message>
     <message>
         <source>cut after %1 characters</source>
-        <translation>cortado após %1 caracteres</translation>
+        <translation type="vanished">cortado após %1 caracteres</translation>
     </message>
     <message>
         <source>black shows as the colour before it</source>
@@ -613,11 +658,11 @@ Ele não foi gravado em %1.</translation>
     </message>
     <message>
         <source>%1 shows as .</source>
-        <translation>%1 aparece como .</translation>
+        <translation type="vanished">%1 aparece como .</translation>
     </message>
     <message>
         <source>%1 show as .</source>
-        <translation>%1 aparecem como .</translation>
+        <translation type="vanished">%1 aparecem como .</translation>
     </message>
     <message>
         <source>leading spaces dropped</source>
@@ -641,19 +686,55 @@ Ele não foi gravado em %1.</translation>
     </message>
     <message>
         <source>On a server: %1</source>
-        <translation>Num servidor: %1</translation>
+        <translation type="vanished">Num servidor: %1</translation>
     </message>
     <message>
         <source>Servers will show this name as %1 (%2). Write it anyway?</source>
-        <translation>Os servidores vão mostrar este nick como %1 (%2). Gravar mesmo assim?</translation>
+        <translation>Os servidores vão mostrar este nick como %1 (%2). Salvar mesmo assim?</translation>
     </message>
     <message>
         <source>On an OpenArena server: %1</source>
-        <translation>Num servidor de OpenArena: %1</translation>
+        <translation type="vanished">Num servidor de OpenArena: %1</translation>
     </message>
     <message>
         <source>OpenArena servers will show this name as %1 (%2). Write it anyway?</source>
-        <translation>Os servidores de OpenArena vão mostrar este nick como %1 (%2). Gravar mesmo assim?</translation>
+        <translation>Os servidores de OpenArena vão mostrar este nick como %1 (%2). Salvar mesmo assim?</translation>
+    </message>
+    <message numerus="yes">
+        <source>cut after %n character(s)</source>
+        <translation>
+            <numerusform>cortado após %n caractere</numerusform>
+            <numerusform>cortado após %n caracteres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 show(s) as .</source>
+        <extracomment>%1 lists the characters, and the count is how many it lists.</extracomment>
+        <translation>
+            <numerusform>%1 aparece como .</numerusform>
+            <numerusform>%1 aparecem como .</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Two or more reasons why a server changes a name, such as &quot;black shows as the colour before it&quot; and &quot;cut after 11 characters&quot;; %1 holds those before.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>On a server: %1/%2</source>
+        <translation>Num servidor: %1/%2</translation>
+    </message>
+    <message>
+        <source>On a server: %1/%2: %3</source>
+        <translation>Num servidor: %1/%2 (%3)</translation>
+    </message>
+    <message>
+        <source>On an OpenArena server: %1/%2</source>
+        <translation>Num servidor de OpenArena: %1/%2</translation>
+    </message>
+    <message>
+        <source>On an OpenArena server: %1/%2: %3</source>
+        <translation>Num servidor de OpenArena: %1/%2 (%3)</translation>
     </message>
 </context>
 <context>
@@ -715,7 +796,7 @@ Ele não foi gravado em %1.</translation>
     </message>
     <message>
         <source>3. Click on &quot;Apply&quot;, and the name will be written straight to your q3config.cfg file.</source>
-        <translation>3. Clique em &quot;Aplicar&quot; e o nick será gravado direto no seu arquivo q3config.cfg.</translation>
+        <translation>3. Clique em &quot;Aplicar&quot; e o nick será salvo direto no seu arquivo q3config.cfg.</translation>
     </message>
     <message>
         <source>4. Go into the game to see your colourtacular name in action!</source>
@@ -738,7 +819,7 @@ Ele não foi gravado em %1.</translation>
     </message>
     <message>
         <source>&amp;Write Anyway</source>
-        <translation>&amp;Gravar mesmo assim</translation>
+        <translation>&amp;Salvar mesmo assim</translation>
     </message>
 </context>
 <context>
@@ -787,7 +868,7 @@ Ele não foi gravado em %1.</translation>
     </message>
     <message>
         <source>Could not save %1 to %2. It will be forgotten when the program ends. Please check that the file and its folder can be read and written and that the disk is not full.</source>
-        <translation>Não foi possível salvar %1 em %2; isso se perderá ao fechar o programa. Verifique se o arquivo e a pasta dele podem ser lidos e gravados e se o disco não está cheio.</translation>
+        <translation>Não foi possível salvar %1 em %2; isso se perderá ao fechar o programa. Verifique se o arquivo e a pasta dele permitem leitura e escrita e se o disco não está cheio.</translation>
     </message>
 </context>
 </TS>

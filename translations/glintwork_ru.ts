@@ -155,7 +155,7 @@
     </message>
     <message>
         <source>%1, %2. Ctrl+%3 colours the character being edited, Ctrl+Shift+%3 every typed character; or drag it onto a character.</source>
-        <translation>%1, %2. Ctrl+%3 окрашивает текущий символ, Ctrl+Shift+%3 — все введённые; или перетащите образец на символ.</translation>
+        <translation type="vanished">%1, %2. Ctrl+%3 окрашивает текущий символ, Ctrl+Shift+%3 — все введённые; или перетащите образец на символ.</translation>
     </message>
     <message>
         <source>Character %1</source>
@@ -173,12 +173,17 @@
         <source>uncoloured</source>
         <translation>без цвета</translation>
     </message>
+    <message>
+        <source>%1, %2. %3 colours the character being edited, %4 every typed character; or drag it onto a character.</source>
+        <extracomment>%3 and %4 are keys such as Ctrl+1 and Ctrl+Shift+1, named as the desktop names them.</extracomment>
+        <translation>%1, %2. %3 окрашивает текущий символ, %4 — все введённые; или перетащите образец на символ.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>An easy to use program for making coloured names in Quake 3 Arena</source>
-        <translation>Простая программа для создания цветных ников в Quake 3 Arena</translation>
+        <translation type="vanished">Простая программа для создания цветных ников в Quake 3 Arena</translation>
     </message>
     <message>
         <source>Usage: %1 [OPTION]
@@ -196,7 +201,7 @@ Without an option it opens the Quake 3 Glintwork window.
 Report bugs to: %1
 Quake 3 Glintwork home page: &lt;%2&gt;
 </source>
-        <translation>.
+        <translation type="vanished">.
 Без параметров открывает окно Quake 3 Glintwork.
 
   -h, --help     показать эту справку и выйти
@@ -232,6 +237,26 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>extra operand &apos;%1&apos;</source>
         <translation>лишний операнд «%1»</translation>
     </message>
+    <message>
+        <source>An easy to use program for making coloured names in Quake 3 Arena and OpenArena.
+Without an option it opens the Quake 3 Glintwork window.
+
+  -h, --help     display this help and exit
+      --version  output version information and exit
+
+Report bugs to: %1
+Quake 3 Glintwork home page: &lt;%2&gt;
+</source>
+        <translation>Простая программа для создания цветных ников в Quake 3 Arena и OpenArena.
+Без параметров открывает окно Quake 3 Glintwork.
+
+  -h, --help     показать эту справку и выйти
+      --version  показать версию и выйти
+
+Об ошибках сообщайте по адресу: %1
+Домашняя страница Quake 3 Glintwork: &lt;%2&gt;
+</translation>
+    </message>
 </context>
 <context>
     <name>ConfigReader</name>
@@ -241,19 +266,19 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>Only the first character fits in the name;</source>
-        <translation>В ник помещается только первый символ;</translation>
+        <translation type="vanished">В ник помещается только первый символ;</translation>
     </message>
     <message>
         <source>Only the first %1 characters fit in the name;</source>
-        <translation>В ник помещаются только первые %1 симв.;</translation>
+        <translation type="vanished">В ник помещаются только первые %1 симв.;</translation>
     </message>
     <message>
         <source>1 more was left out.</source>
-        <translation>пропущен ещё 1 символ.</translation>
+        <translation type="vanished">пропущен ещё 1 символ.</translation>
     </message>
     <message>
         <source>%1 more were left out.</source>
-        <translation>пропущено ещё %1 симв.</translation>
+        <translation type="vanished">пропущено ещё %1 симв.</translation>
     </message>
     <message>
         <source>There is no game config at %1. Start the game once, or choose its folder with Browse.</source>
@@ -270,6 +295,24 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <source>The name that the game config %1 sets has no characters to show.</source>
         <translation>В нике, заданном конфигом игры %1, нет видимых символов.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Only the first %n character(s) fit in the name; %1</source>
+        <extracomment>%1 is the sentence&apos;s second half, which says how many more characters were left out.</extracomment>
+        <translation>
+            <numerusform>В ник помещается только первый символ; %1</numerusform>
+            <numerusform>В ник помещаются только первые %n символа; %1</numerusform>
+            <numerusform>В ник помещаются только первые %n символов; %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more were left out.</source>
+        <extracomment>The end of &quot;Only the first 16 characters fit in the name; …&quot;, with a count of its own.</extracomment>
+        <translation>
+            <numerusform>ещё %n символ пропущен.</numerusform>
+            <numerusform>ещё %n символа пропущены.</numerusform>
+            <numerusform>ещё %n символов пропущено.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -383,15 +426,15 @@ It was not written to %1.</source>
     <name>Favourites</name>
     <message>
         <source>All of the favourites are currently used. Would you like to overwrite %1 (%2)?</source>
-        <translation>Все ячейки избранного заняты. Перезаписать %1 (%2)?</translation>
+        <translation>Все места в избранном заняты. Перезаписать «%1» (%2)?</translation>
     </message>
     <message>
         <source>Favourite %1</source>
-        <translation>Избранное %1</translation>
+        <translation>Избранный ник %1</translation>
     </message>
     <message>
         <source>Overwrite favourite?</source>
-        <translation>Перезаписать избранное?</translation>
+        <translation>Перезаписать избранный ник?</translation>
     </message>
     <message>
         <source>the favourite &quot;%1&quot;</source>
@@ -399,7 +442,7 @@ It was not written to %1.</source>
     </message>
     <message>
         <source>the deletion of favourite %1</source>
-        <translation>удаление избранного %1</translation>
+        <translation>удаление избранного ника %1</translation>
     </message>
 </context>
 <context>
@@ -414,7 +457,7 @@ It was not written to %1.</source>
     </message>
     <message>
         <source>Drag colour:</source>
-        <translation>Цвет:</translation>
+        <translation>Перетащите цвет:</translation>
     </message>
     <message>
         <source>Name and Colour Selection</source>
@@ -462,7 +505,7 @@ It was not written to %1.</source>
     </message>
     <message>
         <source>Orga&amp;nise Faves</source>
-        <translation>&amp;Упорядочить избранное</translation>
+        <translation>&amp;Правка избранного</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -482,7 +525,7 @@ It was not written to %1.</source>
     </message>
     <message>
         <source>Drop a swatch here, or press Ctrl+Shift and a digit from 1 to 8, to colour every typed character. Click for About.</source>
-        <translation>Перетащите сюда образец или нажмите Ctrl+Shift и цифру от 1 до 8, чтобы окрасить все введённые символы. Щелчок открывает «О программе».</translation>
+        <translation type="vanished">Перетащите сюда образец или нажмите Ctrl+Shift и цифру от 1 до 8, чтобы окрасить все введённые символы. Щелчок открывает «О программе».</translation>
     </message>
     <message>
         <source>Load Name from &amp;Game</source>
@@ -499,6 +542,10 @@ It was not written to %1.</source>
     <message>
         <source>Paste</source>
         <translation>Вставка</translation>
+    </message>
+    <message>
+        <source>Drop a swatch here, or press %1 to %2, to colour every typed character. Click for About.</source>
+        <translation>Перетащите сюда образец или нажмите %1…%2, чтобы окрасить все введённые символы. Щелчок открывает «О программе».</translation>
     </message>
 </context>
 <context>
@@ -547,7 +594,7 @@ It was not written to %1.</source>
     </message>
     <message>
         <source>Organise Favourites...</source>
-        <translation>Избранное...</translation>
+        <translation>Правка избранного</translation>
     </message>
     <message>
         <source>&amp;Done</source>
@@ -555,7 +602,7 @@ It was not written to %1.</source>
     </message>
     <message>
         <source>Sorry, this favourite appears to be empty.</source>
-        <translation>Похоже, эта ячейка избранного пуста.</translation>
+        <translation>Похоже, это место в избранном пусто.</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete favourite, &quot;%1&quot;?</source>
@@ -601,11 +648,11 @@ It was not written to %1.</source>
     </message>
     <message>
         <source>cut after 1 character</source>
-        <translation>обрезан после 1 символа</translation>
+        <translation type="vanished">обрезан после 1 символа</translation>
     </message>
     <message>
         <source>cut after %1 characters</source>
-        <translation>обрезан после %1 симв.</translation>
+        <translation type="vanished">обрезан после %1 симв.</translation>
     </message>
     <message>
         <source>black shows as the colour before it</source>
@@ -613,11 +660,11 @@ It was not written to %1.</source>
     </message>
     <message>
         <source>%1 shows as .</source>
-        <translation>%1 показан как .</translation>
+        <translation type="vanished">%1 показан как .</translation>
     </message>
     <message>
         <source>%1 show as .</source>
-        <translation>%1 показаны как .</translation>
+        <translation type="vanished">%1 показаны как .</translation>
     </message>
     <message>
         <source>leading spaces dropped</source>
@@ -641,7 +688,7 @@ It was not written to %1.</source>
     </message>
     <message>
         <source>On a server: %1</source>
-        <translation>На сервере: %1</translation>
+        <translation type="vanished">На сервере: %1</translation>
     </message>
     <message>
         <source>Servers will show this name as %1 (%2). Write it anyway?</source>
@@ -649,11 +696,49 @@ It was not written to %1.</source>
     </message>
     <message>
         <source>On an OpenArena server: %1</source>
-        <translation>На сервере OpenArena: %1</translation>
+        <translation type="vanished">На сервере OpenArena: %1</translation>
     </message>
     <message>
         <source>OpenArena servers will show this name as %1 (%2). Write it anyway?</source>
         <translation>Серверы OpenArena покажут этот ник как %1 (%2). Всё равно записать?</translation>
+    </message>
+    <message numerus="yes">
+        <source>cut after %n character(s)</source>
+        <translation>
+            <numerusform>обрезан после %n символа</numerusform>
+            <numerusform>обрезан после %n символов</numerusform>
+            <numerusform>обрезан после %n символов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 show(s) as .</source>
+        <extracomment>%1 lists the characters, and the count is how many it lists.</extracomment>
+        <translation>
+            <numerusform>%1 показан как .</numerusform>
+            <numerusform>%1 показаны как .</numerusform>
+            <numerusform>%1 показаны как .</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Two or more reasons why a server changes a name, such as &quot;black shows as the colour before it&quot; and &quot;cut after 11 characters&quot;; %1 holds those before.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>On a server: %1/%2</source>
+        <translation>На сервере: %1/%2</translation>
+    </message>
+    <message>
+        <source>On a server: %1/%2: %3</source>
+        <translation>На сервере: %1/%2 (%3)</translation>
+    </message>
+    <message>
+        <source>On an OpenArena server: %1/%2</source>
+        <translation>На сервере OpenArena: %1/%2</translation>
+    </message>
+    <message>
+        <source>On an OpenArena server: %1/%2: %3</source>
+        <translation>На сервере OpenArena: %1/%2 (%3)</translation>
     </message>
 </context>
 <context>
@@ -695,11 +780,11 @@ It was not written to %1.</source>
     </message>
     <message>
         <source>2. Drop down the &quot;Faves&quot; menu and click &quot;Add to Faves&quot;. The name is added to the nearest free slot.</source>
-        <translation>2. Откройте меню «Избранное» и выберите «Добавить в избранное». Ник попадёт в первую свободную ячейку.</translation>
+        <translation>2. Откройте меню «Избранное» и выберите «Добавить в избранное». Ник попадёт на первое свободное место.</translation>
     </message>
     <message>
         <source>3. To remove a Favourite, click &quot;Organise Faves&quot; in the Faves menu, and select and delete where appropriate.</source>
-        <translation>3. Чтобы удалить ник из избранного, выберите «Упорядочить избранное» в меню «Избранное», выделите его и удалите.</translation>
+        <translation>3. Чтобы удалить ник из избранного, выберите «Правка избранного» в меню «Избранное», выделите его и удалите.</translation>
     </message>
     <message>
         <source>4. To use a fave again, simply click on its title in the Faves menu.</source>

@@ -22,10 +22,6 @@ constexpr const char* QtValueOptions[] = {"platform",      "platformpluginpath",
                                           "style",         "stylesheet"};
 constexpr const char* QtFlagOptions[] = {"reverse", "widgetcount", "testability", "nograb", "dograb", "sync"};
 
-// The description comes from the build; its translation is found by this English text.
-[[maybe_unused]] constexpr const char* Description =
-    QT_TRANSLATE_NOOP("CommandLine", "An easy to use program for making coloured names in Quake 3 Arena");
-
 QString usageLine(const ProgramIdentity& program)
 {
     return QCoreApplication::translate("CommandLine", "Usage: %1 [OPTION]\n").arg(program.name);
@@ -33,18 +29,18 @@ QString usageLine(const ProgramIdentity& program)
 
 QString helpText(const ProgramIdentity& program)
 {
-    return usageLine(program) +
-           QCoreApplication::translate("CommandLine", program.description.toUtf8().constData()) +
-           QCoreApplication::translate("CommandLine",
-                                       ".\n"
-                                       "Without an option it opens the Quake 3 Glintwork window.\n"
-                                       "\n"
-                                       "  -h, --help     display this help and exit\n"
-                                       "      --version  output version information and exit\n"
-                                       "\n"
-                                       "Report bugs to: %1\n"
-                                       "Quake 3 Glintwork home page: <%2>\n")
-               .arg(ProjectInfo::EmailAddress, ProjectInfo::HomePage);
+    return usageLine(program) + QCoreApplication::translate(
+                                    "CommandLine",
+                                    "An easy to use program for making coloured names in Quake 3 Arena and "
+                                    "OpenArena.\n"
+                                    "Without an option it opens the Quake 3 Glintwork window.\n"
+                                    "\n"
+                                    "  -h, --help     display this help and exit\n"
+                                    "      --version  output version information and exit\n"
+                                    "\n"
+                                    "Report bugs to: %1\n"
+                                    "Quake 3 Glintwork home page: <%2>\n")
+                                    .arg(ProjectInfo::EmailAddress, ProjectInfo::HomePage);
 }
 
 QString versionText(const ProgramIdentity& program)

@@ -9,7 +9,6 @@
 struct ProgramIdentity {
     QString name;
     QString version;
-    QString description;
 };
 
 // What the command line asks for. It is decided before the GUI application exists, so that --help and

@@ -17,6 +17,7 @@
 #include "platform/keys.h"
 #include "platform/layout.h"
 #include "platform/messages.h"
+#include "settings/gamecharset.h"
 #include "settings/gameinstall.h"
 #include "settings/gameroot.h"
 #include "settings/settingsstore.h"
@@ -126,8 +127,9 @@ void Form1::buildNameFrame(QWidget* central)
     const int roomLeftOfCells = twips(1320 - 360) - 1;
     shrinkToWidth(addLabel(frame, "lbl_name", tr("Enter Name:"), twipsRect(360, 360, 1095, 255)),
                   roomLeftOfCells);
-    shrinkToWidth(addLabel(frame, "lbl_colour", tr("Drag colour:"), twipsRect(360, 960, 945, 255)),
-                  roomLeftOfCells);
+    // Its words tell that the swatches are dragged: in a language that needs more room they take two lines.
+    wrapBesideRow(addLabel(frame, "lbl_colour", tr("Drag colour:"), twipsRect(360, 960, 945, 255)),
+                  roomLeftOfCells, frameInside(frame).left() + 2);
 
     hideMarkersFromAssistiveTechnology();
     const QFont cellFont = boldFont(font());
@@ -159,8 +161,10 @@ void Form1::buildNameFrame(QWidget* central)
         swatch->setObjectName(QString::fromLatin1(Palette[i].swatchName));
         swatch->setGeometry(twipsRect(1320 + 240 * i, 960, 255, 255));
         swatch->setAccessibleName(swatchAccessibleName(i + 1));
-        swatch->setAccessibleDescription(swatchHint(i + 1));
-        swatch->setToolTip(swatchHint(i + 1));
+        const QString hint =
+            swatchHint(i + 1, shownKeys(colourKeys(i + 1, false)), shownKeys(colourKeys(i + 1, true)));
+        swatch->setAccessibleDescription(hint);
+        swatch->setToolTip(hint);
         swatches_[i] = swatch;
     }
     for (int i = 0; i < NameCells::Count; ++i)
@@ -195,8 +199,10 @@ void Form1::buildButtonColumn(QWidget* central)
     picture_vantrilogo->setObjectName(QStringLiteral("picture_vantrilogo"));
     picture_vantrilogo->move(twips(6000), twips(360));
     picture_vantrilogo->setAccessibleName(tr(LogoAccessibleName));
-    picture_vantrilogo->setAccessibleDescription(tr(LogoHint));
-    picture_vantrilogo->setToolTip(tr(LogoHint));
+    const QString logoHint =
+        tr(LogoHint).arg(shownKeys(colourKeys(1, true)), shownKeys(colourKeys(PaletteSize, true)));
+    picture_vantrilogo->setAccessibleDescription(logoHint);
+    picture_vantrilogo->setToolTip(logoHint);
     connect(picture_vantrilogo, &DropLogo::swatchDropped, this, &Form1::colourFilledCells);
     connect(picture_vantrilogo, &DropLogo::textDropped, this,
             [this](const QString& text) { pasteText(0, text); });
@@ -256,12 +262,11 @@ void Form1::buildColourShortcuts()
     // layout (with Shift, a US layout sends "!" for the key that carries "1"). Where the platform says
     // which physical key was pressed, the event filter below takes the digit row first.
     for (int number = 1; number <= PaletteSize; ++number) {
-        const auto key = Qt::Key(Qt::Key_0 + number);
         auto* one = new QAction(this);
-        one->setShortcut(QKeySequence(Qt::CTRL | key));
+        one->setShortcut(colourKeys(number, false));
         connect(one, &QAction::triggered, this, [this, number] { colourFocusedCell(number); });
         auto* all = new QAction(this);
-        all->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | key));
+        all->setShortcut(colourKeys(number, true));
         connect(all, &QAction::triggered, this, [this, number] { colourFilledCells(number); });
         addActions({one, all});
     }
@@ -538,7 +543,9 @@ void Form1::activate()
 void Form1::showGameRoot(const QString& root)
 {
     Text1->setText(root);
-    gameView_->setServerRule(gameInstall(root).rule());
+    const GameInstall install = gameInstall(root);
+    gameView_->setServerRule(install.rule());
+    gameView_->setGameFolders(gameFolders(install, systemGameFolders(install.game)));
     refreshGameView();
 }
 

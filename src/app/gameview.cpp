@@ -7,6 +7,7 @@
 #include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QPainter>
+#include <QTimer>
 #include <QtMath>
 
 namespace
@@ -48,6 +49,7 @@ void GameView::showName(const QString& plainCode)
     // No name yet is nothing to show, not the name a server would give it.
     server_ = plainCode.isEmpty() ? ServerName{} : serverName(gameCode(plainCode, *rule_), *rule_);
     drawn_ = drawnCharacters(server_.code);
+    charsetName_ = QImage();
     const QString shown = shownText();
     // Read once as the name, then its colours in words and what a server makes of it.
     setAccessibleName(shown);
@@ -62,6 +64,25 @@ void GameView::setServerRule(const ServerRule& rule)
     rule_ = &rule;
 }
 
+void GameView::setGameFolders(const QStringList& folders)
+{
+    if (folders == gameFolders_)
+        return;
+    gameFolders_ = folders;
+    const bool queued = charsetWanted_;
+    charsetWanted_ = true;
+    if (painted_ && !queued)
+        QTimer::singleShot(0, this, &GameView::loadCharset);
+}
+
+void GameView::loadCharset()
+{
+    charsetWanted_ = false;
+    charset_ = findGameCharset(gameArchives(gameFolders_)).charset;
+    charsetName_ = QImage();
+    update();
+}
+
 QString GameView::shownText() const
 {
     QString text;
@@ -70,17 +91,14 @@ QString GameView::shownText() const
     return text;
 }
 
-QString GameView::statusText() const
-{
-    QString status = QString::number(server_.sentBytes) + u'/' + QString::number(ServerNameBytes);
-    if (!server_.reasons.isEmpty())
-        status += QStringLiteral(": ") + server_.reasons.join(QStringLiteral(", "));
-    return status;
-}
-
 QString GameView::statusLine() const
 {
-    return QCoreApplication::translate("GameRules", rule_->onServer).arg(statusText());
+    const QString sent = QString::number(server_.sentBytes);
+    const QString most = QString::number(ServerNameBytes);
+    if (server_.reasons.isEmpty())
+        return QCoreApplication::translate("GameRules", rule_->onServer).arg(sent, most);
+    return QCoreApplication::translate("GameRules", rule_->onServerChanged)
+        .arg(sent, most, listedReasons(server_.reasons));
 }
 
 QFont GameView::statusFont() const
@@ -112,7 +130,9 @@ void GameView::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);
     // The window opens with no name; its large font is loaded only once there is one to draw.
-    if (!drawn_.isEmpty()) {
+    if (!drawn_.isEmpty() && !charset_.isNull()) {
+        paintCharsetName(painter);
+    } else if (!drawn_.isEmpty()) {
         painter.setFont(nameFont());
         const QFontMetrics metrics(nameFont());
         int x = Margin;
@@ -126,4 +146,29 @@ void GameView::paintEvent(QPaintEvent*)
     painter.setFont(statusFont());
     painter.setPen(QColor(0xC0, 0xC0, 0xC0));
     painter.drawText(statusRect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, statusLine());
+    if (!painted_) {
+        painted_ = true;
+        // After the first frame, not before it.
+        if (charsetWanted_)
+            QTimer::singleShot(0, this, &GameView::loadCharset);
+    }
+}
+
+void GameView::paintCharsetName(QPainter& painter)
+{
+    // Sized and placed in device pixels, so that a whole multiple of the charset's cells stays sharp.
+    const qreal ratio = devicePixelRatioF();
+    const int left = qRound(Margin * ratio);
+    const int top = qRound(Margin * ratio);
+    const int row = qFloor((statusTop() - 1) * ratio) - top;
+    const int room = qFloor((width() - Margin) * ratio) - left;
+    int size = glyphSizeFor(charset_.cellSize(), row);
+    size = std::min(size, (room - shadowOffset(size)) / int(drawn_.size()));
+    if (charsetName_.isNull() || size != charsetGlyphSize_ || charsetName_.devicePixelRatio() != ratio) {
+        charsetName_ = charset_.drawName(drawn_, size);
+        charsetName_.setDevicePixelRatio(ratio);
+        charsetGlyphSize_ = size;
+    }
+    const int y = top + std::max(0, (row - int(charsetName_.height())) / 2);
+    painter.drawImage(QPointF(left / ratio, y / ratio), charsetName_);
 }

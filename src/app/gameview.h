@@ -1,6 +1,7 @@
 #pragma once
 
 #include "name/gamerules.h"
+#include "settings/gamecharset.h"
 
 #include <QWidget>
 
@@ -17,9 +18,14 @@ public:
     void showName(const QString& plainCode);
     // The rule of the game's server that the view follows; Quake 3's until told.
     void setServerRule(const ServerRule& rule);
-    [[nodiscard]] QString statusText() const;
+    // The game folders whose charset the view draws the name in. They are searched only after the view
+    // has been drawn once, so that start-up never waits on the game's archives; without a charset the
+    // name is drawn in the desktop's font.
+    void setGameFolders(const QStringList& folders);
+    [[nodiscard]] bool drawsInGameCharset() const { return !charset_.isNull(); }
     [[nodiscard]] QString shownText() const;
-    // The line under the name, as drawn: it wraps within the view's width.
+    // The line under the name, as drawn: the bytes a server keeps and why it changes the name, one
+    // sentence; it wraps within the view's width.
     [[nodiscard]] QString statusLine() const;
     [[nodiscard]] QFont nameFont() const;
     [[nodiscard]] QFont statusFont() const;
@@ -30,8 +36,17 @@ protected:
 
 private:
     [[nodiscard]] int statusTop() const;
+    void loadCharset();
+    void paintCharsetName(QPainter& painter);
 
     const ServerRule* rule_ = &serverRule(Game::Quake3);
     ServerName server_;
     QList<DrawnCharacter> drawn_;
+    QStringList gameFolders_;
+    bool painted_ = false;
+    bool charsetWanted_ = false;
+    GameCharset charset_;
+    // The name drawn in the charset, kept until the name, the charset or the scale changes.
+    QImage charsetName_;
+    int charsetGlyphSize_ = 0;
 };

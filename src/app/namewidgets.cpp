@@ -394,7 +394,7 @@ void NameCell::contextMenuEvent(QContextMenuEvent* event)
     QAction* firstEditAction = menu->actions().value(0);
     QList<QAction*> colours;
     for (int number = 1; number <= PaletteSize; ++number) {
-        auto* colour = new QAction(colourMenuText(number), menu);
+        auto* colour = new QAction(colourMenuText(number, shownKeys(colourKeys(number, false))), menu);
         connect(colour, &QAction::triggered, this, [this, number] { Q_EMIT colourChosen(number); });
         menu->insertAction(firstEditAction, colour);
         colours.append(colour);

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QUrl>
 
+#include <algorithm>
+
 void openWebPage(const QString& address, ProcessStarter& starter)
 {
     if (!starter.startDetached(QStringLiteral("xdg-open"), {address}))
@@ -132,7 +134,9 @@ Form2::Form2(ProcessStarter& starter, QWidget* parent)
     Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label3->setGeometry(twipsRect(135, 510, 3330, 195));
 
-    addLogo(this, "Picture1", QPoint(twips(3480), twips(360)));
+    Label3->setWordWrap(true);
+
+    Picture1 = addLogo(this, "Picture1", QPoint(twips(3480), twips(360)));
     addContact(this, "Label6", twipsRect(270, 990, 2685, 405), "Label4", QPoint(twips(825), twips(1185)));
 
     static const bool factoryInstalled = [] {
@@ -157,8 +161,13 @@ Form2::Form2(ProcessStarter& starter, QWidget* parent)
 
 void Form2::showEvent(QShowEvent* event)
 {
-    // The credit line spans the title's width, whatever width the title takes in the font at hand.
-    Label3->resize(Label1->width(), Label3->height());
+    // The credit line spans the title's width, whatever width the title takes in the font at hand, but
+    // its text stays clear of the logo: centred as far as the room left of the logo lets it, and on two
+    // lines where even that room is too narrow.
+    const int room = Picture1->x() - Label3->x() - Label3->fontMetrics().averageCharWidth();
+    const int text = Label3->fontMetrics().horizontalAdvance(Label3->text());
+    const int width = text <= room ? std::min(std::max(Label1->width(), text), 2 * room - text) : room;
+    Label3->resize(width, std::max(Label3->height(), Label3->heightForWidth(width)));
     QDialog::showEvent(event);
 }
 

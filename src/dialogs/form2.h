@@ -23,4 +23,5 @@ protected:
 private:
     QLabel* Label1;
     QLabel* Label3;
+    QLabel* Picture1;
 };

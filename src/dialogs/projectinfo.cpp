@@ -4,7 +4,10 @@
 #include "platform/layout.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLabel>
+
+#include <algorithm>
 
 QLabel* addLogo(QWidget* parent, const char* name, QPoint at)
 {
@@ -18,18 +21,23 @@ QLabel* addLogo(QWidget* parent, const char* name, QPoint at)
 void addContact(QWidget* parent, const char* promptName, QRect prompt, const char* addressName,
                 QPoint address)
 {
+    // The last word ("Email:") goes on the second line whole, however long a language makes it, and
+    // the address follows it there.
     const QString text = QCoreApplication::translate("ProjectInfo", ContactPrompt);
-    auto* label = new QLabel(text, parent);
+    const qsizetype lastSpace = text.lastIndexOf(u' ');
+    const QString firstLine = lastSpace < 0 ? QString() : text.left(lastSpace);
+    const QString lastWord = text.mid(lastSpace + 1);
+    auto* label = new QLabel(firstLine.isEmpty() ? lastWord : firstLine + u'\n' + lastWord, parent);
     label->setObjectName(QString::fromLatin1(promptName));
     label->setGeometry(prompt);
-    label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    shrinkToWidth(label, text.section(u' ', 0, -2), label->width());
+    shrinkToWidth(label, firstLine, label->width());
 
     auto* email = new QLabel(ProjectInfo::EmailAddress, parent);
     email->setObjectName(QString::fromLatin1(addressName));
     email->setFont(boldFont(email->font()));
     email->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    email->move(address);
+    const int afterWord = prompt.left() + QFontMetrics(label->font()).horizontalAdvance(lastWord + u' ');
+    email->move(std::max(address.x(), afterWord), address.y());
     email->adjustSize();
 }

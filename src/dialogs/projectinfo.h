@@ -22,6 +22,7 @@ inline constexpr const char* ContactPrompt =
 // The program's logo at its own size.
 QLabel* addLogo(QWidget* parent, const char* name, QPoint at);
 
-// The contact prompt over two lines, with the e-mail address in bold beside "Email:" on the second.
+// The contact prompt over two lines, with the e-mail address in bold beside "Email:" on the second, a
+// space after it (at `address` unless the word reaches further).
 void addContact(QWidget* parent, const char* promptName, QRect prompt, const char* addressName,
                 QPoint address);

@@ -33,11 +33,11 @@ QString colourName(int paletteNumber)
     return QCoreApplication::translate("ColourNames", ColourNames[paletteNumber - 1]);
 }
 
-QString colourMenuText(int paletteNumber)
+QString colourMenuText(int paletteNumber, const QString& keys)
 {
     // The digit is the menu's access key, so the key that picks a colour is the one in its code.
     return capitalised(colourName(paletteNumber)) + QStringLiteral(" (^&") + digit(paletteNumber) +
-           QStringLiteral(")\tCtrl+") + digit(paletteNumber);
+           QStringLiteral(")\t") + keys;
 }
 
 QString swatchAccessibleName(int paletteNumber)
@@ -46,12 +46,13 @@ QString swatchAccessibleName(int paletteNumber)
         .arg(capitalised(colourName(paletteNumber)), caretCode(paletteNumber));
 }
 
-QString swatchHint(int paletteNumber)
+QString swatchHint(int paletteNumber, const QString& oneKeys, const QString& allKeys)
 {
+    //: %3 and %4 are keys such as Ctrl+1 and Ctrl+Shift+1, named as the desktop names them.
     return QCoreApplication::translate("ColourNames",
-                                       "%1, %2. Ctrl+%3 colours the character being edited, Ctrl+Shift+%3 "
-                                       "every typed character; or drag it onto a character.")
-        .arg(capitalised(colourName(paletteNumber)), caretCode(paletteNumber), digit(paletteNumber));
+                                       "%1, %2. %3 colours the character being edited, %4 every "
+                                       "typed character; or drag it onto a character.")
+        .arg(capitalised(colourName(paletteNumber)), caretCode(paletteNumber), oneKeys, allKeys);
 }
 
 QString cellAccessibleName(int index)

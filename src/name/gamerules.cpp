@@ -164,10 +164,8 @@ ServerName cleanName(const QString& code, const ServerRule& rule, int bytes)
         if (characters == 0)
             result.reasons.append(QCoreApplication::translate("GameRules", "cut before the first character"));
         else
-            result.reasons.append(
-                characters == 1
-                    ? QCoreApplication::translate("GameRules", "cut after 1 character")
-                    : QCoreApplication::translate("GameRules", "cut after %1 characters").arg(characters));
+            result.reasons.append(QCoreApplication::translate("GameRules", "cut after %n character(s)",
+                                                              nullptr, int(characters)));
     }
     if (cleaning.blackDropped)
         result.reasons.append(
@@ -178,9 +176,10 @@ ServerName cleanName(const QString& code, const ServerRule& rule, int bytes)
             QCoreApplication::translate("GameRules", "colours removed: no letter outside black"));
     }
     if (!dotted.isEmpty())
-        result.reasons.append((dotted.size() == 1 ? QCoreApplication::translate("GameRules", "%1 shows as .")
-                                                  : QCoreApplication::translate("GameRules", "%1 show as ."))
-                                  .arg(listed(dotted)));
+        //: %1 lists the characters, and the count is how many it lists.
+        result.reasons.append(
+            QCoreApplication::translate("GameRules", "%1 show(s) as .", nullptr, int(dotted.size()))
+                .arg(listed(dotted)));
     if (cleaning.leadingSpacesDropped)
         result.reasons.append(QCoreApplication::translate("GameRules", "leading spaces dropped"));
     if (cleaning.spacesDropped)
@@ -278,6 +277,16 @@ QString listed(const QStringList& items)
         return items.first();
     return QCoreApplication::translate("GameRules", "%1 and %2")
         .arg(items.first(items.size() - 1).join(QStringLiteral(", ")), items.last());
+}
+
+QString listedReasons(const QStringList& reasons)
+{
+    QString list = reasons.value(0);
+    for (qsizetype i = 1; i < reasons.size(); ++i)
+        //: Two or more reasons why a server changes a name, such as "black shows as the colour before it"
+        //: and "cut after 11 characters"; %1 holds those before.
+        list = QCoreApplication::translate("GameRules", "%1, %2").arg(list, reasons[i]);
+    return list;
 }
 
 const ServerRule& serverRule(Game game)

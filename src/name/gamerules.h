@@ -57,16 +57,21 @@ struct ServerRule {
     bool removesCodesWithoutColouredLetter;
     // What a name with nothing visible shows as.
     const char* nameless;
-    // The game view's status line and the question before Apply, to be translated where shown.
+    // The game view's status line (the bytes a server keeps, of how many, and why it changes the name)
+    // and the question before Apply, to be translated where shown.
     const char* onServer;
+    const char* onServerChanged;
     const char* serversWillShow;
 };
 
 inline constexpr std::array<ServerRule, 2> ServerRules{{
-    {Game::Quake3, "Quake 3", true, false, "UnnamedPlayer", QT_TRANSLATE_NOOP("GameRules", "On a server: %1"),
+    {Game::Quake3, "Quake 3", true, false, "UnnamedPlayer",
+     QT_TRANSLATE_NOOP("GameRules", "On a server: %1/%2"),
+     QT_TRANSLATE_NOOP("GameRules", "On a server: %1/%2: %3"),
      QT_TRANSLATE_NOOP("GameRules", "Servers will show this name as %1 (%2). Write it anyway?")},
     {Game::OpenArena, "OpenArena", false, true, "Nameless0",
-     QT_TRANSLATE_NOOP("GameRules", "On an OpenArena server: %1"),
+     QT_TRANSLATE_NOOP("GameRules", "On an OpenArena server: %1/%2"),
+     QT_TRANSLATE_NOOP("GameRules", "On an OpenArena server: %1/%2: %3"),
      QT_TRANSLATE_NOOP("GameRules", "OpenArena servers will show this name as %1 (%2). Write it anyway?")},
 }};
 
@@ -74,6 +79,9 @@ inline constexpr std::array<ServerRule, 2> ServerRules{{
 
 // Items as a sentence lists them: "é", "é and %", "é, ü and %"; also the mods a question names.
 [[nodiscard]] QString listed(const QStringList& items);
+
+// The reasons a server changes a name, one after the other as the language lists them.
+[[nodiscard]] QString listedReasons(const QStringList& reasons);
 
 struct ServerName {
     // As the server keeps it: Latin-1 characters only, % and everything above 127 already turned to ".".

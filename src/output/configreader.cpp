@@ -25,15 +25,13 @@ Message leftOutMessage(const QString& title, qsizetype kept, qsizetype leftOut,
 {
     QStringList sentences;
     if (leftOut > 0) {
-        const QString fitted =
-            kept == 1
-                ? QCoreApplication::translate("ConfigReader", "Only the first character fits in the name;")
-                : QCoreApplication::translate("ConfigReader", "Only the first %1 characters fit in the name;")
-                      .arg(kept);
+        //: The end of "Only the first 16 characters fit in the name; …", with a count of its own.
         const QString left =
-            leftOut == 1 ? QCoreApplication::translate("ConfigReader", "1 more was left out.")
-                         : QCoreApplication::translate("ConfigReader", "%1 more were left out.").arg(leftOut);
-        sentences.append(fitted + u' ' + left);
+            QCoreApplication::translate("ConfigReader", "%n more were left out.", nullptr, int(leftOut));
+        //: %1 is the sentence's second half, which says how many more characters were left out.
+        const QString text = QCoreApplication::translate(
+            "ConfigReader", "Only the first %n character(s) fit in the name; %1", nullptr, int(kept));
+        sentences.append(text.arg(left));
     }
     if (refused.count > 0)
         sentences.append(leftOutSentence(refused));

@@ -50,7 +50,7 @@ bool acceptsServersChange(const QString& code, const ServerRule& rule, MessageBo
     if (server.reasons.isEmpty())
         return true;
     return messages.show(question(QCoreApplication::translate("GameRules", rule.serversWillShow)
-                                      .arg(server.code, server.reasons.join(QStringLiteral(", "))),
+                                      .arg(server.code, listedReasons(server.reasons)),
                                   QCoreApplication::translate("ConfigWriter", "Servers change this name"),
                                   MessageAnswer::No)) == MessageAnswer::Yes;
 }

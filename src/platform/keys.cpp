@@ -2,6 +2,17 @@
 
 #include <QKeyEvent>
 
+QKeySequence colourKeys(int paletteNumber, bool wholeName)
+{
+    const auto digit = Qt::Key(Qt::Key_0 + paletteNumber);
+    return wholeName ? QKeySequence(Qt::CTRL | Qt::SHIFT | digit) : QKeySequence(Qt::CTRL | digit);
+}
+
+QString shownKeys(const QKeySequence& keys)
+{
+    return keys.toString(QKeySequence::NativeText);
+}
+
 int digitRowKey(const QKeyEvent& event)
 {
     const quint32 code = event.nativeScanCode();

@@ -6,12 +6,14 @@
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 void useLayoutFont(QWidget* window)
 {
@@ -41,6 +43,30 @@ void shrinkToWidth(QLabel* label, const QString& text, int width)
     label->setFont(font);
 }
 
+void wrapBesideRow(QLabel* label, int width, int leftmost)
+{
+    const QFont designed = label->font();
+    QFont narrower = designed;
+    narrower.setPointSizeF(designed.pointSizeF() - 0.5);
+    if (QFontMetrics(narrower).horizontalAdvance(label->text()) <= width) {
+        shrinkToWidth(label, width);
+        return;
+    }
+    const QRect row = label->geometry();
+    // A space's width short of the row, so that the right-aligned text does not touch it.
+    const int room = row.left() + width - leftmost - label->fontMetrics().horizontalAdvance(u' ');
+    QString longestWord;
+    for (const QString& word : label->text().split(u' '))
+        if (label->fontMetrics().horizontalAdvance(word) >
+            label->fontMetrics().horizontalAdvance(longestWord))
+            longestWord = word;
+    shrinkToWidth(label, longestWord, room);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    const int height = label->heightForWidth(room);
+    label->setGeometry(leftmost, row.center().y() + 1 - height / 2, room, height);
+}
+
 void shrinkToHeight(QLabel* label)
 {
     QFont font = label->parentWidget() ? label->parentWidget()->font() : label->font();
@@ -51,18 +77,70 @@ void shrinkToHeight(QLabel* label)
     }
 }
 
+namespace
+{
+
+// The caption's words, a number kept with the word before it ("Quake 3"); a no-break space joins too.
+QStringList unbreakableWords(const QString& caption)
+{
+    QStringList words;
+    for (const QString& word : caption.split(u' ')) {
+        static const QRegularExpression number(QStringLiteral("^\\d+$"));
+        if (!words.isEmpty() && number.match(word).hasMatch())
+            words.last() += u' ' + word;
+        else
+            words.append(word);
+    }
+    return words;
+}
+
+// The widest line when the words from `from` on are split into `lines` lines, split as evenly as they
+// go; `breaks` gets the index of each line's first word.
+int evenSplit(const QFontMetrics& metrics, const QStringList& words, qsizetype from, int lines,
+              QList<qsizetype>& breaks)
+{
+    const auto width = [&](qsizetype first, qsizetype end) {
+        return metrics.horizontalAdvance(words.mid(first, end - first).join(u' '));
+    };
+    if (lines == 1) {
+        breaks = {from};
+        return width(from, words.size());
+    }
+    int best = std::numeric_limits<int>::max();
+    for (qsizetype end = from + 1; end <= words.size() - (lines - 1); ++end) {
+        QList<qsizetype> rest;
+        const int widest = std::max(width(from, end), evenSplit(metrics, words, end, lines - 1, rest));
+        if (widest < best) {
+            best = widest;
+            breaks = QList<qsizetype>{from} + rest;
+        }
+    }
+    return best;
+}
+
+} // namespace
+
 void setWrappedCaption(QPushButton* button, const QString& caption)
 {
     const QFontMetrics metrics(button->font());
     const int room = button->width() - 8;
-    QStringList lines;
-    for (const QString& word : caption.split(u' ')) {
-        if (!lines.isEmpty() && metrics.horizontalAdvance(lines.last() + u' ' + word) <= room)
-            lines.last() += u' ' + word;
-        else
-            lines.append(word);
+    const QStringList words = unbreakableWords(caption);
+    // As few lines as the words need, then as even as they go: no line is left with a lone word.
+    int lines = 1;
+    for (qsizetype i = 0, lineStart = 0; i < words.size(); ++i) {
+        if (i > lineStart &&
+            metrics.horizontalAdvance(words.mid(lineStart, i - lineStart + 1).join(u' ')) > room) {
+            ++lines;
+            lineStart = i;
+        }
     }
-    button->setText(lines.join(u'\n'));
+    QList<qsizetype> breaks;
+    evenSplit(metrics, words, 0, lines, breaks);
+    QStringList shown;
+    for (qsizetype i = 0; i < breaks.size(); ++i)
+        shown.append(words.mid(breaks[i], (i + 1 < breaks.size() ? breaks[i + 1] : words.size()) - breaks[i])
+                         .join(u' '));
+    button->setText(shown.join(u'\n'));
     button->setAccessibleName(caption);
 }
 

@@ -38,10 +38,17 @@ void useLayoutFont(QWidget* window);
 void shrinkToWidth(QLabel* label, int width);
 void shrinkToWidth(QLabel* label, const QString& text, int width);
 
+// Fits a label into the width from where it stands, shrinking its font by at most half a point (the
+// layout's font was narrower than the desktops'); a longer text takes two lines instead, reaching left
+// as far as leftmost, right-aligned and centred on the row it stands beside. Only a word too long even
+// for that shrinks further.
+void wrapBesideRow(QLabel* label, int width, int leftmost);
+
 // Shrinks a word-wrapped label's font, starting from its window's, until its text fits its height.
 void shrinkToHeight(QLabel* label);
 
-// Breaks a button's caption at spaces so that each line fits the button, as the layout expects.
+// Breaks a button's caption at spaces so that each line fits the button, as the layout expects, in as few
+// and as even lines as it can; never at a no-break space, nor before a number ("Quake 3").
 void setWrappedCaption(QPushButton* button, const QString& caption);
 
 // The contrast ratio of two colours by the WCAG formula, from 1 (same) to 21 (black on white).

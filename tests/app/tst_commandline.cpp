@@ -9,11 +9,10 @@
 namespace
 {
 
-const ProgramIdentity Program{"glintwork", "1.01.0019",
-                              "An easy to use program for making coloured names in Quake 3 Arena"};
+const ProgramIdentity Program{"glintwork", "1.01.0019"};
 
 const QString Help = "Usage: glintwork [OPTION]\n"
-                     "An easy to use program for making coloured names in Quake 3 Arena.\n"
+                     "An easy to use program for making coloured names in Quake 3 Arena and OpenArena.\n"
                      "Without an option it opens the Quake 3 Glintwork window.\n"
                      "\n"
                      "  -h, --help     display this help and exit\n"

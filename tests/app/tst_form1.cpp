@@ -4,9 +4,11 @@
 #include "name/composer.h"
 #include "output/configwriter.h"
 #include "platform/layout.h"
+#include "settings/gamecharset.h"
 #include "settings/gameroot.h"
 #include "settings/settingsstore.h"
 #include "support/fakes.h"
+#include "support/gamefiles.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -31,6 +33,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QtMath>
 
 #include "app/gameview.h"
 #include "app/namewidgets.h"
@@ -133,6 +136,7 @@ private Q_SLOTS:
     void gameViewShowsEveryReason();
     void gameViewReadsAsOneStaticText();
     void gameViewFollowsTheGameOfTheRootFolder();
+    void gameViewDrawsTheNameInTheGameCharset();
     void codeAndApplyUseTheShortestCodeOnlyWhenTheNameIsTooLong();
     void favouritesMenuShowsStoredCaptionsLiterally();
     void settingsThatCouldNotBeSavedAreReportedAndNotShown();
@@ -793,23 +797,23 @@ void TestForm1::gameViewFollowsEveryEdit()
     auto* view = window_->findChild<GameView*>("GameView");
     QVERIFY(view);
     QCOMPARE(view->width(), 485);
-    QCOMPARE(view->statusText(), QStringLiteral("0/35"));
+    QCOMPARE(view->statusLine(), QStringLiteral("On a server: 0/35"));
     type("Ab");
     QCOMPARE(view->shownText(), QStringLiteral("Ab"));
-    QCOMPARE(view->statusText(), QStringLiteral("2/35"));
+    QCOMPARE(view->statusLine(), QStringLiteral("On a server: 2/35"));
     dropSwatch(cell(1), 8); // black: a server removes its code
-    QCOMPARE(view->statusText(), QStringLiteral("4/35: black shows as the colour before it"));
+    QCOMPARE(view->statusLine(), QStringLiteral("On a server: 4/35: black shows as the colour before it"));
     // A coloured empty cell shows as the space it will get, and the cells are not edited for the view.
     dropSwatch(cell(5), 1);
     QCOMPARE(view->shownText(), QStringLiteral("Ab "));
     QCOMPARE(cell(5)->text(), QString());
     button("Btn_clear")->click();
-    QCOMPARE(view->statusText(), QStringLiteral("0/35"));
+    QCOMPARE(view->statusLine(), QStringLiteral("On a server: 0/35"));
     // Sixteen colours cycling: no code repeats its neighbour, so a server cuts the name.
     type("ABCDEFGHIJKLMNOP");
     for (int i = 0; i < 16; ++i)
         dropSwatch(cell(i + 1), i % 7 + 1);
-    QCOMPARE(view->statusText(), QStringLiteral("48/35: cut after 11 characters"));
+    QCOMPARE(view->statusLine(), QStringLiteral("On a server: 48/35: cut after 11 characters"));
     QCOMPARE(view->shownText(), QStringLiteral("ABCDEFGHIJK"));
     QVERIFY(QAccessible::queryAccessibleInterface(view)->text(QAccessible::Name).contains("ABCDEFGHIJK"));
 }
@@ -878,6 +882,51 @@ void TestForm1::gameViewReadsAsOneStaticText()
              QStringLiteral("red Gl, yellow intwork. On a server: 27/35"));
 }
 
+void TestForm1::gameViewDrawsTheNameInTheGameCharset()
+{
+    // A charset whose "A" fills its cell and whose other glyphs are empty, in the player's own archive,
+    // which comes after any the system has.
+    QImage charset(256, 256, QImage::Format_ARGB32);
+    charset.fill(Qt::transparent);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            charset.setPixel('A' % 16 * 16 + x, 'A' / 16 * 16 + y, qRgba(255, 255, 255, 255));
+    const QString root = dir_->path() + "/.openarena/";
+    QVERIFY(writeArchive(root + "baseoa/zzz-mine.pk3", QString::fromLatin1(CharsetMember),
+                         tgaFile(charset, true)));
+    store_->WriteSetting(AppName, "Locations", "Q3Root", root);
+    auto* view = window_->findChild<GameView*>("GameView");
+    window_->showCentred();
+    QVERIFY(!view->drawsInGameCharset());
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QTRY_VERIFY(view->drawsInGameCharset());
+
+    type("A");
+    dropSwatch(cell(1), 1);
+    // The glyph of "A" in the game's red: a solid square, its shadow black on black.
+    const QImage shot = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QRect red;
+    int count = 0;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            if (shot.pixel(x, y) == qRgb(255, 0, 0)) {
+                red |= QRect(x, y, 1, 1);
+                ++count;
+            }
+        }
+    }
+    QVERIFY2(
+        red.width() >= 8 && red.width() == red.height() && count == red.width() * red.height(),
+        qPrintable(QStringLiteral("%1 red pixels in %2x%3").arg(count).arg(red.width()).arg(red.height())));
+    // In device pixels: on a screen scaled by a whole factor the glyph is a whole multiple of its cell.
+    const qreal ratio = shot.devicePixelRatio();
+    QVERIFY(red.bottom() < view->statusRect().top() * ratio);
+    if (ratio == qFloor(ratio))
+        QCOMPARE(red.width() % 16, 0);
+    // What the view says stays as it was.
+    QCOMPARE(view->accessibleName(), QStringLiteral("A. On an OpenArena server: 3/35"));
+}
+
 void TestForm1::gameViewFollowsTheGameOfTheRootFolder()
 {
     const QString root = dir_->path() + "/.openarena/";
@@ -887,12 +936,12 @@ void TestForm1::gameViewFollowsTheGameOfTheRootFolder()
     auto* view = window_->findChild<GameView*>("GameView");
     type("Ab");
     dropSwatch(cell(1), 8); // black: OpenArena's server keeps it
-    QCOMPARE(view->statusText(), QStringLiteral("4/35"));
+    QCOMPARE(view->statusLine(), QStringLiteral("On an OpenArena server: 4/35"));
     QCOMPARE(view->accessibleName(), QStringLiteral("Ab"));
     QCOMPARE(view->accessibleDescription(), QStringLiteral("black Ab. On an OpenArena server: 4/35"));
     // Letters in ^8 count as coloured to it: the codes stay.
     dropSwatch(cell(2), 8);
-    QCOMPARE(view->statusText(), QStringLiteral("6/35"));
+    QCOMPARE(view->statusLine(), QStringLiteral("On an OpenArena server: 6/35"));
 }
 
 void TestForm1::codeAndApplyUseTheShortestCodeOnlyWhenTheNameIsTooLong()
@@ -1388,11 +1437,11 @@ void TestForm1::accessibleNames_data()
             << names[i] + ", ^" + n + ". Ctrl+" + n + " colours the character being edited, Ctrl+Shift+" + n +
                    " every typed character; or drag it onto a character.";
     }
-    QTest::newRow("logo")
-        << "picture_vantrilogo"
-        << "Colour all characters"
-        << "Drop a swatch here, or press Ctrl+Shift and a digit from 1 to 8, to colour every "
-           "typed character. Click for About.";
+    QTest::newRow("logo") << "picture_vantrilogo"
+                          << "Colour all characters"
+                          << "Drop a swatch here, or press Ctrl+Shift+1 to Ctrl+Shift+8, to colour every "
+                             "typed character. Click "
+                             "for About.";
 }
 
 void TestForm1::accessibleNames()

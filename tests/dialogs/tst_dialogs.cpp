@@ -125,7 +125,7 @@ void TestDialogs::helpOpensWithTheInitialTextAndDoneFocused()
     QCOMPARE(help.windowTitle(), QStringLiteral("So, are you stupid or something?"));
     QCOMPARE(panelText(help), InitialText);
     QCOMPARE(help.findChild<QLabel*>("Label2")->text(),
-             QStringLiteral("Problems, Comments suggestions? Email:"));
+             QStringLiteral("Problems, Comments suggestions?\nEmail:"));
     help.show();
     QVERIFY(QTest::qWaitForWindowActive(&help));
     QCOMPARE(help.focusWidget(), help.findChild<QPushButton*>("Command1"));
@@ -195,7 +195,7 @@ void TestDialogs::aboutTexts()
     QCOMPARE(about.windowTitle(), QStringLiteral("About Quake 3 Glintwork Creator..."));
     QCOMPARE(about.findChild<QLabel*>("Label1")->text(), QStringLiteral("Quake 3 Glintwork Creator"));
     QCOMPARE(about.findChild<QLabel*>("Label6")->text(),
-             QStringLiteral("Problems, Comments suggestions? Email:"));
+             QStringLiteral("Problems, Comments suggestions?\nEmail:"));
     QCOMPARE(about.findChild<QPushButton*>("Command1")->text(), QStringLiteral("OK"));
     const auto* link = about.findChild<QLabel*>("Label2");
     QCOMPARE(link->palette().color(QPalette::WindowText), about.palette().color(QPalette::Link));

@@ -19,7 +19,7 @@ screenshot_window "$MAIN" "$SHOTS/main-window-de.png"
 xdotool key alt+o
 wait_window "Code des farbigen Namens"
 box_text "$WINDOW_ID"
-[ "$BOX_TEXT" = "Dein Name als Config-Code lautet ^1Q. Soll er in die Zwischenablage kopiert werden?" ] ||
+[ "$BOX_TEXT" = "Dein Namenscode lautet ^1Q. Soll er in die Zwischenablage kopiert werden?" ] ||
     fail "the question says \"$BOX_TEXT\""
 question=$WINDOW_ID
 screenshot_window "$question" "$SHOTS/code-question-de.png"

@@ -11,11 +11,13 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -33,7 +35,8 @@ struct Entry {
     bool finished = false;
 };
 
-// The current texts of a .ts file; vanished and obsolete ones are history, not catalogue.
+// The current texts of a .ts file, each plural form of a count an entry of its own; vanished and obsolete
+// ones are history, not catalogue.
 QList<Entry> readCatalogue(const QString& path)
 {
     QFile file(path);
@@ -43,6 +46,14 @@ QList<Entry> readCatalogue(const QString& path)
     QXmlStreamReader xml(&file);
     QString context;
     Entry entry;
+    bool numerus = false;
+    QString type;
+    const auto add = [&](const QString& translation) {
+        entry.translation = translation;
+        entry.finished = type.isEmpty() && !translation.isEmpty();
+        if (type != u"vanished" && type != u"obsolete")
+            entries.append(entry);
+    };
     while (!xml.atEnd()) {
         xml.readNext();
         if (!xml.isStartElement())
@@ -51,14 +62,15 @@ QList<Entry> readCatalogue(const QString& path)
             context = xml.readElementText();
         } else if (xml.name() == u"message") {
             entry = {context, {}, {}, false};
+            numerus = xml.attributes().value(QStringLiteral("numerus")) == u"yes";
         } else if (xml.name() == u"source") {
             entry.source = xml.readElementText();
         } else if (xml.name() == u"translation") {
-            const QString type = xml.attributes().value(QStringLiteral("type")).toString();
-            entry.translation = xml.readElementText();
-            entry.finished = type.isEmpty() && !entry.translation.isEmpty();
-            if (type != u"vanished" && type != u"obsolete")
-                entries.append(entry);
+            type = xml.attributes().value(QStringLiteral("type")).toString();
+            if (!numerus)
+                add(xml.readElementText());
+        } else if (xml.name() == u"numerusform") {
+            add(xml.readElementText());
         }
     }
     if (xml.hasError())
@@ -106,6 +118,53 @@ struct Fit {
     qreal points; // the font's size: a label that shrinks its text to fit must not shrink it further
 };
 
+// Where each line of a label's text is drawn, with a space after it, so that two texts that touch count as
+// overlapping; a picture's whole label.
+QList<QRect> drawnLines(const QLabel* label)
+{
+    if (label->text().isEmpty())
+        return {label->geometry()};
+    const QFontMetrics metrics = label->fontMetrics();
+    if (label->wordWrap())
+        return {metrics
+                    .boundingRect(QRect(label->pos(), QSize(label->width(), 10000)),
+                                  int(label->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop |
+                                      Qt::TextWordWrap,
+                                  shownText(label->text()))
+                    .adjusted(0, 0, metrics.horizontalAdvance(u' '), 0)};
+    const QStringList lines = shownText(label->text()).split(u'\n');
+    QList<QRect> drawn;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QSize size(metrics.horizontalAdvance(lines[i] + u' '), metrics.height());
+        QRect line = QStyle::alignedRect(
+            label->layoutDirection(), label->alignment() & Qt::AlignHorizontal_Mask, size, label->geometry());
+        line.moveTop(label->y() + int(i) * metrics.lineSpacing());
+        drawn.append(line);
+    }
+    return drawn;
+}
+
+// How far a label's text reaches into the text or picture of another label beside it, in pixels.
+int overlapWithNeighbours(const QLabel* label)
+{
+    int overlap = 0;
+    for (const QLabel* other : label->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (other == label)
+            continue;
+        for (const QRect& mine : drawnLines(label))
+            for (const QRect& theirs : drawnLines(other))
+                overlap = std::max(overlap, mine.intersected(theirs).width());
+    }
+    return overlap;
+}
+
+// A caption broken before a number ("Quake" / "3") or inside a hyphenated word ("E-" / "mail").
+bool splitsBadly(const QString& text)
+{
+    static const QRegularExpression badBreak(QStringLiteral(R"(-\n|\n\d+(\n|$))"));
+    return badBreak.match(text).hasMatch();
+}
+
 QList<Fit> fits(QWidget& window)
 {
     QList<Fit> result;
@@ -117,10 +176,16 @@ QList<Fit> fits(QWidget& window)
     };
     for (QWidget* widget : window.findChildren<QWidget*>()) {
         if (auto* button = qobject_cast<QPushButton*>(widget)) {
-            // Room as the button's caption wrapping reckons it.
+            // Room as the button's caption wrapping reckons it, across and down.
             add(button, button->text(),
                 widestLine(button->fontMetrics(), button->text()) - (button->width() - 8));
+            add(button, button->text() + QStringLiteral(" (lines)"),
+                int(button->text().count(u'\n') + 1) * button->fontMetrics().lineSpacing() -
+                    (button->height() - 4));
+            add(button, button->text() + QStringLiteral(" (split)"), splitsBadly(button->text()) ? 1 : 0);
         } else if (auto* label = qobject_cast<QLabel*>(widget); label && !label->text().isEmpty()) {
+            add(label, label->text() + QStringLiteral(" (split)"), splitsBadly(label->text()) ? 1 : 0);
+            add(label, label->text() + QStringLiteral(" (neighbours)"), overlapWithNeighbours(label));
             if (label->wordWrap())
                 add(label, label->text(), label->heightForWidth(label->width()) - label->height());
             else
@@ -163,6 +228,13 @@ private Q_SLOTS:
     void windowsFitWhereEnglishFits();
     void desktopLanguagePicksTheCatalogues_data();
     void desktopLanguagePicksTheCatalogues();
+    void frenchSpacesDoNotBreak();
+    void keysAreNamedAsQtNamesThem_data();
+    void keysAreNamedAsQtNamesThem();
+    void englishCountsHaveTheirOwnForms_data();
+    void englishCountsHaveTheirOwnForms();
+    void countsTakeTheLanguagesForms_data();
+    void countsTakeTheLanguagesForms();
 
 private:
     [[nodiscard]] QList<QList<Fit>> measureWindows();
@@ -356,6 +428,124 @@ void TestCatalogues::desktopLanguagePicksTheCatalogues()
     qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator*>());
     QCOMPARE(shownFile, file);
     QCOMPARE(shownYes, yes);
+}
+
+// A line may break at a space but not at a no-break space: French typography keeps ":", ";", "?", "!" and
+// the inside of « » with the word they belong to.
+void TestCatalogues::frenchSpacesDoNotBreak()
+{
+    static const QRegularExpression breakable(
+        QStringLiteral(R"([^\x{00a0}\x{202f}][;?!]|[^\x{00a0}\x{202f}]:(?!//)|«[^\x{00a0}]|[^\x{00a0}]»)"));
+    QStringList faults;
+    for (const Entry& entry : readCatalogue(QStringLiteral(CATALOGUE_SOURCES "/glintwork_fr.ts"))) {
+        for (auto match = breakable.globalMatch(entry.translation); match.hasNext();)
+            faults.append(QStringLiteral("\"%1\" in \"%2\"").arg(match.next().captured(), entry.translation));
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+void TestCatalogues::keysAreNamedAsQtNamesThem_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("one");       // Ctrl+1, as Qt's menus name it in that language
+    QTest::addColumn<QString>("wholeName"); // Ctrl+Shift+1
+    QTest::newRow("English") << "en_GB"
+                             << "Ctrl+1"
+                             << "Ctrl+Shift+1";
+    QTest::newRow("German") << "de_DE"
+                            << "Strg+1"
+                            << "Strg+Umschalt+1";
+    QTest::newRow("Spanish") << "es_ES"
+                             << "Control+1"
+                             << "Control+Mayúsculas+1";
+    QTest::newRow("French") << "fr_FR"
+                            << "Ctrl+1"
+                            << "Ctrl+Maj+1";
+}
+
+// The swatches' and the logo's hints name the keys as the menus beside them do.
+void TestCatalogues::keysAreNamedAsQtNamesThem()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, one);
+    QFETCH(QString, wholeName);
+    installTranslations(*QCoreApplication::instance(), QLocale(language), QStringLiteral(CATALOGUES));
+    QString swatchHint;
+    QString logoHint;
+    {
+        Form1 window({*store_, messages_, clipboard_, processes_, scriptedPickerFactory(nullptr), running_});
+        swatchHint = window.findChild<QWidget*>("Char1red")->toolTip();
+        logoHint = window.findChild<QWidget*>("picture_vantrilogo")->toolTip();
+    }
+    const QString undo = QKeySequence(QKeySequence::Undo).toString(QKeySequence::NativeText);
+    qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator*>());
+    QVERIFY2(swatchHint.contains(one + u' ') && swatchHint.contains(wholeName + u' '),
+             qPrintable(swatchHint));
+    QVERIFY2(logoHint.contains(wholeName) && logoHint.contains(wholeName.chopped(1) + u'8'),
+             qPrintable(logoHint));
+    QCOMPARE(undo.section(u'+', 0, 0), one.section(u'+', 0, 0));
+}
+
+void TestCatalogues::englishCountsHaveTheirOwnForms_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("one") << 1 << "1 more was left out.";
+    QTest::newRow("two") << 2 << "2 more were left out.";
+    QTest::newRow("twenty-one") << 21 << "21 more were left out.";
+}
+
+// Also on a desktop whose language has no catalogue, and in the C locale.
+void TestCatalogues::englishCountsHaveTheirOwnForms()
+{
+    QFETCH(int, count);
+    QFETCH(QString, text);
+    for (const char* locale : {"C", "it_IT"}) {
+        qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator*>());
+        QVERIFY(
+            !installTranslations(*QCoreApplication::instance(), QLocale(locale), QStringLiteral(CATALOGUES)));
+        QCOMPARE(QCoreApplication::translate("ConfigReader", "%n more were left out.", nullptr, count), text);
+    }
+}
+
+void TestCatalogues::countsTakeTheLanguagesForms_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("text");
+    const QString left = QStringLiteral("%n more were left out.");
+    const QString cut = QStringLiteral("cut after %n character(s)");
+    QTest::newRow("ru 1") << "ru" << left << 1 << "ещё 1 символ пропущен.";
+    QTest::newRow("ru 3") << "ru" << left << 3 << "ещё 3 символа пропущены.";
+    QTest::newRow("ru 5") << "ru" << left << 5 << "ещё 5 символов пропущено.";
+    QTest::newRow("ru 11") << "ru" << left << 11 << "ещё 11 символов пропущено.";
+    QTest::newRow("ru 21") << "ru" << left << 21 << "ещё 21 символ пропущен.";
+    QTest::newRow("ru cut 11") << "ru" << cut << 11 << "обрезан после 11 символов";
+    QTest::newRow("ru cut 1") << "ru" << cut << 1 << "обрезан после 1 символа";
+    QTest::newRow("pl 1") << "pl" << left << 1 << "pominięto jeszcze 1 znak.";
+    QTest::newRow("pl 3") << "pl" << left << 3 << "pominięto jeszcze 3 znaki.";
+    QTest::newRow("pl 12") << "pl" << left << 12 << "pominięto jeszcze 12 znaków.";
+    QTest::newRow("pl 22") << "pl" << left << 22 << "pominięto jeszcze 22 znaki.";
+    QTest::newRow("pl cut 11") << "pl" << cut << 11 << "ucięty po 11 znakach";
+    QTest::newRow("fr 1") << "fr" << left << 1 << "1 autre a été laissé de côté.";
+    QTest::newRow("de 4") << "de" << left << 4 << "4 weitere wurden weggelassen.";
+}
+
+// Polish and Russian have three forms for a count, and none of them is abbreviated.
+void TestCatalogues::countsTakeTheLanguagesForms()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, source);
+    QFETCH(int, count);
+    QFETCH(QString, text);
+    const char* context = source.startsWith(u'%') ? "ConfigReader" : "GameRules";
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral("glintwork_") + language, QStringLiteral(CATALOGUES)));
+    QCoreApplication::installTranslator(&translator);
+    const QString shown = QCoreApplication::translate(context, source.toUtf8().constData(), nullptr, count);
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(shown, text);
 }
 
 QTEST_MAIN(TestCatalogues)
