@@ -924,7 +924,8 @@ void TestForm1::gameViewDrawsTheNameInTheGameCharset()
     if (ratio == qFloor(ratio))
         QCOMPARE(red.width() % 16, 0);
     // What the view says stays as it was.
-    QCOMPARE(view->accessibleName(), QStringLiteral("A. On an OpenArena server: 3/35"));
+    QCOMPARE(view->accessibleName(), QStringLiteral("A"));
+    QCOMPARE(view->accessibleDescription(), QStringLiteral("red A. On an OpenArena server: 3/35"));
 }
 
 void TestForm1::gameViewFollowsTheGameOfTheRootFolder()
