@@ -3,6 +3,7 @@
 #include "dialogs/artwork.h"
 #include "picker/CBrowseDlg.h"
 #include "platform/clipboard.h"
+#include "platform/display.h"
 #include "platform/messages.h"
 #include "platform/processes.h"
 #include "platform/translations.h"
@@ -51,12 +52,12 @@ int main(int argc, char* argv[])
         QCoreApplication app(argc, argv);
         if (installTranslations(app, QLocale::system(), programCatalogueFolders()))
             outcome = parseCommandLine(arguments, identity);
-        std::fputs(outcome.standardOutput.toLocal8Bit().constData(), stdout);
-        std::fputs(outcome.standardError.toLocal8Bit().constData(), stderr);
-        return outcome.exitCode;
+        return writeOutcome(outcome, identity.name, stdout, stderr);
     }
 
+    auto noDisplay = std::make_unique<NoDisplayReport>(identity.name);
     QApplication app(argc, argv);
+    noDisplay.reset();
     installTranslations(app, QLocale::system(), programCatalogueFolders());
     QApplication::setApplicationName(QStringLiteral("glintwork"));
     QApplication::setApplicationVersion(QStringLiteral(GLINTWORK_VERSION));

@@ -62,7 +62,7 @@ export HOME="$scratch" XDG_CONFIG_HOME="$scratch/.config" XDG_RUNTIME_DIR="$scra
 mkfifo "$scratch/display"
 display=""
 for attempt in 1 2 3 4 5; do
-    Xvfb ":$((1000 + RANDOM % 9000))" -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
+    Xvfb ":$((1000 + RANDOM % 9000))" -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
         3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
     xvfb=$!
     # The server writes its number once it accepts clients; it writes nothing if the number is taken.

@@ -5,6 +5,9 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include <cerrno>
+#include <cstring>
+
 namespace
 {
 
@@ -50,6 +53,23 @@ QString versionText(const ProgramIdentity& program)
                                        "There is NO WARRANTY, to the extent permitted by law.\n");
 }
 
+// The argument as the player typed it that the parser knows by this name: "-hv" is read as the long
+// option "hv", and GNU tools quote an unknown option whole, with its value.
+QString typedOption(const QStringList& arguments, const QString& name)
+{
+    for (const QString& argument : arguments.mid(1)) {
+        if (argument == QLatin1String("--"))
+            break;
+        QStringView option(argument);
+        if (!option.startsWith(u'-'))
+            continue;
+        option = option.mid(option.startsWith(QLatin1String("--")) ? 2 : 1);
+        if (option.left(option.indexOf(u'=')) == name)
+            return argument;
+    }
+    return QStringLiteral("--") + name;
+}
+
 CommandLineOutcome usageError(const ProgramIdentity& program, const QString& problem)
 {
     return {false, 2, QString(),
@@ -78,10 +98,8 @@ CommandLineOutcome parseCommandLine(const QStringList& arguments, const ProgramI
         const QStringList unknown = parser.unknownOptionNames();
         if (unknown.isEmpty())
             return usageError(program, parser.errorText());
-        const QString& name = unknown.first();
-        return usageError(program,
-                          QCoreApplication::translate("CommandLine", "unrecognized option '%1%2'")
-                              .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name));
+        return usageError(program, QCoreApplication::translate("CommandLine", "unrecognized option '%1'")
+                                       .arg(typedOption(arguments, unknown.first())));
     }
     if (!parser.positionalArguments().isEmpty())
         return usageError(program, QCoreApplication::translate("CommandLine", "extra operand '%1'")
@@ -91,4 +109,23 @@ CommandLineOutcome parseCommandLine(const QStringList& arguments, const ProgramI
     if (parser.isSet(version))
         return {false, 0, versionText(program), QString()};
     return {};
+}
+
+int writeOutcome(const CommandLineOutcome& outcome, const QString& programName, std::FILE* out,
+                 std::FILE* err)
+{
+    const QByteArray text = outcome.standardOutput.toLocal8Bit();
+    // As GNU tools do: a full disk or a closed pipe is an error, not a silent success.
+    if (std::fwrite(text.constData(), 1, size_t(text.size()), out) != size_t(text.size()) ||
+        std::fflush(out) != 0) {
+        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+        std::fputs(QStringLiteral("%1: %2: %3\n")
+                       .arg(programName, QCoreApplication::translate("CommandLine", "write error"), reason)
+                       .toLocal8Bit()
+                       .constData(),
+                   err);
+        return 1;
+    }
+    std::fputs(outcome.standardError.toLocal8Bit().constData(), err);
+    return outcome.exitCode;
 }

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdio>
+
 // Who the program is, as --help and --version tell it.
 struct ProgramIdentity {
     QString name;
@@ -22,3 +24,8 @@ struct CommandLineOutcome {
 // pass, for QApplication reads them afterwards.
 [[nodiscard]] CommandLineOutcome parseCommandLine(const QStringList& arguments,
                                                   const ProgramIdentity& program);
+
+// Writes what the outcome says to standard output and error; the exit status, which is 1 when the output
+// could not all be written (a full disk, a closed pipe), said on standard error as GNU tools say it.
+[[nodiscard]] int writeOutcome(const CommandLineOutcome& outcome, const QString& programName, std::FILE* out,
+                               std::FILE* err);

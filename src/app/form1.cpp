@@ -187,6 +187,10 @@ void Form1::buildDirectoryFrame(QWidget* central)
 
     Btn_browse = addButton(frame, "Btn_browse", tr("Bro&wse..."), twipsRect(4380, 210, 975, 345));
     connect(Btn_browse, &QPushButton::clicked, this, &Form1::browseClicked);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now != Btn_browse)
+            focusLeftLastCell_ = false;
+    });
     fitFrameAroundControls(frame);
 }
 
@@ -410,11 +414,15 @@ void Form1::focusAfterCell(int index)
 {
     QWidget* next = index + 1 < NameCells::Count ? static_cast<QWidget*>(cells_[index + 1]) : Btn_browse;
     next->setFocus();
+    focusLeftLastCell_ = next == Btn_browse;
 }
 
 void Form1::pasteText(int index, const PastedText& text)
 {
     const DecodedCode pasted = decodeNameCode(text.text, NameCells::Count - index);
+    if (pasted.leftOut > 0 || text.cut || pasted.refused.count > 0)
+        showAfterPaste(
+            leftOutMessage(tr("Paste"), pasted.cells.size(), pasted.leftOut, pasted.refused, text.cut));
     if (pasted.cells.isEmpty())
         return;
     // As typed, from this cell on; a character that the text's codes colour takes their colour, one
@@ -431,8 +439,6 @@ void Form1::pasteText(int index, const PastedText& text)
         writeNameState(name, *this);
         focusAfterCell(index + int(pasted.cells.size()) - 1);
     });
-    if (pasted.leftOut > 0 || text.cut)
-        showAfterPaste(leftOutMessage(tr("Paste"), pasted.cells.size(), pasted.leftOut, text.cut));
 }
 
 void Form1::refuseTextDrop()
@@ -503,6 +509,9 @@ void Form1::colourFocusedCell(int paletteNumber)
     const auto focused = std::find(cells_.begin(), cells_.end(), QApplication::focusWidget());
     if (focused != cells_.end())
         colourCell(colourKeyTarget(*this, int(focused - cells_.begin())), paletteNumber);
+    // The sixteenth character sends the focus on to Browse, where the key still means that character.
+    else if (focusLeftLastCell_ && QApplication::focusWidget() == Btn_browse)
+        colourCell(NameCells::Count - 1, paletteNumber);
 }
 
 void Form1::colourCell(int index, int paletteNumber)

@@ -120,4 +120,5 @@ private:
     int changing_ = 0; // how deep inside changeName
     QString NameCode;
     bool shownBefore_ = false;
+    bool focusLeftLastCell_ = false; // typing the sixteenth character moved the focus on to Browse
 };

@@ -1,6 +1,7 @@
 #include "app/gameview.h"
 
 #include "app/namewidgets.h"
+#include "name/colournames.h"
 #include "platform/layout.h"
 
 #include <QAccessibleWidget>
@@ -50,9 +51,11 @@ void GameView::showName(const QString& plainCode)
     drawn_ = drawnCharacters(server_.code);
     charsetName_ = QImage();
     const QString shown = shownText();
-    const QString description = shown.isEmpty() ? statusLine() : shown + QStringLiteral(". ") + statusLine();
-    setAccessibleName(description);
-    setToolTip(description);
+    // Read once as the name, then its colours in words and what a server makes of it.
+    setAccessibleName(shown);
+    setAccessibleDescription(
+        shown.isEmpty() ? statusLine() : drawnColoursInWords(drawn_) + QStringLiteral(". ") + statusLine());
+    setToolTip(shown.isEmpty() ? statusLine() : shown + QStringLiteral(". ") + statusLine());
     update();
 }
 

@@ -13,6 +13,7 @@
 #include <QDragEnterEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
@@ -122,6 +123,62 @@ QAccessibleInterface* accessibleWithoutMarkers(const QString& className, QObject
         return new FrameWithoutMarkers(frame);
     return nullptr;
 }
+
+// The logo to assistive technology: a picture whose press action opens the about window, as a click does.
+class AccessibleLogo final : public QAccessibleWidget
+{
+public:
+    explicit AccessibleLogo(DropLogo* logo) : QAccessibleWidget(logo, QAccessible::Graphic) {}
+
+    [[nodiscard]] QStringList actionNames() const override
+    {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& name) override
+    {
+        if (name == pressAction())
+            Q_EMIT static_cast<DropLogo*>(widget())->clicked();
+        else
+            QAccessibleWidget::doAction(name);
+    }
+};
+
+QAccessibleInterface* accessibleLogo(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("DropLogo") && object && object->isWidgetType())
+        return new AccessibleLogo(static_cast<DropLogo*>(object));
+    return nullptr;
+}
+
+// A menu's colour entries answer the digit row's own keys, as Ctrl+digit does: a French layout types "&"
+// on the key that carries "1", so the entry's access key "1" alone would need Shift there.
+class DigitRowEntries final : public QObject
+{
+public:
+    DigitRowEntries(QMenu* menu, QList<QAction*> entries) : QObject(menu), entries_(std::move(entries))
+    {
+        menu->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        const int digit = digitRowKey(*key);
+        if (digit < 1 || digit > entries_.size() ||
+            (modifiers != Qt::NoModifier && modifiers != Qt::ShiftModifier))
+            return false;
+        entries_[digit - 1]->trigger();
+        static_cast<QMenu*>(watched)->close();
+        return true;
+    }
+
+private:
+    QList<QAction*> entries_;
+};
 
 } // namespace
 
@@ -353,11 +410,14 @@ void NameCell::contextMenuEvent(QContextMenuEvent* event)
         }
     }
     QAction* firstEditAction = menu->actions().value(0);
+    QList<QAction*> colours;
     for (int number = 1; number <= PaletteSize; ++number) {
         auto* colour = new QAction(colourMenuText(number, shownKeys(colourKeys(number, false))), menu);
         connect(colour, &QAction::triggered, this, [this, number] { Q_EMIT colourChosen(number); });
         menu->insertAction(firstEditAction, colour);
+        colours.append(colour);
     }
+    new DigitRowEntries(menu, colours);
     menu->insertSeparator(firstEditAction);
     menu->popup(event->globalPos());
 }
@@ -387,6 +447,11 @@ CellMarker::CellMarker(QWidget* parent) : QLabel(parent)
 
 DropLogo::DropLogo(QWidget* parent) : LogoPicture(parent)
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(accessibleLogo);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     setAcceptDrops(true);
 }
 

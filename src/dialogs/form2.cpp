@@ -8,9 +8,8 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
-#include <QStyleOptionFocusRect>
-#include <QStylePainter>
 #include <QUrl>
 
 #include <algorithm>
@@ -64,10 +63,11 @@ protected:
         QLabel::paintEvent(event);
         if (!hasFocus())
             return;
-        QStylePainter painter(this);
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
+        // The style's own focus frame can all but vanish in a dark palette.
+        QPainter painter(this);
+        const QColor window = palette().color(QPalette::Window);
+        painter.setPen(focusColour(palette(), window));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
 
 private:
@@ -150,9 +150,9 @@ Form2::Form2(ProcessStarter& starter, QWidget* parent)
     QFont underlined = boldFont(font());
     underlined.setUnderline(true);
     Label2->setFont(underlined);
-    QPalette blue = Label2->palette();
-    blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    Label2->setPalette(blue);
+    QPalette linked = Label2->palette();
+    linked.setColor(QPalette::WindowText, linkColour(linked));
+    Label2->setPalette(linked);
     Label2->move(twips(255), twips(1410));
     Label2->adjustSize();
 

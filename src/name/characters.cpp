@@ -1,5 +1,7 @@
 #include "name/characters.h"
 
+#include "name/gamerules.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -149,37 +151,93 @@ QStringList splitCharacters(QStringView text, qsizetype limit)
     return characters;
 }
 
-QString describeCharacter(QStringView character)
+namespace
 {
-    const char32_t c = codePoint(character);
-    const QString code = QStringLiteral(" (") + hexCode(c) + u')';
+
+// The few invisible characters that have a name of their own.
+const char* ownName(char32_t c)
+{
     switch (c) {
     case 0x0A:
-        return QCoreApplication::translate("Characters", "a line break") + code;
+        return QT_TRANSLATE_NOOP("Characters", "a line break");
     case 0x0D:
-        return QCoreApplication::translate("Characters", "a carriage return") + code;
+        return QT_TRANSLATE_NOOP("Characters", "a carriage return");
     case 0x09:
-        return QCoreApplication::translate("Characters", "a tab") + code;
+        return QT_TRANSLATE_NOOP("Characters", "a tab");
     case 0x00:
-        return QCoreApplication::translate("Characters", "a null character") + code;
+        return QT_TRANSLATE_NOOP("Characters", "a null character");
     case 0x2028:
-        return QCoreApplication::translate("Characters", "a line separator") + code;
+        return QT_TRANSLATE_NOOP("Characters", "a line separator");
     case 0x2029:
-        return QCoreApplication::translate("Characters", "a paragraph separator") + code;
+        return QT_TRANSLATE_NOOP("Characters", "a paragraph separator");
     default:
         break;
     }
+    const auto named = std::find_if(FormatCharacterNames.begin(), FormatCharacterNames.end(),
+                                    [c](const auto& entry) { return entry.first == c; });
+    return named != FormatCharacterNames.end() ? named->second : nullptr;
+}
+
+// One code point for all the characters that share a name, so that the kinds a text holds stay few
+// however many different characters it holds.
+char32_t kindOf(char32_t c)
+{
+    if (ownName(c))
+        return c;
     if (isControlCharacter(c))
-        return QCoreApplication::translate("Characters", "an invisible control character") + code;
-    if (isFormatCharacter(c)) {
-        const auto named = std::find_if(FormatCharacterNames.begin(), FormatCharacterNames.end(),
-                                        [c](const auto& entry) { return entry.first == c; });
-        return (named != FormatCharacterNames.end()
-                    ? QCoreApplication::translate("Characters", named->second)
-                    : QCoreApplication::translate("Characters", "an invisible format character")) +
-               code;
-    }
+        return 0x01;
+    if (isFormatCharacter(c))
+        return 0xE0001;
+    return QChar::isSurrogate(c) ? 0xD800 : c;
+}
+
+// The name of a character that the player cannot see, without its number; "" for one they can.
+QString invisibleCharacterName(char32_t c)
+{
+    if (const char* name = ownName(c))
+        return QCoreApplication::translate("Characters", name);
+    if (isControlCharacter(c))
+        return QCoreApplication::translate("Characters", "an invisible control character");
+    if (isFormatCharacter(c))
+        return QCoreApplication::translate("Characters", "an invisible format character");
     if (QChar::isSurrogate(c))
-        return QCoreApplication::translate("Characters", "half of a character") + code;
+        return QCoreApplication::translate("Characters", "half of a character");
+    return {};
+}
+
+} // namespace
+
+QString describeCharacter(QStringView character)
+{
+    const char32_t c = codePoint(character);
+    const QString name = invisibleCharacterName(c);
+    if (!name.isEmpty())
+        return name + QStringLiteral(" (") + hexCode(c) + u')';
     return QCoreApplication::translate("Characters", "the character %1").arg(character.toString());
+}
+
+QString composedForCells(const QString& text)
+{
+    return text.normalized(QString::NormalizationForm_C);
+}
+
+void LeftOutCharacters::add(char32_t c)
+{
+    ++count;
+    if (const char32_t kind = kindOf(c); !kinds.contains(kind))
+        kinds.append(kind);
+}
+
+QString leftOutSentence(const LeftOutCharacters& leftOut)
+{
+    if (leftOut.count == 0)
+        return {};
+    QStringList names;
+    for (const char32_t kind : leftOut.kinds)
+        names.append(invisibleCharacterName(kind));
+    if (leftOut.count == 1)
+        return QCoreApplication::translate("Characters", "1 character the game cannot show was left out: %1.")
+            .arg(listed(names));
+    return QCoreApplication::translate("Characters", "%1 characters the game cannot show were left out: %2.")
+        .arg(QString::number(leftOut.count), listed(names));
 }

@@ -41,3 +41,21 @@
 // "a right-to-left override (U+202E)";
 // "the character X" for one they can.
 [[nodiscard]] QString describeCharacter(QStringView character);
+
+// Text from outside (a paste, a drop, the game's config) in Unicode's composed form (NFC): a letter and
+// its accent that have one code point together fill one cell, as macOS and many web pages hand them over
+// decomposed.
+[[nodiscard]] QString composedForCells(const QString& text);
+
+// The characters of such a text that no cell may hold, which are left out: how many, and each kind once
+// in the order met.
+struct LeftOutCharacters {
+    qsizetype count = 0;
+    QList<char32_t> kinds;
+
+    void add(char32_t c);
+    friend bool operator==(const LeftOutCharacters&, const LeftOutCharacters&) = default;
+};
+
+// "2 characters the game cannot show were left out: a tab and a line break."; "" when none were.
+[[nodiscard]] QString leftOutSentence(const LeftOutCharacters& leftOut);

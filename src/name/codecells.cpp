@@ -5,7 +5,7 @@
 
 DecodedCode decodeNameCode(const QString& code, qsizetype limit)
 {
-    const QList<char32_t> points = toCodePoints(code);
+    const QList<char32_t> points = toCodePoints(composedForCells(code));
     DecodedCode decoded;
     int colour = WhiteIndex;
     int ownCode = 0;
@@ -19,8 +19,10 @@ DecodedCode decodeNameCode(const QString& code, qsizetype limit)
             continue;
         }
         const QString character = fromCodePoints({c});
-        if (firstCellCharacter(character) != character)
+        if (firstCellCharacter(character) != character) {
+            decoded.refused.add(c);
             continue;
+        }
         // With a refused character left out, a drawn caret could meet a letter or digit and become a
         // code; a code of the character's own keeps them apart.
         const bool joinsCaret = !decoded.cells.isEmpty() && decoded.cells.last().character == u'^';

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "name/characters.h"
+
 #include <QList>
 #include <QString>
 
@@ -16,8 +18,9 @@ struct CodeCell {
 };
 
 struct DecodedCode {
-    QList<CodeCell> cells; // at most the limit asked for
-    qsizetype leftOut = 0; // the characters past the limit
+    QList<CodeCell> cells;     // at most the limit asked for
+    qsizetype leftOut = 0;     // the characters past the limit
+    LeftOutCharacters refused; // the characters no cell may hold, wherever they stood
 
     friend bool operator==(const DecodedCode&, const DecodedCode&) = default;
 };
@@ -29,6 +32,6 @@ struct DecodedCode {
 }
 
 // Cuts a name code into the characters the game draws, one a cell, each with the code it has of its own,
-// so that composing the cells again gives a code the game draws the same way. Characters a cell refuses
-// are left out.
+// so that composing the cells again gives a code the game draws the same way. The code is taken in its
+// composed form; characters a cell refuses are left out and counted.
 [[nodiscard]] DecodedCode decodeNameCode(const QString& code, qsizetype limit);

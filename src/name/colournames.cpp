@@ -1,5 +1,7 @@
 #include "name/colournames.h"
 
+#include "name/codecells.h"
+
 #include <QCoreApplication>
 
 #include <array>
@@ -67,4 +69,27 @@ QString cellDescription(const QString& text, Colour colour, const SwatchColours&
         return description + QStringLiteral(", ") + colourName(*number) + QStringLiteral(", ") +
                caretCode(*number);
     return description + QStringLiteral(", ") + QCoreApplication::translate("ColourNames", "uncoloured");
+}
+
+QString drawnColoursInWords(const QList<DrawnCharacter>& drawn)
+{
+    QStringList runs;
+    QString run;
+    int colourIndex = -1;
+    const auto endRun = [&] {
+        if (colourIndex >= 0)
+            runs.append(QCoreApplication::translate("ColourNames", "%1 %2",
+                                                    "a colour, then the characters drawn in it")
+                            .arg(colourName(paletteNumberForColourIndex(colourIndex)), run));
+    };
+    for (const DrawnCharacter& c : drawn) {
+        if (c.colourIndex != colourIndex) {
+            endRun();
+            colourIndex = c.colourIndex;
+            run.clear();
+        }
+        run += c.character;
+    }
+    endRun();
+    return runs.join(QStringLiteral(", "));
 }

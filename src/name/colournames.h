@@ -1,5 +1,6 @@
 #pragma once
 
+#include "name/gamerules.h"
 #include "name/palette.h"
 
 #include <QString>
@@ -17,6 +18,9 @@
 // The cell's character ("space" for a space, "empty") and its colour by swatch name and code, or
 // "uncoloured" when no swatch has it.
 [[nodiscard]] QString cellDescription(const QString& text, Colour colour, const SwatchColours& swatches);
+
+// The colours a name is drawn in, in words, run by run: "red Gl, yellow intwork".
+[[nodiscard]] QString drawnColoursInWords(const QList<DrawnCharacter>& drawn);
 
 // Translated where they are shown (context Form1), once the desktop's language is loaded. The hint's %1
 // and %2 are the keys of the first and the last swatch for the whole name.

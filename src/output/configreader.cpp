@@ -27,16 +27,23 @@ QString manyLeftOutText()
     return QCoreApplication::translate("ConfigReader", "more than 10,000 characters were left out.");
 }
 
-Message leftOutMessage(const QString& title, qsizetype kept, qsizetype leftOut, bool cut)
+Message leftOutMessage(const QString& title, qsizetype kept, qsizetype leftOut,
+                       const LeftOutCharacters& refused, bool cut)
 {
-    //: The end of "Only the first 16 characters fit in the name; …", with a count of its own.
-    const QString left =
-        cut ? manyLeftOutText()
-            : QCoreApplication::translate("ConfigReader", "%n more were left out.", nullptr, int(leftOut));
-    //: %1 is the sentence's second half, which says how many more characters were left out.
-    const QString text = QCoreApplication::translate(
-        "ConfigReader", "Only the first %n character(s) fit in the name; %1", nullptr, int(kept));
-    return {text.arg(left), title, MessageIcon::Information, MessageButtons::Ok, MessageAnswer::Ok};
+    QStringList sentences;
+    if (leftOut > 0 || cut) {
+        //: The end of "Only the first 16 characters fit in the name; …", with a count of its own.
+        const QString left = cut ? manyLeftOutText()
+                                 : QCoreApplication::translate("ConfigReader", "%n more were left out.",
+                                                               nullptr, int(leftOut));
+        //: %1 is the sentence's second half, which says how many more characters were left out.
+        const QString text = QCoreApplication::translate(
+            "ConfigReader", "Only the first %n character(s) fit in the name; %1", nullptr, int(kept));
+        sentences.append(text.arg(left));
+    }
+    if (refused.count > 0)
+        sentences.append(leftOutSentence(refused));
+    return {sentences.join(u' '), title, MessageIcon::Information, MessageButtons::Ok, MessageAnswer::Ok};
 }
 
 std::optional<LoadedName> loadNameFromGame(const GameInstall& install, qsizetype cells,
@@ -91,12 +98,14 @@ std::optional<LoadedName> loadNameFromGame(const GameInstall& install, qsizetype
 
 std::optional<Message> loadedMessage(const LoadedName& loaded)
 {
-    if (loaded.decoded.leftOut == 0 && loaded.source.isEmpty())
+    const bool leftSomethingOut = loaded.decoded.leftOut > 0 || loaded.decoded.refused.count > 0;
+    if (!leftSomethingOut && loaded.source.isEmpty())
         return std::nullopt;
-    if (loaded.decoded.leftOut == 0)
+    if (!leftSomethingOut)
         return Message{loaded.source, loadNameTitle(), MessageIcon::Information, MessageButtons::Ok,
                        MessageAnswer::Ok};
-    Message message = leftOutMessage(loadNameTitle(), loaded.decoded.cells.size(), loaded.decoded.leftOut);
+    Message message = leftOutMessage(loadNameTitle(), loaded.decoded.cells.size(), loaded.decoded.leftOut,
+                                     loaded.decoded.refused);
     if (!loaded.source.isEmpty())
         message.text += u' ' + loaded.source;
     return message;

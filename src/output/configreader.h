@@ -36,10 +36,11 @@ struct LoadedName {
 // Says that a config is too large for the engine's command buffer.
 [[nodiscard]] QString tooLargeText(const QString& path);
 
-// Says how many characters fitted and how many were left out; of a text that was cut short (a paste or a
-// drop past the characters looked at), that more than 10,000 were.
+// Says how many characters fitted and how many were left out, and which characters no cell could hold; of
+// a text that was cut short (a paste or a drop past the characters looked at), that more than 10,000 were
+// left out.
 [[nodiscard]] Message leftOutMessage(const QString& title, qsizetype kept, qsizetype leftOut,
-                                     bool cut = false);
+                                     const LeftOutCharacters& refused = {}, bool cut = false);
 [[nodiscard]] QString manyLeftOutText();
 
 [[nodiscard]] QString loadNameTitle();

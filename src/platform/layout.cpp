@@ -237,22 +237,42 @@ QColor outlineColour(const QPalette& palette, const QColor& inside)
     return pushed;
 }
 
-QColor focusColour(const QPalette& palette, const QColor& inside)
+namespace
+{
+
+// The colour, or the least mix of it towards white or black, that stands out 3:1 against every one of
+// the backgrounds; the mix that comes nearest where none does.
+QColor standingOut(const QColor& colour, std::initializer_list<QColor> backgrounds)
 {
     constexpr double Wanted = 3.0;
-    const QColor highlight = palette.color(QPalette::Highlight);
-    if (contrastRatio(highlight, inside) >= Wanted)
-        return highlight;
-    // Towards whichever end lies farther from what is inside.
-    const QColor end = contrastRatio(Qt::white, inside) >= contrastRatio(Qt::black, inside)
-                           ? QColor(Qt::white)
-                           : QColor(Qt::black);
-    for (int step = 1; step < 20; ++step) {
-        const QColor candidate = mixed(highlight, end, step / 20.0);
-        if (contrastRatio(candidate, inside) >= Wanted)
-            return candidate;
+    const auto weakest = [&](const QColor& candidate) {
+        double ratio = 21;
+        for (const QColor& background : backgrounds)
+            ratio = std::min(ratio, contrastRatio(candidate, background));
+        return ratio;
+    };
+    QColor best = colour;
+    for (int step = 1; step <= 20 && weakest(best) < Wanted; ++step) {
+        for (const QColor& end : {QColor(Qt::white), QColor(Qt::black)}) {
+            const QColor candidate = mixed(colour, end, step / 20.0);
+            if (weakest(candidate) > weakest(best))
+                best = candidate;
+        }
     }
-    return end;
+    // In 8 bits a channel, as it is drawn.
+    return QColor(best.rgb());
+}
+
+} // namespace
+
+QColor focusColour(const QPalette& palette, const QColor& inside)
+{
+    return standingOut(palette.color(QPalette::Highlight), {inside, palette.color(QPalette::Window)});
+}
+
+QColor linkColour(const QPalette& palette)
+{
+    return standingOut(palette.color(QPalette::Link), {palette.color(QPalette::Window)});
 }
 
 namespace

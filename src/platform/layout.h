@@ -59,8 +59,11 @@ void setWrappedCaption(QPushButton* button, const QString& caption);
 [[nodiscard]] QColor outlineColour(const QPalette& palette, const QColor& inside);
 
 // The palette's highlight, lightened or darkened just enough to stand out 3:1 against what the focus
-// frame surrounds.
+// frame surrounds and against the window around it.
 [[nodiscard]] QColor focusColour(const QPalette& palette, const QColor& inside);
+
+// The palette's link colour, lightened or darkened just enough to stand out 3:1 against the window.
+[[nodiscard]] QColor linkColour(const QPalette& palette);
 
 // The room inside a frame's border and below its caption, as the style draws them, in the frame's own
 // coordinates.

@@ -1,9 +1,13 @@
 #include "platform/windowsizes.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QPlatformSurfaceEvent>
 #include <QWidget>
 #include <QWindow>
+
+#include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -15,6 +19,20 @@ void unbound(QWindow* window)
         window->setMaximumSize(QSize(Unbounded, Unbounded));
 }
 
+// Where Qt draws the title bar itself, a window is made wide enough for its whole title.
+void fitTitle(QWindow* window)
+{
+    // Only Qt's own decoration gives a window frame margins on Wayland; a compositor's has none.
+    if (window->frameMargins().top() <= 0)
+        return;
+    const int wanted = titleBarWidth(window->title(), QGuiApplication::font());
+    QWidget* widget = QWidget::find(window->winId());
+    if (!widget || widget->width() >= wanted)
+        return;
+    widget->setMinimumWidth(wanted);
+    widget->resize(wanted, widget->height());
+}
+
 class CompositorSizes final : public QObject
 {
 public:
@@ -23,6 +41,11 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (event->type() == QEvent::Expose) {
+            if (auto* window = qobject_cast<QWindow*>(watched);
+                window && !window->parent() && window->isExposed())
+                fitTitle(window);
+        }
         if (event->type() == QEvent::PlatformSurface &&
             static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType() ==
                 QPlatformSurfaceEvent::SurfaceCreated) {
@@ -38,6 +61,22 @@ protected:
 };
 
 } // namespace
+
+int titleBarWidth(const QString& title, const QFont& font)
+{
+    // Qt's title bar centres the title by its width in the application's font, draws it in the same font
+    // at 14 pixels, and cuts it at the window icon's right (35 pixels in) and 77 pixels before the window's
+    // right edge, where its three buttons begin; the window's frame is 3 pixels on either side.
+    constexpr int Frame = 3;
+    constexpr int Left = 35;
+    constexpr int Right = 77;
+    QFont drawn = font;
+    drawn.setPixelSize(14);
+    const qreal centred = QFontMetricsF(font).horizontalAdvance(title);
+    const qreal shown = QFontMetricsF(drawn).horizontalAdvance(title);
+    const qreal whole = std::max(2 * shown - centred + 2 * Right, centred + 2 * Left);
+    return int(std::ceil(whole)) - 2 * Frame + 2;
+}
 
 void letCompositorSizeWindows(QApplication& app)
 {

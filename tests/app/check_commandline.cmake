@@ -8,9 +8,16 @@ foreach(variable DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM)
     endif()
 endforeach()
 
+# OUTPUT_TO, when set, is where standard output goes instead (such as /dev/full).
 function(check arguments expectedExit outPattern errPattern)
-    execute_process(COMMAND ${PROGRAM} ${arguments} RESULT_VARIABLE exitCode
-                    OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 20)
+    if(OUTPUT_TO)
+        execute_process(COMMAND ${PROGRAM} ${arguments} RESULT_VARIABLE exitCode
+                        OUTPUT_FILE ${OUTPUT_TO} ERROR_VARIABLE err TIMEOUT 20)
+        set(out "")
+    else()
+        execute_process(COMMAND ${PROGRAM} ${arguments} RESULT_VARIABLE exitCode
+                        OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 20)
+    endif()
     message("glintwork ${arguments}: exit ${exitCode}\n--- stdout\n${out}--- stderr\n${err}")
     if(NOT exitCode STREQUAL expectedExit)
         string(APPEND problems "\n  '${arguments}' exited with ${exitCode}, not ${expectedExit}")
@@ -28,6 +35,15 @@ string(REPLACE "." "\\." version "${VERSION}")
 check(--version 0 "^glintwork ${version}\n" "^$")
 check(--help 0 "^Usage: glintwork \\[OPTION\\]\n.*--version" "^$")
 check(--no-such-option 2 "^$" "^glintwork: unrecognized option '--no-such-option'\nUsage: glintwork ")
+check(-hv 2 "^$" "^glintwork: unrecognized option '-hv'\n")
+# Without a display the window cannot open: one line that says so, and status 1.
+check("" 1 "^$" "^glintwork: no X11 or Wayland display could be opened \\(DISPLAY is not set, WAYLAND_DISPLAY is not set\\)\n$")
+if(EXISTS /dev/full)
+    set(OUTPUT_TO /dev/full)
+    check(--help 1 "^$" "^glintwork: write error: No space left on device\n$")
+    check(--version 1 "^$" "^glintwork: write error: No space left on device\n$")
+    unset(OUTPUT_TO)
+endif()
 
 # The desktop's language: German where it comes first, and English, the program's own, where the desktop
 # puts English first, even with German after it. Checked where the catalogues are built.

@@ -1,6 +1,10 @@
 #include "app/commandline.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <cstdio>
 
 namespace
 {
@@ -38,6 +42,8 @@ class TestCommandLine : public QObject
 private Q_SLOTS:
     void outcome_data();
     void outcome();
+    void writeErrorsAreReported_data();
+    void writeErrorsAreReported();
 };
 
 void TestCommandLine::outcome_data()
@@ -57,6 +63,10 @@ void TestCommandLine::outcome_data()
                                   << usageError("unrecognized option '--colour'");
     QTest::newRow("unknown short") << QStringList{"-x"} << false << 2 << ""
                                    << usageError("unrecognized option '-x'");
+    QTest::newRow("unknown bundle, as typed")
+        << QStringList{"-hv"} << false << 2 << "" << usageError("unrecognized option '-hv'");
+    QTest::newRow("unknown with a value, as typed") << QStringList{"--colour=red"} << false << 2 << ""
+                                                    << usageError("unrecognized option '--colour=red'");
     QTest::newRow("unknown beats help") << QStringList{"--help", "--colour"} << false << 2 << ""
                                         << usageError("unrecognized option '--colour'");
     QTest::newRow("operand") << QStringList{"name"} << false << 2 << "" << usageError("extra operand 'name'");
@@ -79,6 +89,51 @@ void TestCommandLine::outcome()
     QCOMPARE(outcome.standardError, standardError);
     QCOMPARE(outcome.startWindow, startWindow);
     QCOMPARE(outcome.exitCode, exitCode);
+}
+
+void TestCommandLine::writeErrorsAreReported_data()
+{
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QString>("output"); // where standard output goes
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("standardError");
+    QTest::newRow("--help to a full disk")
+        << "--help"
+        << "/dev/full" << 1 << "glintwork: write error: No space left on device\n";
+    QTest::newRow("--version to a full disk")
+        << "--version"
+        << "/dev/full" << 1 << "glintwork: write error: No space left on device\n";
+    QTest::newRow("--version to a file") << "--version"
+                                         << "file" << 0 << "";
+    QTest::newRow("an unknown option") << "--colour"
+                                       << "/dev/full" << 2 << usageError("unrecognized option '--colour'");
+}
+
+void TestCommandLine::writeErrorsAreReported()
+{
+    QFETCH(QString, argument);
+    QFETCH(QString, output);
+    QFETCH(int, exitCode);
+    QFETCH(QString, standardError);
+    if (output == "/dev/full" && !QFile::exists(output))
+        QSKIP("this system has no /dev/full");
+    QTemporaryDir dir;
+    const QString outPath = output == "file" ? dir.filePath("out") : output;
+    std::FILE* out = std::fopen(QFile::encodeName(outPath).constData(), "w");
+    std::FILE* err = std::fopen(QFile::encodeName(dir.filePath("err")).constData(), "w+");
+    QVERIFY(out && err);
+    const CommandLineOutcome outcome = parseCommandLine({"glintwork", argument}, Program);
+    QCOMPARE(writeOutcome(outcome, "glintwork", out, err), exitCode);
+    std::fclose(out);
+    std::fclose(err);
+    QFile written(dir.filePath("err"));
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromLocal8Bit(written.readAll()), standardError);
+    if (output == "file") {
+        QFile file(outPath);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromLocal8Bit(file.readAll()), Version);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

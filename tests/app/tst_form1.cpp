@@ -150,11 +150,14 @@ private Q_SLOTS:
     void backspaceInAnEmptyCellEmptiesThePreviousOne();
     void deleteEmptiesTheCellAndKeepsTheFocus();
     void ctrlDigitColoursTheFocusedCellAndCtrlShiftDigitTheName();
+    void colourKeysReachTheSixteenthCharacter();
     void colourKeysAreTheDigitRowOnAnyLayout_data();
     void colourKeysAreTheDigitRowOnAnyLayout();
     void f1OpensHelpAndCtrlQQuits();
     void contextMenuOffersTheColours_data();
     void contextMenuOffersTheColours();
+    void cellMenuColoursAreTheDigitRowOnAnyLayout_data();
+    void cellMenuColoursAreTheDigitRowOnAnyLayout();
     void keyboardOnlyPlayerComposesAName();
     void applyHasAnAccessKeyOfItsOwn();
     void messageBoxesBelongToTheWindow();
@@ -865,11 +868,22 @@ void TestForm1::gameViewReadsAsOneStaticText()
     auto* view = window_->findChild<GameView*>("GameView");
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(view);
     QCOMPARE(accessible->role(), QAccessible::StaticText);
-    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("On a server: 0/35"));
+    QCOMPARE(accessible->text(QAccessible::Name), QString());
+    QCOMPARE(accessible->text(QAccessible::Description), QStringLiteral("On a server: 0/35"));
     type("Ab");
     dropSwatch(cell(2), 8);
-    QCOMPARE(accessible->text(QAccessible::Name),
-             QStringLiteral("Ab. On a server: 4/35: black shows as the colour before it"));
+    // The name as drawn, then its colours in words and the server's status: each said once.
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Ab"));
+    QCOMPARE(accessible->text(QAccessible::Description),
+             QStringLiteral("white Ab. On a server: 4/35: black shows as the colour before it"));
+    window_->ClearBoxes();
+    type("Glintwork");
+    press(Qt::Key_3, Qt::ControlModifier | Qt::ShiftModifier);
+    dropSwatch(cell(1), 1);
+    dropSwatch(cell(2), 1);
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Glintwork"));
+    QCOMPARE(accessible->text(QAccessible::Description),
+             QStringLiteral("red Gl, yellow intwork. On a server: 27/35"));
 }
 
 void TestForm1::gameViewDrawsTheNameInTheGameCharset()
@@ -914,7 +928,8 @@ void TestForm1::gameViewDrawsTheNameInTheGameCharset()
     if (ratio == qFloor(ratio))
         QCOMPARE(red.width() % 16, 0);
     // What the view says stays as it was.
-    QCOMPARE(view->accessibleName(), QStringLiteral("A. On an OpenArena server: 3/35"));
+    QCOMPARE(view->accessibleName(), QStringLiteral("A"));
+    QCOMPARE(view->accessibleDescription(), QStringLiteral("red A. On an OpenArena server: 3/35"));
 }
 
 void TestForm1::gameViewFollowsTheGameOfTheRootFolder()
@@ -927,7 +942,8 @@ void TestForm1::gameViewFollowsTheGameOfTheRootFolder()
     type("Ab");
     dropSwatch(cell(1), 8); // black: OpenArena's server keeps it
     QCOMPARE(view->statusLine(), QStringLiteral("On an OpenArena server: 4/35"));
-    QCOMPARE(view->accessibleName(), QStringLiteral("Ab. On an OpenArena server: 4/35"));
+    QCOMPARE(view->accessibleName(), QStringLiteral("Ab"));
+    QCOMPARE(view->accessibleDescription(), QStringLiteral("black Ab. On an OpenArena server: 4/35"));
     // Letters in ^8 count as coloured to it: the codes stay.
     dropSwatch(cell(2), 8);
     QCOMPARE(view->statusLine(), QStringLiteral("On an OpenArena server: 6/35"));
@@ -1040,6 +1056,9 @@ void TestForm1::closingAWindowPutsTheFocusBackInCharOne_data()
                               << "Organise Favourites...";
     QTest::newRow("logo") << "picture_vantrilogo"
                           << "About Quake 3 Glintwork Creator...";
+    // Assistive technology presses the logo through its action.
+    QTest::newRow("logo's press action") << "press picture_vantrilogo"
+                                         << "About Quake 3 Glintwork Creator...";
 }
 
 void TestForm1::closingAWindowPutsTheFocusBackInCharOne()
@@ -1056,10 +1075,18 @@ void TestForm1::closingAWindowPutsTheFocusBackInCharOne()
         if (modal)
             modal->close();
     });
-    if (QAction* item = action(qPrintable(opener)))
+    if (QAction* item = action(qPrintable(opener))) {
         item->trigger();
-    else
+    } else if (opener.startsWith("press ")) {
+        QAccessibleInterface* accessible =
+            QAccessible::queryAccessibleInterface(window_->findChild<QWidget*>(opener.mid(6)));
+        QVERIFY(accessible->actionInterface());
+        QVERIFY(
+            accessible->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    } else {
         QTest::mouseClick(window_->findChild<QWidget*>(opener), Qt::LeftButton);
+    }
     QCOMPARE(seen, title);
     QCOMPARE(window_->focusWidget(), cell(1));
     QTRY_COMPARE(QApplication::focusWidget(), cell(1));
@@ -1173,6 +1200,26 @@ void TestForm1::ctrlDigitColoursTheFocusedCellAndCtrlShiftDigitTheName()
         QVERIFY(window_->colour(i) != Colour(0));
 }
 
+void TestForm1::colourKeysReachTheSixteenthCharacter()
+{
+    showWindow();
+    type("abcdefghijklmnop");
+    QCOMPARE(QApplication::focusWidget(), button("Btn_browse"));
+    press(Qt::Key_1, Qt::ControlModifier);
+    QCOMPARE(window_->colour(15), Red);
+    QCOMPARE(window_->colour(14), UncolouredGrey);
+    press(Qt::Key_2, Qt::ControlModifier | Qt::ShiftModifier);
+    for (int i = 0; i < 16; ++i)
+        QCOMPARE(window_->colour(i), Green);
+    // Only while the focus is still where typing left it: Browse reached otherwise colours nothing.
+    cell(3)->setFocus();
+    button("Btn_browse")->setFocus();
+    press(Qt::Key_1, Qt::ControlModifier);
+    QCOMPARE(window_->colour(15), Green);
+    window_->DetermineCode(QString());
+    QCOMPARE(window_->nameCode(), "^2a^2b^2c^2d^2e^2f^2g^2h^2i^2j^2k^2l^2m^2n^2o^2p");
+}
+
 void TestForm1::colourKeysAreTheDigitRowOnAnyLayout_data()
 {
     // What each layout sends for the physical key that carries "1" (XKB key code 10) or "4" (13).
@@ -1273,6 +1320,42 @@ void TestForm1::contextMenuOffersTheColours()
     QTRY_VERIFY(!QApplication::activePopupWidget());
     QCOMPARE(window_->colour(1), Colour(0x00FF00FF));
     QCOMPARE(window_->colour(0), UncolouredGrey);
+}
+
+void TestForm1::cellMenuColoursAreTheDigitRowOnAnyLayout_data()
+{
+    // What each layout sends for the physical key that carries "1" (XKB key code 10) or "4" (13).
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("shift");
+    QTest::addColumn<quint32>("scanCode");
+    QTest::addColumn<Colour>("colour");
+    QTest::newRow("us 1") << int(Qt::Key_1) << "1" << false << 10u << Red;
+    QTest::newRow("french &") << int(Qt::Key_Ampersand) << "&" << false << 10u << Red;
+    QTest::newRow("french shift+1") << int(Qt::Key_1) << "1" << true << 10u << Red;
+    QTest::newRow("french apostrophe")
+        << int(Qt::Key_Apostrophe) << "'" << false << 13u << Colour(0x00FF0000);
+    QTest::newRow("german 4") << int(Qt::Key_4) << "4" << false << 13u << Colour(0x00FF0000);
+}
+
+void TestForm1::cellMenuColoursAreTheDigitRowOnAnyLayout()
+{
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    QFETCH(bool, shift);
+    QFETCH(quint32, scanCode);
+    QFETCH(Colour, colour);
+    showWindow();
+    type("ab");
+    QMenu* menu = openCellMenu(2);
+    QVERIFY(menu);
+    QKeyEvent keyPress(QEvent::KeyPress, key, shift ? Qt::ShiftModifier : Qt::NoModifier, scanCode, 0, 0,
+                       text);
+    QApplication::sendEvent(menu, &keyPress);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(window_->colour(1), colour);
+    QCOMPARE(window_->colour(0), UncolouredGrey);
+    QCOMPARE(cell(3)->text(), QString());
 }
 
 void TestForm1::keyboardOnlyPlayerComposesAName()
@@ -1429,6 +1512,10 @@ void TestForm1::cellBorderStandsOut_data()
     QPalette navy = fusion->standardPalette(); // a desktop whose highlight is dark blue
     navy.setColor(QPalette::Highlight, QColor(0, 0, 128));
     QTest::newRow("navy highlight") << navy;
+    // qt6ct's "darker": its highlight is 2.4:1 against its window.
+    QPalette darker(QColor(0x42, 0x42, 0x45), QColor(0x1e, 0x1d, 0x23));
+    darker.setColor(QPalette::Highlight, QColor(0x12, 0x60, 0x8a));
+    QTest::newRow("qt6ct darker") << darker;
 }
 
 void TestForm1::cellBorderStandsOut()
@@ -1455,6 +1542,7 @@ void TestForm1::cellBorderStandsOut()
     QVERIFY2(contrastRatio(border, inside) >= 3, qPrintable(border.name()));
     QVERIFY2(contrastRatio(border, window) >= 3, qPrintable(border.name()));
     QVERIFY2(contrastRatio(focus, inside) >= 3, qPrintable(focus.name()));
+    QVERIFY2(contrastRatio(focus, window) >= 3, qPrintable(focus.name()));
 }
 
 void TestForm1::logoIsSharperAtScaleTwo()
@@ -1510,6 +1598,10 @@ void TestForm1::loadNameFromGame_data()
     QTest::newRow("more than sixteen characters")
         << true << QByteArray("seta name \"^1abcdefghijklmnopqrst\"\n") << "^1abcdefghijklmnop"
         << "Only the first 16 characters fit in the name; 4 more were left out." << QByteArray();
+    QTest::newRow("a tab and a next line in the name")
+        << true << QByteArray("seta name \"^1Ab\tc\x85\"\n") << "^1Abc"
+        << "2 characters the game cannot show were left out: a tab and an invisible control character."
+        << QByteArray();
     QTest::newRow("no config") << false << QByteArray() << ""
                                << "There is no game config at %1. Start the game once, or choose its folder "
                                   "with Browse."
@@ -1612,10 +1704,26 @@ void TestForm1::pasteFillsTheCellsFromTheCell_data()
     QTest::newRow("one past the end")
         << "ctrl+v" << 16 << "ab"
         << "^1x^2ya" << 17 << "Only the first character fits in the name; 1 more was left out.";
-    QTest::newRow("control characters refused") << "drop" << 5 << "a\tb\nc\u2028"
-                                                << "^1x^2yabc" << 8 << "";
-    QTest::newRow("only control characters") << "ctrl+v" << 1 << "\r\n\t"
-                                             << "^1x^2y" << 0 << "";
+    QTest::newRow("control characters refused")
+        << "drop" << 5 << "a\tb\nc\u2028"
+        << "^1x^2yabc" << 8
+        << "3 characters the game cannot show were left out: a tab, a line break and a line separator.";
+    QTest::newRow("only control characters")
+        << "ctrl+v" << 1 << "\r\n\t"
+        << "^1x^2y" << 0
+        << "3 characters the game cannot show were left out: a carriage return, a line break and a tab.";
+    QTest::newRow("a line break between two words")
+        << "ctrl+v" << 3 << "Fragger\nCamper"
+        << "^1x^2yFraggerCamper" << 16 << "1 character the game cannot show was left out: a line break.";
+    QTest::newRow("left out past the end and refused")
+        << "shift+insert" << 14 << "^3abc\u200f\u00adde\ufeff\u0085\u200f"
+        << "^1x^2y^3abc" << 17
+        << "Only the first 3 characters fit in the name; 2 more were left out. 5 characters the game cannot "
+           "show "
+           "were left out: a right-to-left mark, a soft hyphen, a byte order mark and an invisible control "
+           "character.";
+    QTest::newRow("a decomposed accent fills one cell") << "ctrl+v" << 3 << "Jose\u0301"
+                                                        << "^1x^2yJos\u00e9" << 7 << "";
     QTest::newRow("on the logo") << "logo" << 1 << "^4AB"
                                  << "^4AB" << 3 << "";
 }

@@ -2,11 +2,15 @@
 #include "dialogs/form2.h"
 #include "dialogs/form3.h"
 
+#include "platform/layout.h"
 #include "support/fakes.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 
 namespace
@@ -46,6 +50,16 @@ QString panelText(const Form3& help)
     return help.findChild<QLabel*>("Helpdisplay")->text();
 }
 
+// The colours that qt6ct's "darker" scheme gives a window, its highlight and its links.
+QPalette qt6ctDarker()
+{
+    QPalette palette(QColor(0x42, 0x42, 0x45), QColor(0x1e, 0x1d, 0x23));
+    palette.setColor(QPalette::WindowText, Qt::white);
+    palette.setColor(QPalette::Highlight, QColor(0x12, 0x60, 0x8a));
+    palette.setColor(QPalette::Link, QColor(0x09, 0x86, 0xd3));
+    return palette;
+}
+
 } // namespace
 
 class TestDialogs : public QObject
@@ -70,6 +84,8 @@ private Q_SLOTS:
     void linkIsReachedByTabAndOpenedByKeyboard_data();
     void linkIsReachedByTabAndOpenedByKeyboard();
     void logosHaveNames();
+    void linkAndItsFocusStandOutInEveryPalette_data();
+    void linkAndItsFocusStandOutInEveryPalette();
 };
 
 void TestDialogs::helpTopics_data()
@@ -215,7 +231,7 @@ void TestDialogs::aboutTexts()
              QStringLiteral("Problems, Comments suggestions?\nEmail:"));
     QCOMPARE(about.findChild<QPushButton*>("Command1")->text(), QStringLiteral("OK"));
     const auto* link = about.findChild<QLabel*>("Label2");
-    QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    QCOMPARE(link->palette().color(QPalette::WindowText), about.palette().color(QPalette::Link));
     QVERIFY(link->font().underline() && link->font().bold());
     QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
 }
@@ -319,6 +335,48 @@ void TestDialogs::logosHaveNames()
             QAccessible::queryAccessibleInterface(dialog->findChild<LogoPicture*>("Picture1"));
         QCOMPARE(logo->text(QAccessible::Name), QStringLiteral("Quake 3 Glintwork logo"));
     }
+}
+
+void TestDialogs::linkAndItsFocusStandOutInEveryPalette_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
+    QTest::newRow("light") << fusion->standardPalette();
+    QTest::newRow("fusion dark") << QPalette(QColor(53, 53, 53));
+    QTest::newRow("qt6ct darker") << qt6ctDarker();
+}
+
+void TestDialogs::linkAndItsFocusStandOutInEveryPalette()
+{
+    QFETCH(QPalette, palette);
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(palette);
+    FakeProcessStarter starter;
+    Form2 about(starter);
+    about.show();
+    QVERIFY(QTest::qWaitForWindowActive(&about));
+    auto* link = about.findChild<QLabel*>("Label2");
+    QTest::keyClick(about.focusWidget(), Qt::Key_Tab);
+    QCOMPARE(about.focusWidget(), link);
+    const QImage painted = link->grab().toImage();
+    if (const QString shots = qEnvironmentVariable("GLINTWORK_SHOTS"); !shots.isEmpty())
+        about.grab().save(shots + "/form2-" + QTest::currentDataTag() + ".png");
+    QApplication::setPalette(before);
+    const QColor window = palette.color(QPalette::Window);
+    // The text in the palette's own link colour where that stands out, the focus frame around it.
+    const QColor text = link->palette().color(QPalette::WindowText);
+    QVERIFY2(contrastRatio(text, window) >= 3, qPrintable(text.name()));
+    if (contrastRatio(palette.color(QPalette::Link), window) >= 3)
+        QCOMPARE(text, palette.color(QPalette::Link));
+    const QColor frame = painted.pixelColor(0, painted.height() / 2);
+    QVERIFY2(contrastRatio(frame, window) >= 3, qPrintable(frame.name()));
+    // Some pixel of the link is drawn in its colour.
+    bool drawn = false;
+    for (int y = 2; y < painted.height() - 2 && !drawn; ++y) {
+        for (int x = 2; x < painted.width() - 2 && !drawn; ++x)
+            drawn = painted.pixelColor(x, y).rgb() == text.rgb();
+    }
+    QVERIFY(drawn);
 }
 
 QTEST_MAIN(TestDialogs)

@@ -50,7 +50,9 @@ e2e_setup() {
     export DBUS_SESSION_BUS_ADDRESS="unix:path=$WORK/no-bus"
     export LC_ALL=C.UTF-8
 
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+    # Without -noreset the server resets whenever its last client leaves: it turns away whoever connects
+    # meanwhile, and reloads its default keyboard map over a layout that setxkbmap set.
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
     XVFB_PID=$!
     local deadline=$((SECONDS + WAIT_SECONDS))
     until grep -q '^[0-9]' "$WORK/display" 2>/dev/null; do
@@ -183,20 +185,8 @@ focus() {
 }
 
 start_program() {
-    local attempt deadline
-    for attempt in 1 2 3; do
-        setsid "$PROGRAM" >"$WORK/program.log" 2>&1 &
-        APP_PID=$!
-        deadline=$((SECONDS + WAIT_SECONDS))
-        while [ -z "$(windows_titled "$MAIN_TITLE")" ] && kill -0 "$APP_PID" 2>/dev/null &&
-            [ "$SECONDS" -lt "$deadline" ]; do
-            sleep 0.1
-        done
-        # Xvfb turns a new client away now and then; only a start that met that is tried again.
-        kill -0 "$APP_PID" 2>/dev/null || ! grep -q "could not connect to display" "$WORK/program.log" && break
-        wait "$APP_PID" 2>/dev/null || true
-        echo "the display turned start $attempt away; starting again" >&2
-    done
+    setsid "$PROGRAM" >"$WORK/program.log" 2>&1 &
+    APP_PID=$!
     wait_window "$MAIN_TITLE"
     MAIN=$WINDOW_ID
     window_geometry "$MAIN"

@@ -83,5 +83,12 @@ open_menu Favorites
 xdotool key Down Down Return
 code_by_keyboard "$code"
 
+# The sixteenth character sends the focus on to Browse, and Ctrl+1 there still colours it.
+focus "$MAIN"
+xdotool key F2
+type_text "ABCDEFGHIJKLMNOP"
+xdotool key ctrl+1
+code_by_keyboard "ABCDEFGHIJKLMNO^1P"
+
 quit_program
 echo "PASS: keyboard session"

@@ -178,6 +178,27 @@ sleep 0.5
 xdotool key Escape
 wait_main "the message box"
 
+# Help's form is narrower than its title in Qt's title bar: the window is widened to show it whole.
+HELP_FORM_WIDTH=363
+xdotool mousemove 2 2 click 1
+park_pointer
+shoot "$WORK/before-help.png"
+xdotool mousemove $((WX + WW / 2)) $((WY + TITLE_Y)) click 1
+sleep 0.5
+xdotool key F1
+help_found() {
+    park_pointer
+    shoot "$WORK/help.png"
+    read -r BX BY BW BH < <("$PROBE" changed "$WORK/before-help.png" "$WORK/help.png") && [ "$BH" -ge 250 ]
+}
+wait_for "no Help window within ${WAIT_SECONDS}s" help_found
+sleep 0.5
+help_found || fail "the Help window went away"
+shoot "$SHOTS/wayland-help.png"
+[ "$BW" -gt $((HELP_FORM_WIDTH + 6)) ] || fail "the Help window is $BW pixels wide: its title does not fit"
+xdotool key Return
+wait_main "Help"
+
 xdotool mousemove $((WX + WW - MINIMISE_OFFSET)) $((WY + TITLE_Y)) click 1
 sleep 1.5
 expect_running "minimise on the main window"

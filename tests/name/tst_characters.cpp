@@ -25,6 +25,9 @@ private Q_SLOTS:
     void describesInvisibleCharactersReadably_data();
     void describesInvisibleCharactersReadably();
     void splitsAndCountsWholeCharacters();
+    void namesWhatWasLeftOut_data();
+    void namesWhatWasLeftOut();
+    void composesDecomposedLetters();
 };
 
 void TestCharacters::keepsOneWholeCharacter_data()
@@ -193,6 +196,46 @@ void TestCharacters::splitsAndCountsWholeCharacters()
     QCOMPARE(characterCount(text), 4);
     QCOMPARE(splitCharacters(text, 10), (QStringList{"a", Grin, HighHalf, "b"}));
     QCOMPARE(splitCharacters(text, 2), (QStringList{"a", Grin}));
+}
+
+void TestCharacters::namesWhatWasLeftOut_data()
+{
+    QTest::addColumn<QString>("leftOut"); // every character left out, in order
+    QTest::addColumn<QString>("sentence");
+    QTest::newRow("nothing") << ""
+                             << "";
+    QTest::newRow("a tab and a line break")
+        << "\t\n"
+        << "2 characters the game cannot show were left out: a tab and a line break.";
+    QTest::newRow("one") << "\u202e"
+                         << "1 character the game cannot show was left out: a right-to-left override.";
+    QTest::newRow("each kind once, in the order met") << "\n\n\u00ad\n\ufeff\u00ad"
+                                                      << "6 characters the game cannot show were left out: a "
+                                                         "line break, a soft hyphen and a byte order mark.";
+    QTest::newRow("characters without a name of their own, named once")
+        << QString("\u0085\u0001\u0007\u200f") + QChar(0xDC00) + QChar(0xD800) + QChar(0x2061)
+        << "7 characters the game cannot show were left out: an invisible control character, a right-to-left "
+           "mark, half of a character and an invisible format character.";
+}
+
+void TestCharacters::namesWhatWasLeftOut()
+{
+    QFETCH(QString, leftOut);
+    QFETCH(QString, sentence);
+    LeftOutCharacters characters;
+    for (const char32_t c : toCodePoints(leftOut))
+        characters.add(c);
+    QCOMPARE(leftOutSentence(characters), sentence);
+}
+
+void TestCharacters::composesDecomposedLetters()
+{
+    // An accent after its letter, as macOS and many web pages hand it over; Hangul jamo; a letter that
+    // has no composed form keeps its accent apart.
+    QCOMPARE(composedForCells("Jose\u0301"), QStringLiteral("Jos\u00e9"));
+    QCOMPARE(composedForCells("\u1100\u1161"), QStringLiteral("\uac00"));
+    QCOMPARE(composedForCells("q\u0303"), QStringLiteral("q\u0303"));
+    QCOMPARE(composedForCells("a" + Grin), "a" + Grin);
 }
 
 QTEST_GUILESS_MAIN(TestCharacters)

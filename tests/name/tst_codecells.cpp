@@ -40,33 +40,47 @@ void TestCodeCells::decodesAsTheGameDraws_data()
     QTest::addColumn<QString>("cells"); // as describe() gives them
     QTest::addColumn<int>("leftOut");
     QTest::addColumn<QString>("composed"); // what Code then gives
+    QTest::addColumn<int>("refused");      // characters no cell may hold
 
     QTest::newRow("carried colours") << "^1Ab^7c"
-                                     << "A1b0c7" << 0 << "^1Ab^7c";
+                                     << "A1b0c7" << 0 << "^1Ab^7c" << 0;
     QTest::newRow("uncoloured start") << "ab^2c"
-                                      << "a0b0c2" << 0 << "ab^2c";
+                                      << "a0b0c2" << 0 << "ab^2c" << 0;
     QTest::newRow("^0 and ^8 are black") << "^0a^8b"
-                                         << "a8b8" << 0 << "^8a^8b";
+                                         << "a8b8" << 0 << "^8a^8b" << 0;
     QTest::newRow("^9 is red") << "^9a"
-                               << "a1" << 0 << "^1a";
+                               << "a1" << 0 << "^1a" << 0;
     QTest::newRow("letter codes") << "^aA^gB^zC"
-                                  << "A1B7C2" << 0 << "^1A^7B^2C";
+                                  << "A1B7C2" << 0 << "^1A^7B^2C" << 0;
     QTest::newRow("a code that changes nothing") << "^1^2a"
-                                                 << "a2" << 0 << "^2a";
+                                                 << "a2" << 0 << "^2a" << 0;
     QTest::newRow("a code at the end") << "ab^3"
-                                       << "a0b0" << 0 << "ab";
+                                       << "a0b0" << 0 << "ab" << 0;
     QTest::newRow("typed carets") << "^^1a^ ^!^"
-                                  << "^0a1^0 0^0!0^0" << 0 << "^^1a^ ^!^";
+                                  << "^0a1^0 0^0!0^0" << 0 << "^^1a^ ^!^" << 0;
     QTest::newRow("caret beyond ASCII") << "^\u00e91"
-                                        << "^0\u00e9010" << 0 << "^\u00e91";
-    QTest::newRow("more than sixteen") << "^1abcdefghijklmnop^2qr"
-                                       << "a1b0c0d0e0f0g0h0i0j0k0l0m0n0o0p0" << 2 << "^1abcdefghijklmnop";
+                                        << "^0\u00e9010" << 0 << "^\u00e91" << 0;
+    QTest::newRow("more than sixteen")
+        << "^1abcdefghijklmnop^2qr"
+        << "a1b0c0d0e0f0g0h0i0j0k0l0m0n0o0p0" << 2 << "^1abcdefghijklmnop" << 0;
     QTest::newRow("control characters left out") << "a\tb\u2028"
-                                                 << "a0b0" << 0 << "ab";
+                                                 << "a0b0" << 0 << "ab" << 2;
     QTest::newRow("a left-out character between caret and digit") << "^\t1"
-                                                                  << "^017" << 0 << "^^71";
+                                                                  << "^017" << 0 << "^^71" << 1;
     QTest::newRow("nothing to show") << "^1^2"
-                                     << "" << 0 << "";
+                                     << "" << 0 << "" << 0;
+    // As macOS and many web pages put it on the clipboard: the accent after its letter.
+    QTest::newRow("a decomposed accent fills one cell") << "Jose\u0301"
+                                                        << "J0o0s0\u00e90" << 0 << "Jos\u00e9" << 0;
+    QTest::newRow("decomposed past the end counts once")
+        << "abcdefghijklmnop^1e\u0301"
+        << "a0b0c0d0e0f0g0h0i0j0k0l0m0n0o0p0" << 1 << "abcdefghijklmnop" << 0;
+    QTest::newRow("a line break and a bidi override")
+        << "Fragger\nCamper\u202e"
+        << "F0r0a0g0g0e0r0C0a0m0p0e0r0" << 0 << "FraggerCamper" << 2;
+    QTest::newRow("refused past the end still counted")
+        << "abcdefghijklmnopq\t"
+        << "a0b0c0d0e0f0g0h0i0j0k0l0m0n0o0p0" << 1 << "abcdefghijklmnop" << 1;
 }
 
 void TestCodeCells::decodesAsTheGameDraws()
@@ -75,9 +89,11 @@ void TestCodeCells::decodesAsTheGameDraws()
     QFETCH(QString, cells);
     QFETCH(int, leftOut);
     QFETCH(QString, composed);
+    QFETCH(int, refused);
     const DecodedCode decoded = decodeNameCode(code, 16);
     QCOMPARE(describe(decoded), cells);
     QCOMPARE(decoded.leftOut, leftOut);
+    QCOMPARE(decoded.refused.count, refused);
     QCOMPARE(composedAfterLoad(decoded), composed);
 }
 

@@ -67,7 +67,8 @@ void TestConfigReader::leftOutMessages()
     QFETCH(int, kept);
     QFETCH(int, leftOut);
     QFETCH(QString, text);
-    const Message message = leftOutMessage(QStringLiteral("Paste"), kept, std::max(leftOut, 0), leftOut < 0);
+    const Message message =
+        leftOutMessage(QStringLiteral("Paste"), kept, std::max(leftOut, 0), {}, leftOut < 0);
     QCOMPARE(message.text, text);
     QCOMPARE(message.title, QStringLiteral("Paste"));
     QCOMPARE(message.icon, MessageIcon::Information);
