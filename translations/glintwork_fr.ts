@@ -489,7 +489,7 @@ Mais le jeu ne démarrera toujours pas avec ce pseudo&#xa0;: %1</translation>
     </message>
     <message>
         <source>There was a problem writing to some of the files.</source>
-        <translation>Un problème est survenu en écrivant dans certains des fichiers.</translation>
+        <translation>Un problème est survenu lors de l&apos;écriture dans certains des fichiers.</translation>
     </message>
 </context>
 <context>
