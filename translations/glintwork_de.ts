@@ -312,6 +312,26 @@ Homepage von Quake 3 Glintwork: &lt;%2&gt;
             <numerusform>%n weitere wurden weggelassen.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>more than 10,000 characters were left out.</source>
+        <translation>mehr als 10.000 Zeichen wurden weggelassen.</translation>
+    </message>
+    <message>
+        <source>%1, line %2 removes the name, so the game starts as UnnamedPlayer.</source>
+        <translation>%1, Zeile %2 entfernt den Namen, daher startet das Spiel als UnnamedPlayer.</translation>
+    </message>
+    <message>
+        <source>Loaded from %1, line %2.</source>
+        <translation>Geladen aus %1, Zeile %2.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s configs never end: %1, line %2 runs them again and again, so the game does not get to its name.</source>
+        <translation>Die Konfigurationsdateien des Spiels enden nie: %1, Zeile %2 führt sie immer wieder aus, daher kommt das Spiel nie bis zu seinem Namen.</translation>
+    </message>
+    <message>
+        <source>The game config %1 is %2 bytes. The game runs no config of %3 bytes or more: it starts without any of its settings, so it takes no name from this file. Remove old lines from the file before the game starts again; otherwise, when it exits, it writes the file anew without any of your settings.</source>
+        <translation>Die Konfigurationsdatei %1 des Spiels ist %2 Bytes groß. Eine Konfigurationsdatei ab %3 Bytes führt das Spiel nicht aus: Es startet dann ohne all seine Einstellungen und übernimmt also auch keinen Namen aus dieser Datei. Entferne alte Zeilen aus der Datei, bevor das Spiel wieder startet; sonst schreibt es die Datei beim Beenden neu, ohne all deine Einstellungen.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigWriter</name>
@@ -418,6 +438,58 @@ It was not written to %1.</source>
         <translation>
 
 In %1 wurde er nicht geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes)</source>
+        <translation>%1 (%2 Bytes)</translation>
+    </message>
+    <message>
+        <source>Nothing was written: with the name line, %1 would reach %2 bytes, and the game runs no config that large. It would start without any of its settings. The game writes its config anew, much shorter, when it exits; or remove old lines from it. Then try again.</source>
+        <translation>Es wurde nichts geschrieben: Mit der Namenszeile käme %1 auf %2 Bytes, und eine so große Konfigurationsdatei führt das Spiel nicht aus. Es würde ohne all seine Einstellungen starten. Das Spiel schreibt seine Konfigurationsdatei beim Beenden neu und viel kürzer; oder entferne alte Zeilen daraus. Versuche es dann erneut.</translation>
+    </message>
+    <message>
+        <source>%1 sets your name to %2 after q3config.cfg, so the game starts with that name. Write the new name at the end of %1 too?</source>
+        <translation>%1 setzt deinen Namen nach q3config.cfg auf %2, daher startet das Spiel mit diesem Namen. Den neuen Namen auch ans Ende von %1 schreiben?</translation>
+    </message>
+    <message>
+        <source>Another config sets your name</source>
+        <translation>Eine andere Konfigurationsdatei setzt deinen Namen</translation>
+    </message>
+    <message>
+        <source>Only q3config.cfg</source>
+        <translation>Nur q3config.cfg</translation>
+    </message>
+    <message>
+        <source>%1, line %2 runs the configs again and again, so the game never gets to the name.</source>
+        <translation>%1, Zeile %2 führt die Konfigurationsdateien immer wieder aus, daher kommt das Spiel nie bis zum Namen.</translation>
+    </message>
+    <message>
+        <source>%1, line %2 removes the name after it, so the game starts as UnnamedPlayer.</source>
+        <translation>%1, Zeile %2 entfernt danach den Namen, daher startet das Spiel als UnnamedPlayer.</translation>
+    </message>
+    <message>
+        <source>%1, line %2 sets the name to %3 after it.</source>
+        <translation>%1, Zeile %2 setzt den Namen danach auf %3.</translation>
+    </message>
+    <message>
+        <source>The game starts as %1.</source>
+        <translation>Das Spiel startet als %1.</translation>
+    </message>
+    <message>
+        <source>.
+
+But the game will still not start with this name: %1</source>
+        <translation>.
+
+Trotzdem startet das Spiel nicht mit diesem Namen: %1</translation>
+    </message>
+    <message>
+        <source>The game will not use this name</source>
+        <translation>Das Spiel wird diesen Namen nicht verwenden</translation>
+    </message>
+    <message>
+        <source>There was a problem writing to some of the files.</source>
+        <translation>Beim Schreiben in einige der Dateien gab es ein Problem.</translation>
     </message>
 </context>
 <context>
@@ -545,6 +617,10 @@ In %1 wurde er nicht geschrieben.</translation>
         <source>Drop a swatch here, or press %1 to %2, to colour every typed character. Click for About.</source>
         <translation>Farbfeld hier ablegen oder %1 bis %2 drücken, um alle eingegebenen Zeichen zu färben. Klick öffnet „Über“.</translation>
     </message>
+    <message>
+        <source>The dropped text was not taken: nothing of it arrived from the program it came from.</source>
+        <translation>Der abgelegte Text wurde nicht übernommen: Aus dem Programm, von dem er kam, ist nichts davon angekommen.</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -613,6 +689,17 @@ In %1 wurde er nicht geschrieben.</translation>
     <message>
         <source>Favourites</source>
         <translation>Favoriten</translation>
+    </message>
+</context>
+<context>
+    <name>GameInstall</name>
+    <message>
+        <source>%1 is a file, not the game&apos;s folder. Please choose the folder that holds baseq3 or baseoa with Browse... and try again.</source>
+        <translation>%1 ist eine Datei, nicht der Spielordner. Bitte wähle mit „Wählen...“ den Ordner, der baseq3 oder baseoa enthält, und versuche es erneut.</translation>
+    </message>
+    <message>
+        <source>%1 holds neither baseq3 nor baseoa, so it is not the game&apos;s folder. Please choose the folder that holds one of them with Browse... and try again.</source>
+        <translation>%1 enthält weder baseq3 noch baseoa und ist daher nicht der Spielordner. Bitte wähle mit „Wählen...“ den Ordner, der einen der beiden enthält, und versuche es erneut.</translation>
     </message>
 </context>
 <context>
@@ -869,6 +956,10 @@ In %1 wurde er nicht geschrieben.</translation>
     <message>
         <source>Could not save %1 to %2. It will be forgotten when the program ends. Please check that the file and its folder can be read and written and that the disk is not full.</source>
         <translation>Glintwork konnte %1 nicht in %2 speichern; die Änderung geht beim Beenden verloren. Bitte prüfe, ob Datei und Ordner lesbar und beschreibbar sind und der Datenträger nicht voll ist.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was not read: it is larger than %2 bytes, or not a file at all, and no settings of this program are that large. It has been moved, as it was, to %3, and a new settings file was started.</source>
+        <translation>Die Einstellungsdatei %1 wurde nicht gelesen: Sie ist größer als %2 Bytes oder gar keine Datei, und so groß sind die Einstellungen dieses Programms nie. Sie wurde unverändert nach %3 verschoben, und eine neue Einstellungsdatei wurde angelegt.</translation>
     </message>
 </context>
 </TS>

@@ -312,6 +312,26 @@ Página de Quake 3 Glintwork: &lt;%2&gt;
             <numerusform>%n más se quedaron fuera.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>more than 10,000 characters were left out.</source>
+        <translation>más de 10.000 caracteres se quedaron fuera.</translation>
+    </message>
+    <message>
+        <source>%1, line %2 removes the name, so the game starts as UnnamedPlayer.</source>
+        <translation>%1, línea %2 borra el nombre, así que el juego arranca como UnnamedPlayer.</translation>
+    </message>
+    <message>
+        <source>Loaded from %1, line %2.</source>
+        <translation>Cargado de %1, línea %2.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s configs never end: %1, line %2 runs them again and again, so the game does not get to its name.</source>
+        <translation>Las configs del juego no terminan nunca: %1, línea %2 las vuelve a ejecutar una y otra vez, así que el juego nunca llega a su nombre.</translation>
+    </message>
+    <message>
+        <source>The game config %1 is %2 bytes. The game runs no config of %3 bytes or more: it starts without any of its settings, so it takes no name from this file. Remove old lines from the file before the game starts again; otherwise, when it exits, it writes the file anew without any of your settings.</source>
+        <translation>La config del juego %1 ocupa %2 bytes. El juego no ejecuta ninguna config de %3 bytes o más: arranca sin ninguno de sus ajustes, así que no toma ningún nombre de este archivo. Quita líneas antiguas del archivo antes de que el juego vuelva a arrancar; si no, al cerrarse, reescribirá el archivo sin ninguno de tus ajustes.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigWriter</name>
@@ -418,6 +438,58 @@ It was not written to %1.</source>
         <translation>
 
 No se escribió en %1.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes)</source>
+        <translation>%1 (%2 bytes)</translation>
+    </message>
+    <message>
+        <source>Nothing was written: with the name line, %1 would reach %2 bytes, and the game runs no config that large. It would start without any of its settings. The game writes its config anew, much shorter, when it exits; or remove old lines from it. Then try again.</source>
+        <translation>No se escribió nada: con la línea del nombre, %1 llegaría a %2 bytes, y el juego no ejecuta ninguna config tan grande. Arrancaría sin ninguno de sus ajustes. El juego reescribe su config, mucho más corta, al cerrarse; o quita de ella líneas antiguas. Después vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>%1 sets your name to %2 after q3config.cfg, so the game starts with that name. Write the new name at the end of %1 too?</source>
+        <translation>%1 cambia tu nombre a %2 después de q3config.cfg, así que el juego arranca con ese nombre. ¿Escribir también el nuevo nombre al final de %1?</translation>
+    </message>
+    <message>
+        <source>Another config sets your name</source>
+        <translation>Otra config define tu nombre</translation>
+    </message>
+    <message>
+        <source>Only q3config.cfg</source>
+        <translation>Solo q3config.cfg</translation>
+    </message>
+    <message>
+        <source>%1, line %2 runs the configs again and again, so the game never gets to the name.</source>
+        <translation>%1, línea %2 vuelve a ejecutar las configs una y otra vez, así que el juego nunca llega al nombre.</translation>
+    </message>
+    <message>
+        <source>%1, line %2 removes the name after it, so the game starts as UnnamedPlayer.</source>
+        <translation>%1, línea %2 borra después el nombre, así que el juego arranca como UnnamedPlayer.</translation>
+    </message>
+    <message>
+        <source>%1, line %2 sets the name to %3 after it.</source>
+        <translation>%1, línea %2 cambia después el nombre a %3.</translation>
+    </message>
+    <message>
+        <source>The game starts as %1.</source>
+        <translation>El juego arranca como %1.</translation>
+    </message>
+    <message>
+        <source>.
+
+But the game will still not start with this name: %1</source>
+        <translation>.
+
+Pero el juego seguirá sin arrancar con este nombre: %1</translation>
+    </message>
+    <message>
+        <source>The game will not use this name</source>
+        <translation>El juego no usará este nombre</translation>
+    </message>
+    <message>
+        <source>There was a problem writing to some of the files.</source>
+        <translation>Hubo un problema al escribir en algunos de los archivos.</translation>
     </message>
 </context>
 <context>
@@ -545,6 +617,10 @@ No se escribió en %1.</translation>
         <source>Drop a swatch here, or press %1 to %2, to colour every typed character. Click for About.</source>
         <translation>Suelta aquí una muestra, o pulsa de %1 a %2, para colorear todos los caracteres escritos. Haz clic para «Acerca de».</translation>
     </message>
+    <message>
+        <source>The dropped text was not taken: nothing of it arrived from the program it came from.</source>
+        <translation>No se tomó el texto soltado: no llegó nada de él desde el programa del que venía.</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -613,6 +689,17 @@ No se escribió en %1.</translation>
     <message>
         <source>Favourites</source>
         <translation>Favoritos</translation>
+    </message>
+</context>
+<context>
+    <name>GameInstall</name>
+    <message>
+        <source>%1 is a file, not the game&apos;s folder. Please choose the folder that holds baseq3 or baseoa with Browse... and try again.</source>
+        <translation>%1 es un archivo, no la carpeta del juego. Elige con «Elegir...» la carpeta que contiene baseq3 o baseoa y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>%1 holds neither baseq3 nor baseoa, so it is not the game&apos;s folder. Please choose the folder that holds one of them with Browse... and try again.</source>
+        <translation>%1 no contiene ni baseq3 ni baseoa, así que no es la carpeta del juego. Elige con «Elegir...» la carpeta que contiene una de las dos y vuelve a intentarlo.</translation>
     </message>
 </context>
 <context>
@@ -869,6 +956,10 @@ No se escribió en %1.</translation>
     <message>
         <source>Could not save %1 to %2. It will be forgotten when the program ends. Please check that the file and its folder can be read and written and that the disk is not full.</source>
         <translation>No se pudo guardar %1 en %2; se perderá al cerrar el programa. Comprueba que el archivo y su carpeta se pueden leer y escribir y que el disco no está lleno.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was not read: it is larger than %2 bytes, or not a file at all, and no settings of this program are that large. It has been moved, as it was, to %3, and a new settings file was started.</source>
+        <translation>El archivo de ajustes %1 no se leyó: ocupa más de %2 bytes o ni siquiera es un archivo, y ningún ajuste de este programa es tan grande. Se movió tal cual a %3 y se empezó un archivo de ajustes nuevo.</translation>
     </message>
 </context>
 </TS>

@@ -312,6 +312,26 @@ Page d&apos;accueil de Quake 3 Glintwork&#xa0;: &lt;%2&gt;
             <numerusform>%n autres ont été laissés de côté.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>more than 10,000 characters were left out.</source>
+        <translation>plus de 10&#x202f;000 caractères ont été laissés de côté.</translation>
+    </message>
+    <message>
+        <source>%1, line %2 removes the name, so the game starts as UnnamedPlayer.</source>
+        <translation>%1, ligne %2 efface le pseudo, donc le jeu démarre avec le pseudo UnnamedPlayer.</translation>
+    </message>
+    <message>
+        <source>Loaded from %1, line %2.</source>
+        <translation>Chargé depuis %1, ligne %2.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s configs never end: %1, line %2 runs them again and again, so the game does not get to its name.</source>
+        <translation>Les configs du jeu ne finissent jamais&#xa0;: %1, ligne %2 les relance encore et encore, si bien que le jeu n&apos;arrive jamais à son pseudo.</translation>
+    </message>
+    <message>
+        <source>The game config %1 is %2 bytes. The game runs no config of %3 bytes or more: it starts without any of its settings, so it takes no name from this file. Remove old lines from the file before the game starts again; otherwise, when it exits, it writes the file anew without any of your settings.</source>
+        <translation>La config du jeu %1 fait %2 octets. Le jeu n&apos;exécute aucune config de %3 octets ou plus&#xa0;: il démarre sans aucun de ses réglages et ne prend donc aucun pseudo dans ce fichier. Retirez d&apos;anciennes lignes du fichier avant que le jeu ne redémarre&#x202f;; sinon, en quittant, il réécrira le fichier sans aucun de vos réglages.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigWriter</name>
@@ -418,6 +438,58 @@ It was not written to %1.</source>
         <translation>
 
 Il n&apos;a pas été écrit dans %1.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes)</source>
+        <translation>%1 (%2 octets)</translation>
+    </message>
+    <message>
+        <source>Nothing was written: with the name line, %1 would reach %2 bytes, and the game runs no config that large. It would start without any of its settings. The game writes its config anew, much shorter, when it exits; or remove old lines from it. Then try again.</source>
+        <translation>Rien n&apos;a été écrit&#xa0;: avec la ligne du pseudo, %1 atteindrait %2 octets, et le jeu n&apos;exécute aucune config aussi grande. Il démarrerait sans aucun de ses réglages. Le jeu réécrit sa config, bien plus courte, en quittant&#x202f;; ou retirez-en d&apos;anciennes lignes. Puis réessayez.</translation>
+    </message>
+    <message>
+        <source>%1 sets your name to %2 after q3config.cfg, so the game starts with that name. Write the new name at the end of %1 too?</source>
+        <translation>%1 règle votre pseudo sur %2 après q3config.cfg, donc le jeu démarre avec ce pseudo. Écrire aussi le nouveau pseudo à la fin de %1&#x202f;?</translation>
+    </message>
+    <message>
+        <source>Another config sets your name</source>
+        <translation>Une autre config définit votre pseudo</translation>
+    </message>
+    <message>
+        <source>Only q3config.cfg</source>
+        <translation>Seulement q3config.cfg</translation>
+    </message>
+    <message>
+        <source>%1, line %2 runs the configs again and again, so the game never gets to the name.</source>
+        <translation>%1, ligne %2 relance les configs encore et encore, si bien que le jeu n&apos;arrive jamais au pseudo.</translation>
+    </message>
+    <message>
+        <source>%1, line %2 removes the name after it, so the game starts as UnnamedPlayer.</source>
+        <translation>%1, ligne %2 efface ensuite le pseudo, donc le jeu démarre avec le pseudo UnnamedPlayer.</translation>
+    </message>
+    <message>
+        <source>%1, line %2 sets the name to %3 after it.</source>
+        <translation>%1, ligne %2 règle ensuite le pseudo sur %3.</translation>
+    </message>
+    <message>
+        <source>The game starts as %1.</source>
+        <translation>Le jeu démarre avec le pseudo %1.</translation>
+    </message>
+    <message>
+        <source>.
+
+But the game will still not start with this name: %1</source>
+        <translation>.
+
+Mais le jeu ne démarrera toujours pas avec ce pseudo&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The game will not use this name</source>
+        <translation>Le jeu n&apos;utilisera pas ce pseudo</translation>
+    </message>
+    <message>
+        <source>There was a problem writing to some of the files.</source>
+        <translation>Un problème est survenu lors de l&apos;écriture dans certains des fichiers.</translation>
     </message>
 </context>
 <context>
@@ -545,6 +617,10 @@ Il n&apos;a pas été écrit dans %1.</translation>
         <source>Drop a swatch here, or press %1 to %2, to colour every typed character. Click for About.</source>
         <translation>Déposez une pastille ici, ou appuyez sur une touche de %1 à %2, pour colorer tous les caractères tapés. Cliquez pour «&#xa0;À propos&#xa0;».</translation>
     </message>
+    <message>
+        <source>The dropped text was not taken: nothing of it arrived from the program it came from.</source>
+        <translation>Le texte déposé n&apos;a pas été pris&#xa0;: rien n&apos;en est arrivé depuis le programme d&apos;où il venait.</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -613,6 +689,17 @@ Il n&apos;a pas été écrit dans %1.</translation>
     <message>
         <source>Favourites</source>
         <translation>Favoris</translation>
+    </message>
+</context>
+<context>
+    <name>GameInstall</name>
+    <message>
+        <source>%1 is a file, not the game&apos;s folder. Please choose the folder that holds baseq3 or baseoa with Browse... and try again.</source>
+        <translation>%1 est un fichier, pas le dossier du jeu. Choisissez le dossier qui contient baseq3 ou baseoa avec «&#xa0;Choisir...&#xa0;» et réessayez.</translation>
+    </message>
+    <message>
+        <source>%1 holds neither baseq3 nor baseoa, so it is not the game&apos;s folder. Please choose the folder that holds one of them with Browse... and try again.</source>
+        <translation>%1 ne contient ni baseq3 ni baseoa, ce n&apos;est donc pas le dossier du jeu. Choisissez le dossier qui contient l&apos;un des deux avec «&#xa0;Choisir...&#xa0;» et réessayez.</translation>
     </message>
 </context>
 <context>
@@ -869,6 +956,10 @@ Il n&apos;a pas été écrit dans %1.</translation>
     <message>
         <source>Could not save %1 to %2. It will be forgotten when the program ends. Please check that the file and its folder can be read and written and that the disk is not full.</source>
         <translation>Impossible d&apos;enregistrer %1 dans %2&#x202f;; ce sera perdu à la fermeture du programme. Vérifiez que le fichier et son dossier sont accessibles en lecture et en écriture et que le disque n&apos;est pas plein.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was not read: it is larger than %2 bytes, or not a file at all, and no settings of this program are that large. It has been moved, as it was, to %3, and a new settings file was started.</source>
+        <translation>Le fichier de réglages %1 n&apos;a pas été lu&#xa0;: il dépasse %2 octets, ou n&apos;est pas du tout un fichier, et aucun réglage de ce programme n&apos;est aussi grand. Il a été déplacé tel quel vers %3, et un nouveau fichier de réglages a été créé.</translation>
     </message>
 </context>
 </TS>

@@ -314,6 +314,26 @@ Strona domowa Quake 3 Glintwork: &lt;%2&gt;
             <numerusform>pominięto jeszcze %n znaków.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>more than 10,000 characters were left out.</source>
+        <translation>pominięto ponad 10&#xa0;000 znaków.</translation>
+    </message>
+    <message>
+        <source>%1, line %2 removes the name, so the game starts as UnnamedPlayer.</source>
+        <translation>%1, linia %2 usuwa nick, więc gra uruchamia się jako UnnamedPlayer.</translation>
+    </message>
+    <message>
+        <source>Loaded from %1, line %2.</source>
+        <translation>Wczytano z %1, linia %2.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s configs never end: %1, line %2 runs them again and again, so the game does not get to its name.</source>
+        <translation>Configi gry nigdy się nie kończą: %1, linia %2 uruchamia je w kółko, więc gra nigdy nie dochodzi do swojego nicku.</translation>
+    </message>
+    <message>
+        <source>The game config %1 is %2 bytes. The game runs no config of %3 bytes or more: it starts without any of its settings, so it takes no name from this file. Remove old lines from the file before the game starts again; otherwise, when it exits, it writes the file anew without any of your settings.</source>
+        <translation>Rozmiar configu gry %1 to %2 B. Gra nie wykonuje configu o rozmiarze %3 B lub większym: uruchamia się wtedy bez żadnych swoich ustawień, więc nie bierze nicku z tego pliku. Usuń stare linie z pliku, zanim gra znów się uruchomi; inaczej przy wyjściu zapisze ten plik od nowa bez żadnych twoich ustawień.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigWriter</name>
@@ -420,6 +440,58 @@ It was not written to %1.</source>
         <translation>
 
 Nie zapisano go w %1.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes)</source>
+        <translation>%1 (%2 B)</translation>
+    </message>
+    <message>
+        <source>Nothing was written: with the name line, %1 would reach %2 bytes, and the game runs no config that large. It would start without any of its settings. The game writes its config anew, much shorter, when it exits; or remove old lines from it. Then try again.</source>
+        <translation>Niczego nie zapisano: z linią nicku rozmiar %1 wyniósłby %2 B, a tak dużego configu gra nie wykonuje. Uruchomiłaby się bez żadnych swoich ustawień. Gra przy wyjściu zapisuje swój config od nowa, dużo krótszy; możesz też usunąć z niego stare linie. Potem spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>%1 sets your name to %2 after q3config.cfg, so the game starts with that name. Write the new name at the end of %1 too?</source>
+        <translation>%1 ustawia twój nick na %2 po q3config.cfg, więc gra uruchamia się z tym nickiem. Zapisać nowy nick także na końcu %1?</translation>
+    </message>
+    <message>
+        <source>Another config sets your name</source>
+        <translation>Inny config ustawia twój nick</translation>
+    </message>
+    <message>
+        <source>Only q3config.cfg</source>
+        <translation>Tylko q3config.cfg</translation>
+    </message>
+    <message>
+        <source>%1, line %2 runs the configs again and again, so the game never gets to the name.</source>
+        <translation>%1, linia %2 uruchamia configi w kółko, więc gra nigdy nie dochodzi do nicku.</translation>
+    </message>
+    <message>
+        <source>%1, line %2 removes the name after it, so the game starts as UnnamedPlayer.</source>
+        <translation>%1, linia %2 usuwa potem nick, więc gra uruchamia się jako UnnamedPlayer.</translation>
+    </message>
+    <message>
+        <source>%1, line %2 sets the name to %3 after it.</source>
+        <translation>%1, linia %2 zmienia potem nick na %3.</translation>
+    </message>
+    <message>
+        <source>The game starts as %1.</source>
+        <translation>Gra uruchamia się jako %1.</translation>
+    </message>
+    <message>
+        <source>.
+
+But the game will still not start with this name: %1</source>
+        <translation>.
+
+Ale gra i tak nie uruchomi się z tym nickiem: %1</translation>
+    </message>
+    <message>
+        <source>The game will not use this name</source>
+        <translation>Gra nie użyje tego nicku</translation>
+    </message>
+    <message>
+        <source>There was a problem writing to some of the files.</source>
+        <translation>Wystąpił problem z zapisem do niektórych plików.</translation>
     </message>
 </context>
 <context>
@@ -547,6 +619,10 @@ Nie zapisano go w %1.</translation>
         <source>Drop a swatch here, or press %1 to %2, to colour every typed character. Click for About.</source>
         <translation>Upuść tu próbkę albo naciśnij jeden ze skrótów od %1 do %2, aby pokolorować wszystkie wpisane znaki. Kliknij, aby zobaczyć „O programie”.</translation>
     </message>
+    <message>
+        <source>The dropped text was not taken: nothing of it arrived from the program it came from.</source>
+        <translation>Nie przyjęto upuszczonego tekstu: nic z niego nie dotarło z programu, z którego pochodził.</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -615,6 +691,17 @@ Nie zapisano go w %1.</translation>
     <message>
         <source>Favourites</source>
         <translation>Ulubione</translation>
+    </message>
+</context>
+<context>
+    <name>GameInstall</name>
+    <message>
+        <source>%1 is a file, not the game&apos;s folder. Please choose the folder that holds baseq3 or baseoa with Browse... and try again.</source>
+        <translation>%1 to plik, a nie folder gry. Wybierz przyciskiem „Wybierz...” folder zawierający baseq3 lub baseoa i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>%1 holds neither baseq3 nor baseoa, so it is not the game&apos;s folder. Please choose the folder that holds one of them with Browse... and try again.</source>
+        <translation>%1 nie zawiera ani baseq3, ani baseoa, więc nie jest folderem gry. Wybierz przyciskiem „Wybierz...” folder zawierający jeden z nich i spróbuj ponownie.</translation>
     </message>
 </context>
 <context>
@@ -873,6 +960,10 @@ Nie zapisano go w %1.</translation>
     <message>
         <source>Could not save %1 to %2. It will be forgotten when the program ends. Please check that the file and its folder can be read and written and that the disk is not full.</source>
         <translation>Nie udało się zapisać %1 w %2; zmiana przepadnie po zamknięciu programu. Sprawdź, czy plik i jego folder można odczytać i zapisać oraz czy dysk nie jest pełny.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was not read: it is larger than %2 bytes, or not a file at all, and no settings of this program are that large. It has been moved, as it was, to %3, and a new settings file was started.</source>
+        <translation>Nie wczytano pliku ustawień %1: ma ponad %2 B albo w ogóle nie jest plikiem, a żadne ustawienia tego programu nie są tak duże. Przeniesiono go bez zmian do %3 i założono nowy plik ustawień.</translation>
     </message>
 </context>
 </TS>

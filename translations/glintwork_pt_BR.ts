@@ -312,6 +312,26 @@ Página do Quake 3 Glintwork: &lt;%2&gt;
             <numerusform>%n outros ficaram de fora.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>more than 10,000 characters were left out.</source>
+        <translation>mais de 10.000 caracteres ficaram de fora.</translation>
+    </message>
+    <message>
+        <source>%1, line %2 removes the name, so the game starts as UnnamedPlayer.</source>
+        <translation>%1, linha %2 apaga o nick, então o jogo inicia como UnnamedPlayer.</translation>
+    </message>
+    <message>
+        <source>Loaded from %1, line %2.</source>
+        <translation>Carregado de %1, linha %2.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s configs never end: %1, line %2 runs them again and again, so the game does not get to its name.</source>
+        <translation>As configs do jogo nunca terminam: %1, linha %2 as executa sem parar, então o jogo nunca chega ao nick dele.</translation>
+    </message>
+    <message>
+        <source>The game config %1 is %2 bytes. The game runs no config of %3 bytes or more: it starts without any of its settings, so it takes no name from this file. Remove old lines from the file before the game starts again; otherwise, when it exits, it writes the file anew without any of your settings.</source>
+        <translation>A config do jogo %1 tem %2 bytes. O jogo não executa nenhuma config com %3 bytes ou mais: ele inicia sem nenhuma das configurações dele e, por isso, não pega nenhum nick deste arquivo. Remova linhas antigas do arquivo antes de o jogo iniciar de novo; senão, ao fechar, ele vai salvar o arquivo de novo sem nenhuma das suas configurações.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigWriter</name>
@@ -418,6 +438,58 @@ It was not written to %1.</source>
         <translation>
 
 Ele não foi salvo em %1.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes)</source>
+        <translation>%1 (%2 bytes)</translation>
+    </message>
+    <message>
+        <source>Nothing was written: with the name line, %1 would reach %2 bytes, and the game runs no config that large. It would start without any of its settings. The game writes its config anew, much shorter, when it exits; or remove old lines from it. Then try again.</source>
+        <translation>Nada foi salvo: com a linha do nick, %1 chegaria a %2 bytes, e o jogo não executa nenhuma config tão grande. Ele iniciaria sem nenhuma das configurações dele. O jogo salva a config de novo, bem mais curta, ao fechar; ou remova linhas antigas dela. Depois tente de novo.</translation>
+    </message>
+    <message>
+        <source>%1 sets your name to %2 after q3config.cfg, so the game starts with that name. Write the new name at the end of %1 too?</source>
+        <translation>%1 muda o seu nick para %2 depois do q3config.cfg, então o jogo inicia com esse nick. Salvar o novo nick também no fim de %1?</translation>
+    </message>
+    <message>
+        <source>Another config sets your name</source>
+        <translation>Outra config define o seu nick</translation>
+    </message>
+    <message>
+        <source>Only q3config.cfg</source>
+        <translation>Só o q3config.cfg</translation>
+    </message>
+    <message>
+        <source>%1, line %2 runs the configs again and again, so the game never gets to the name.</source>
+        <translation>%1, linha %2 executa as configs sem parar, então o jogo nunca chega ao nick.</translation>
+    </message>
+    <message>
+        <source>%1, line %2 removes the name after it, so the game starts as UnnamedPlayer.</source>
+        <translation>%1, linha %2 apaga o nick depois, então o jogo inicia como UnnamedPlayer.</translation>
+    </message>
+    <message>
+        <source>%1, line %2 sets the name to %3 after it.</source>
+        <translation>%1, linha %2 muda o nick para %3 depois.</translation>
+    </message>
+    <message>
+        <source>The game starts as %1.</source>
+        <translation>O jogo inicia como %1.</translation>
+    </message>
+    <message>
+        <source>.
+
+But the game will still not start with this name: %1</source>
+        <translation>.
+
+Mas o jogo ainda não vai iniciar com esse nick: %1</translation>
+    </message>
+    <message>
+        <source>The game will not use this name</source>
+        <translation>O jogo não vai usar esse nick</translation>
+    </message>
+    <message>
+        <source>There was a problem writing to some of the files.</source>
+        <translation>Houve um problema ao salvar em alguns dos arquivos.</translation>
     </message>
 </context>
 <context>
@@ -545,6 +617,10 @@ Ele não foi salvo em %1.</translation>
         <source>Drop a swatch here, or press %1 to %2, to colour every typed character. Click for About.</source>
         <translation>Solte uma amostra aqui, ou tecle de %1 a %2, para colorir todos os caracteres digitados. Clique para ver &quot;Sobre&quot;.</translation>
     </message>
+    <message>
+        <source>The dropped text was not taken: nothing of it arrived from the program it came from.</source>
+        <translation>O texto solto não foi aceito: nada dele chegou do programa de onde veio.</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -613,6 +689,17 @@ Ele não foi salvo em %1.</translation>
     <message>
         <source>Favourites</source>
         <translation>Favoritos</translation>
+    </message>
+</context>
+<context>
+    <name>GameInstall</name>
+    <message>
+        <source>%1 is a file, not the game&apos;s folder. Please choose the folder that holds baseq3 or baseoa with Browse... and try again.</source>
+        <translation>%1 é um arquivo, não a pasta do jogo. Escolha com &quot;Procurar...&quot; a pasta que contém baseq3 ou baseoa e tente de novo.</translation>
+    </message>
+    <message>
+        <source>%1 holds neither baseq3 nor baseoa, so it is not the game&apos;s folder. Please choose the folder that holds one of them with Browse... and try again.</source>
+        <translation>%1 não contém nem baseq3 nem baseoa, então não é a pasta do jogo. Escolha com &quot;Procurar...&quot; a pasta que contém um deles e tente de novo.</translation>
     </message>
 </context>
 <context>
@@ -869,6 +956,10 @@ Ele não foi salvo em %1.</translation>
     <message>
         <source>Could not save %1 to %2. It will be forgotten when the program ends. Please check that the file and its folder can be read and written and that the disk is not full.</source>
         <translation>Não foi possível salvar %1 em %2; isso se perderá ao fechar o programa. Verifique se o arquivo e a pasta dele permitem leitura e escrita e se o disco não está cheio.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was not read: it is larger than %2 bytes, or not a file at all, and no settings of this program are that large. It has been moved, as it was, to %3, and a new settings file was started.</source>
+        <translation>O arquivo de configurações %1 não foi lido: ele tem mais de %2 bytes ou nem é um arquivo, e nenhuma configuração deste programa é tão grande. Ele foi movido, do jeito que estava, para %3, e um novo arquivo de configurações foi criado.</translation>
     </message>
 </context>
 </TS>

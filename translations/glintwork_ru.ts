@@ -314,6 +314,26 @@ Quake 3 Glintwork home page: &lt;%2&gt;
             <numerusform>ещё %n символов пропущено.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>more than 10,000 characters were left out.</source>
+        <translation>пропущено более 10&#xa0;000 символов.</translation>
+    </message>
+    <message>
+        <source>%1, line %2 removes the name, so the game starts as UnnamedPlayer.</source>
+        <translation>%1, строка %2 удаляет ник, поэтому игра запускается с ником UnnamedPlayer.</translation>
+    </message>
+    <message>
+        <source>Loaded from %1, line %2.</source>
+        <translation>Загружено из %1, строка %2.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s configs never end: %1, line %2 runs them again and again, so the game does not get to its name.</source>
+        <translation>Конфиги игры никогда не заканчиваются: %1, строка %2 запускает их снова и снова, поэтому игра так и не доходит до своего ника.</translation>
+    </message>
+    <message>
+        <source>The game config %1 is %2 bytes. The game runs no config of %3 bytes or more: it starts without any of its settings, so it takes no name from this file. Remove old lines from the file before the game starts again; otherwise, when it exits, it writes the file anew without any of your settings.</source>
+        <translation>Размер конфига игры %1 — %2 Б. Игра не выполняет конфиги размером %3 Б и больше: она запускается без всех своих настроек и поэтому не берёт ник из этого файла. Удалите старые строки из файла до следующего запуска игры; иначе при выходе она перезапишет файл без всех ваших настроек.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigWriter</name>
@@ -420,6 +440,58 @@ It was not written to %1.</source>
         <translation>
 
 В %1 он не записан.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes)</source>
+        <translation>%1 (%2 Б)</translation>
+    </message>
+    <message>
+        <source>Nothing was written: with the name line, %1 would reach %2 bytes, and the game runs no config that large. It would start without any of its settings. The game writes its config anew, much shorter, when it exits; or remove old lines from it. Then try again.</source>
+        <translation>Ничего не записано: со строкой ника размер %1 достиг бы %2 Б, а такой большой конфиг игра не выполняет. Она запустилась бы без всех своих настроек. При выходе игра записывает свой конфиг заново, гораздо короче; или удалите из него старые строки. Затем попробуйте снова.</translation>
+    </message>
+    <message>
+        <source>%1 sets your name to %2 after q3config.cfg, so the game starts with that name. Write the new name at the end of %1 too?</source>
+        <translation>%1 меняет ваш ник на %2 после q3config.cfg, поэтому игра запускается с этим ником. Записать новый ник и в конец %1?</translation>
+    </message>
+    <message>
+        <source>Another config sets your name</source>
+        <translation>Другой конфиг задаёт ваш ник</translation>
+    </message>
+    <message>
+        <source>Only q3config.cfg</source>
+        <translation>Только q3config.cfg</translation>
+    </message>
+    <message>
+        <source>%1, line %2 runs the configs again and again, so the game never gets to the name.</source>
+        <translation>%1, строка %2 запускает конфиги снова и снова, поэтому игра так и не доходит до ника.</translation>
+    </message>
+    <message>
+        <source>%1, line %2 removes the name after it, so the game starts as UnnamedPlayer.</source>
+        <translation>%1, строка %2 затем удаляет ник, поэтому игра запускается с ником UnnamedPlayer.</translation>
+    </message>
+    <message>
+        <source>%1, line %2 sets the name to %3 after it.</source>
+        <translation>%1, строка %2 затем меняет ник на %3.</translation>
+    </message>
+    <message>
+        <source>The game starts as %1.</source>
+        <translation>Игра запускается с ником %1.</translation>
+    </message>
+    <message>
+        <source>.
+
+But the game will still not start with this name: %1</source>
+        <translation>.
+
+Но игра всё равно не запустится с этим ником: %1</translation>
+    </message>
+    <message>
+        <source>The game will not use this name</source>
+        <translation>Игра не будет использовать этот ник</translation>
+    </message>
+    <message>
+        <source>There was a problem writing to some of the files.</source>
+        <translation>При записи в некоторые файлы возникла проблема.</translation>
     </message>
 </context>
 <context>
@@ -547,6 +619,10 @@ It was not written to %1.</source>
         <source>Drop a swatch here, or press %1 to %2, to colour every typed character. Click for About.</source>
         <translation>Перетащите сюда образец или нажмите %1…%2, чтобы окрасить все введённые символы. Щелчок открывает «О программе».</translation>
     </message>
+    <message>
+        <source>The dropped text was not taken: nothing of it arrived from the program it came from.</source>
+        <translation>Перетащенный текст не принят: из программы, откуда он пришёл, ничего не поступило.</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -615,6 +691,17 @@ It was not written to %1.</source>
     <message>
         <source>Favourites</source>
         <translation>Избранное</translation>
+    </message>
+</context>
+<context>
+    <name>GameInstall</name>
+    <message>
+        <source>%1 is a file, not the game&apos;s folder. Please choose the folder that holds baseq3 or baseoa with Browse... and try again.</source>
+        <translation>%1 — это файл, а не папка игры. Выберите кнопкой «Обзор...» папку, в которой есть baseq3 или baseoa, и попробуйте снова.</translation>
+    </message>
+    <message>
+        <source>%1 holds neither baseq3 nor baseoa, so it is not the game&apos;s folder. Please choose the folder that holds one of them with Browse... and try again.</source>
+        <translation>В %1 нет ни baseq3, ни baseoa, поэтому это не папка игры. Выберите кнопкой «Обзор...» папку, в которой есть одна из них, и попробуйте снова.</translation>
     </message>
 </context>
 <context>
@@ -873,6 +960,10 @@ It was not written to %1.</source>
     <message>
         <source>Could not save %1 to %2. It will be forgotten when the program ends. Please check that the file and its folder can be read and written and that the disk is not full.</source>
         <translation>Не удалось сохранить %1 в %2; изменение пропадёт после закрытия программы. Проверьте, что файл и его папка доступны для чтения и записи и диск не заполнен.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was not read: it is larger than %2 bytes, or not a file at all, and no settings of this program are that large. It has been moved, as it was, to %3, and a new settings file was started.</source>
+        <translation>Файл настроек %1 не прочитан: он больше %2 Б или вовсе не файл, а настройки этой программы такими большими не бывают. Он перемещён без изменений в %3, и начат новый файл настроек.</translation>
     </message>
 </context>
 </TS>
