@@ -95,6 +95,14 @@
         <source>an invisible format character</source>
         <translation>ein unsichtbares Formatzeichen</translation>
     </message>
+    <message numerus="yes">
+        <source>%n character(s) the game cannot show were left out: %1.</source>
+        <extracomment>%1 lists the kinds of characters left out (&quot;a tab and a line break&quot;).</extracomment>
+        <translation>
+            <numerusform>%n Zeichen, das das Spiel nicht darstellen kann, wurde weggelassen: %1.</numerusform>
+            <numerusform>%n Zeichen, die das Spiel nicht darstellen kann, wurden weggelassen: %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CodeDisplay</name>
@@ -178,6 +186,11 @@
         <extracomment>%3 and %4 are keys such as Ctrl+1 and Ctrl+Shift+1, named as the desktop names them.</extracomment>
         <translation>%1, %2. %3 färbt das Zeichen in Bearbeitung, %4 alle eingegebenen Zeichen; oder auf ein Zeichen ziehen.</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a colour, then the characters drawn in it</comment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -231,7 +244,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     </message>
     <message>
         <source>unrecognized option &apos;%1%2&apos;</source>
-        <translation>unbekannte Option »%1%2«</translation>
+        <translation type="vanished">unbekannte Option »%1%2«</translation>
     </message>
     <message>
         <source>extra operand &apos;%1&apos;</source>
@@ -256,6 +269,14 @@ Ohne Option öffnet es das Fenster von Quake 3 Glintwork.
 Fehler melden an: %1
 Homepage von Quake 3 Glintwork: &lt;%2&gt;
 </translation>
+    </message>
+    <message>
+        <source>unrecognized option &apos;%1&apos;</source>
+        <translation>unbekannte Option »%1«</translation>
+    </message>
+    <message>
+        <source>write error</source>
+        <translation>Schreibfehler</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>Characters</name>
+    <message numerus="yes">
+        <source>%n character(s) the game cannot show were left out: %1.</source>
+        <extracomment>%1 lists the kinds of characters left out (&quot;a tab and a line break&quot;).</extracomment>
+        <translation>
+            <numerusform>%n character the game cannot show was left out: %1.</numerusform>
+            <numerusform>%n characters the game cannot show were left out: %1.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ConfigReader</name>
     <message numerus="yes">
         <source>Only the first %n character(s) fit in the name; %1</source>

@@ -95,6 +95,14 @@
         <source>an invisible format character</source>
         <translation>un carácter de formato invisible</translation>
     </message>
+    <message numerus="yes">
+        <source>%n character(s) the game cannot show were left out: %1.</source>
+        <extracomment>%1 lists the kinds of characters left out (&quot;a tab and a line break&quot;).</extracomment>
+        <translation>
+            <numerusform>%n carácter que el juego no puede mostrar se quedó fuera: %1.</numerusform>
+            <numerusform>%n caracteres que el juego no puede mostrar se quedaron fuera: %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CodeDisplay</name>
@@ -178,6 +186,11 @@
         <extracomment>%3 and %4 are keys such as Ctrl+1 and Ctrl+Shift+1, named as the desktop names them.</extracomment>
         <translation>%1, %2. %3 colorea el carácter que editas, %4 todos los escritos; o arrástrala a un carácter.</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a colour, then the characters drawn in it</comment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -231,7 +244,7 @@ No hay NINGUNA GARANTÍA, hasta donde lo permita la ley.
     </message>
     <message>
         <source>unrecognized option &apos;%1%2&apos;</source>
-        <translation>opción no reconocida «%1%2»</translation>
+        <translation type="vanished">opción no reconocida «%1%2»</translation>
     </message>
     <message>
         <source>extra operand &apos;%1&apos;</source>
@@ -256,6 +269,14 @@ Sin opciones abre la ventana de Quake 3 Glintwork.
 Informe de errores a: %1
 Página de Quake 3 Glintwork: &lt;%2&gt;
 </translation>
+    </message>
+    <message>
+        <source>unrecognized option &apos;%1&apos;</source>
+        <translation>opción no reconocida «%1»</translation>
+    </message>
+    <message>
+        <source>write error</source>
+        <translation>error de escritura</translation>
     </message>
 </context>
 <context>

@@ -95,6 +95,14 @@
         <source>an invisible format character</source>
         <translation>un caractère de formatage invisible</translation>
     </message>
+    <message numerus="yes">
+        <source>%n character(s) the game cannot show were left out: %1.</source>
+        <extracomment>%1 lists the kinds of characters left out (&quot;a tab and a line break&quot;).</extracomment>
+        <translation>
+            <numerusform>%n caractère que le jeu ne peut pas afficher a été laissé de côté&#xa0;: %1.</numerusform>
+            <numerusform>%n caractères que le jeu ne peut pas afficher ont été laissés de côté&#xa0;: %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CodeDisplay</name>
@@ -178,6 +186,11 @@
         <extracomment>%3 and %4 are keys such as Ctrl+1 and Ctrl+Shift+1, named as the desktop names them.</extracomment>
         <translation>%1, %2. %3 colore le caractère en cours, %4 tous les caractères tapés&#x202f;; ou glissez-la sur un caractère.</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a colour, then the characters drawn in it</comment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -231,7 +244,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans les limites permises par la loi.
     </message>
     <message>
         <source>unrecognized option &apos;%1%2&apos;</source>
-        <translation>option non reconnue «&#xa0;%1%2&#xa0;»</translation>
+        <translation type="vanished">option non reconnue «&#xa0;%1%2&#xa0;»</translation>
     </message>
     <message>
         <source>extra operand &apos;%1&apos;</source>
@@ -256,6 +269,14 @@ Sans option, il ouvre la fenêtre de Quake 3 Glintwork.
 Signaler les bogues à&#xa0;: %1
 Page d&apos;accueil de Quake 3 Glintwork&#xa0;: &lt;%2&gt;
 </translation>
+    </message>
+    <message>
+        <source>unrecognized option &apos;%1&apos;</source>
+        <translation>option non reconnue «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>write error</source>
+        <translation>erreur d&apos;écriture</translation>
     </message>
 </context>
 <context>

@@ -95,6 +95,15 @@
         <source>an invisible format character</source>
         <translation>niewidoczny znak formatujący</translation>
     </message>
+    <message numerus="yes">
+        <source>%n character(s) the game cannot show were left out: %1.</source>
+        <extracomment>%1 lists the kinds of characters left out (&quot;a tab and a line break&quot;).</extracomment>
+        <translation>
+            <numerusform>Pominięto %n znak, którego gra nie potrafi pokazać: %1.</numerusform>
+            <numerusform>Pominięto %n znaki, których gra nie potrafi pokazać: %1.</numerusform>
+            <numerusform>Pominięto %n znaków, których gra nie potrafi pokazać: %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CodeDisplay</name>
@@ -178,6 +187,11 @@
         <extracomment>%3 and %4 are keys such as Ctrl+1 and Ctrl+Shift+1, named as the desktop names them.</extracomment>
         <translation>%1, %2. %3 koloruje edytowany znak, %4 wszystkie wpisane znaki; możesz też przeciągnąć ją na znak.</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a colour, then the characters drawn in it</comment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -231,7 +245,7 @@ Brak JAKIEJKOLWIEK GWARANCJI, w granicach dozwolonych prawem.
     </message>
     <message>
         <source>unrecognized option &apos;%1%2&apos;</source>
-        <translation>nieznana opcja „%1%2”</translation>
+        <translation type="vanished">nieznana opcja „%1%2”</translation>
     </message>
     <message>
         <source>extra operand &apos;%1&apos;</source>
@@ -256,6 +270,14 @@ Bez opcji otwiera okno Quake 3 Glintwork.
 Błędy prosimy zgłaszać na: %1
 Strona domowa Quake 3 Glintwork: &lt;%2&gt;
 </translation>
+    </message>
+    <message>
+        <source>unrecognized option &apos;%1&apos;</source>
+        <translation>nieznana opcja „%1”</translation>
+    </message>
+    <message>
+        <source>write error</source>
+        <translation>błąd zapisu</translation>
     </message>
 </context>
 <context>

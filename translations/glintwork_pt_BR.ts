@@ -95,6 +95,14 @@
         <source>an invisible format character</source>
         <translation>um caractere de formatação invisível</translation>
     </message>
+    <message numerus="yes">
+        <source>%n character(s) the game cannot show were left out: %1.</source>
+        <extracomment>%1 lists the kinds of characters left out (&quot;a tab and a line break&quot;).</extracomment>
+        <translation>
+            <numerusform>%n caractere que o jogo não consegue mostrar ficou de fora: %1.</numerusform>
+            <numerusform>%n caracteres que o jogo não consegue mostrar ficaram de fora: %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CodeDisplay</name>
@@ -178,6 +186,11 @@
         <extracomment>%3 and %4 are keys such as Ctrl+1 and Ctrl+Shift+1, named as the desktop names them.</extracomment>
         <translation>%1, %2. %3 colore o caractere em edição, %4 todos os digitados; ou arraste-a até um caractere.</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a colour, then the characters drawn in it</comment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -231,7 +244,7 @@ NÃO HÁ GARANTIA, na máxima extensão permitida por lei.
     </message>
     <message>
         <source>unrecognized option &apos;%1%2&apos;</source>
-        <translation>opção não reconhecida &quot;%1%2&quot;</translation>
+        <translation type="vanished">opção não reconhecida &quot;%1%2&quot;</translation>
     </message>
     <message>
         <source>extra operand &apos;%1&apos;</source>
@@ -256,6 +269,14 @@ Sem opções, abre a janela do Quake 3 Glintwork.
 Relate erros para: %1
 Página do Quake 3 Glintwork: &lt;%2&gt;
 </translation>
+    </message>
+    <message>
+        <source>unrecognized option &apos;%1&apos;</source>
+        <translation>opção não reconhecida &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>write error</source>
+        <translation>erro de escrita</translation>
     </message>
 </context>
 <context>

@@ -95,6 +95,15 @@
         <source>an invisible format character</source>
         <translation>невидимый символ форматирования</translation>
     </message>
+    <message numerus="yes">
+        <source>%n character(s) the game cannot show were left out: %1.</source>
+        <extracomment>%1 lists the kinds of characters left out (&quot;a tab and a line break&quot;).</extracomment>
+        <translation>
+            <numerusform>Пропущен %n символ, который игра не может показать: %1.</numerusform>
+            <numerusform>Пропущено %n символа, которые игра не может показать: %1.</numerusform>
+            <numerusform>Пропущено %n символов, которые игра не может показать: %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CodeDisplay</name>
@@ -178,6 +187,11 @@
         <extracomment>%3 and %4 are keys such as Ctrl+1 and Ctrl+Shift+1, named as the desktop names them.</extracomment>
         <translation>%1, %2. %3 окрашивает текущий символ, %4 — все введённые; или перетащите образец на символ.</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a colour, then the characters drawn in it</comment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -231,7 +245,7 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>unrecognized option &apos;%1%2&apos;</source>
-        <translation>неизвестный параметр «%1%2»</translation>
+        <translation type="vanished">неизвестный параметр «%1%2»</translation>
     </message>
     <message>
         <source>extra operand &apos;%1&apos;</source>
@@ -256,6 +270,14 @@ Quake 3 Glintwork home page: &lt;%2&gt;
 Об ошибках сообщайте по адресу: %1
 Домашняя страница Quake 3 Glintwork: &lt;%2&gt;
 </translation>
+    </message>
+    <message>
+        <source>unrecognized option &apos;%1&apos;</source>
+        <translation>неизвестный параметр «%1»</translation>
+    </message>
+    <message>
+        <source>write error</source>
+        <translation>ошибка записи</translation>
     </message>
 </context>
 <context>

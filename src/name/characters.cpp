@@ -235,9 +235,9 @@ QString leftOutSentence(const LeftOutCharacters& leftOut)
     QStringList names;
     for (const char32_t kind : leftOut.kinds)
         names.append(invisibleCharacterName(kind));
-    if (leftOut.count == 1)
-        return QCoreApplication::translate("Characters", "1 character the game cannot show was left out: %1.")
-            .arg(listed(names));
-    return QCoreApplication::translate("Characters", "%1 characters the game cannot show were left out: %2.")
-        .arg(QString::number(leftOut.count), listed(names));
+    //: %1 lists the kinds of characters left out ("a tab and a line break").
+    return QCoreApplication::translate("Characters",
+                                       "%n character(s) the game cannot show were left out: %1.", nullptr,
+                                       int(leftOut.count))
+        .arg(listed(names));
 }
