@@ -49,8 +49,10 @@ while IFS='|' read -r n mod expected executed row; do
         </dev/null >"$game/engine.log" 2>&1 || rc=$?
     if [ "$expected" = loop ]; then
         loops=$(grep -ac '^execing autoexec.cfg' "$game/engine.log" || true)
-        if [ "$rc" -eq 124 ] && [ "$loops" -gt 100 ]; then
-            echo "PASS: $row (still executing after ${seconds}s, $loops times)"
+        # The engine goes on until it is stopped or, on a fast machine, until its buffer gives out after
+        # some hundred thousand rounds; either way far beyond the rounds the model runs before it stops.
+        if { [ "$rc" -eq 124 ] || [ "$rc" -eq 0 ]; } && [ "$loops" -gt 1000 ]; then
+            echo "PASS: $row (status $rc after ${seconds}s, $loops times)"
         else
             echo "FAIL: $row: the engine ended with status $rc after executing autoexec.cfg $loops times" >&2
             failures=$((failures + 1))
