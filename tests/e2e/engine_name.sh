@@ -6,12 +6,9 @@
 # shellcheck source=e2e_lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/e2e_lib.sh"
 
-ENGINE=${IOQUAKE3:-/usr/lib/ioquake3/ioquake3}
-SKIP=77
-if [ ! -x "$ENGINE" ]; then
-    echo "SKIP: the game engine ioquake3 is not installed (no $ENGINE); install Debian's ioquake3" >&2
-    exit "$SKIP"
-fi
+# shellcheck source=engine_lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/engine_lib.sh"
+engine_require
 e2e_setup "$1" "$2"
 
 # An earlier name on a last line without a line end: the engine takes the appended name only if the

@@ -7,23 +7,11 @@
 # Usage: engine_start.sh PROBE (gamestart_probe)
 set -Eeuo pipefail
 
-ENGINE=${IOQUAKE3:-/usr/lib/ioquake3/ioquake3}
+# shellcheck source=engine_lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/engine_lib.sh"
 PROBE=$1
-if [ ! -x "$ENGINE" ]; then
-    echo "SKIP: the game engine ioquake3 is not installed (no $ENGINE); install Debian's ioquake3" >&2
-    exit 77
-fi
-[ -x "$PROBE" ] || { echo "FAIL: no probe at $PROBE" >&2; exit 1; }
-WORK=$(mktemp -d "${TMPDIR:-/tmp}/glintwork-engine-start.XXXXXX")
-trap 'rm -rf "$WORK"' EXIT
-trap 'echo "FAIL: out of time" >&2; exit 1' TERM INT
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-hex() { od -An -tx1 -v | tr -d ' \n'; }
+engine_require
+probe_setup "$PROBE" engine-start
 
 rows=$("$PROBE" "$WORK/roots") || fail "the probe could not write the roots"
 failures=0

@@ -7,7 +7,8 @@
 source "$(dirname "${BASH_SOURCE[0]}")/e2e_lib.sh"
 e2e_setup "$1" "$2"
 
-ENGINE=${IOQUAKE3:-/usr/lib/ioquake3/ioquake3}
+# shellcheck source=engine_lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/engine_lib.sh"
 loaded="^1Gl^3int ^5x"
 q3a="$HOME/.q3a"
 config="$q3a/baseq3/q3config.cfg"

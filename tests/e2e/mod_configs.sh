@@ -5,11 +5,9 @@
 # shellcheck source=e2e_lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/e2e_lib.sh"
 
-ENGINE=${IOQUAKE3:-/usr/lib/ioquake3/ioquake3}
-if [ ! -x "$ENGINE" ]; then
-    echo "SKIP: the game engine ioquake3 is not installed (no $ENGINE); install Debian's ioquake3" >&2
-    exit 77
-fi
+# shellcheck source=engine_lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/engine_lib.sh"
+engine_require
 e2e_setup "$1" "$2"
 
 base="$HOME/.q3a/baseq3/q3config.cfg"
