@@ -500,7 +500,7 @@ In %1 wurde er nicht geschrieben.</translation>
         <source>.
 
 But the game will still not start with this name: %1</source>
-        <translation>.
+        <translation type="vanished">.
 
 Trotzdem startet das Spiel nicht mit diesem Namen: %1</translation>
     </message>
@@ -511,6 +511,22 @@ Trotzdem startet das Spiel nicht mit diesem Namen: %1</translation>
     <message>
         <source>There was a problem writing to some of the files.</source>
         <translation>Beim Schreiben in einige der Dateien gab es ein Problem.</translation>
+    </message>
+    <message>
+        <source>Name code was %1. This was written successfully to file %2.
+
+But the game will still not start with this name: %3</source>
+        <translation>Der Namenscode war %1. Er wurde erfolgreich in die Datei %2 geschrieben.
+
+Trotzdem startet das Spiel nicht mit diesem Namen: %3</translation>
+    </message>
+    <message>
+        <source>Name code was %1. This was written successfully to the files %2.
+
+But the game will still not start with this name: %3</source>
+        <translation>Der Namenscode war %1. Er wurde erfolgreich in die Dateien %2 geschrieben.
+
+Trotzdem startet das Spiel nicht mit diesem Namen: %3</translation>
     </message>
 </context>
 <context>

@@ -500,7 +500,7 @@ No se escribió en %1.</translation>
         <source>.
 
 But the game will still not start with this name: %1</source>
-        <translation>.
+        <translation type="vanished">.
 
 Pero el juego seguirá sin arrancar con este nombre: %1</translation>
     </message>
@@ -511,6 +511,22 @@ Pero el juego seguirá sin arrancar con este nombre: %1</translation>
     <message>
         <source>There was a problem writing to some of the files.</source>
         <translation>Hubo un problema al escribir en algunos de los archivos.</translation>
+    </message>
+    <message>
+        <source>Name code was %1. This was written successfully to file %2.
+
+But the game will still not start with this name: %3</source>
+        <translation>El código del nombre era %1. Se escribió correctamente en el archivo %2.
+
+Pero el juego seguirá sin arrancar con este nombre: %3</translation>
+    </message>
+    <message>
+        <source>Name code was %1. This was written successfully to the files %2.
+
+But the game will still not start with this name: %3</source>
+        <translation>El código del nombre era %1. Se escribió correctamente en los archivos %2.
+
+Pero el juego seguirá sin arrancar con este nombre: %3</translation>
     </message>
 </context>
 <context>

@@ -500,7 +500,7 @@ Il n&apos;a pas été écrit dans %1.</translation>
         <source>.
 
 But the game will still not start with this name: %1</source>
-        <translation>.
+        <translation type="vanished">.
 
 Mais le jeu ne démarrera toujours pas avec ce pseudo&#xa0;: %1</translation>
     </message>
@@ -511,6 +511,22 @@ Mais le jeu ne démarrera toujours pas avec ce pseudo&#xa0;: %1</translation>
     <message>
         <source>There was a problem writing to some of the files.</source>
         <translation>Un problème est survenu lors de l&apos;écriture dans certains des fichiers.</translation>
+    </message>
+    <message>
+        <source>Name code was %1. This was written successfully to file %2.
+
+But the game will still not start with this name: %3</source>
+        <translation>Le code du pseudo était %1. Il a bien été écrit dans le fichier %2.
+
+Mais le jeu ne démarrera toujours pas avec ce pseudo&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Name code was %1. This was written successfully to the files %2.
+
+But the game will still not start with this name: %3</source>
+        <translation>Le code du pseudo était %1. Il a bien été écrit dans les fichiers %2.
+
+Mais le jeu ne démarrera toujours pas avec ce pseudo&#xa0;: %3</translation>
     </message>
 </context>
 <context>

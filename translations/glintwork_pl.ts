@@ -503,7 +503,7 @@ Nie zapisano go w %1.</translation>
         <source>.
 
 But the game will still not start with this name: %1</source>
-        <translation>.
+        <translation type="vanished">.
 
 Ale gra i tak nie uruchomi się z tym nickiem: %1</translation>
     </message>
@@ -514,6 +514,22 @@ Ale gra i tak nie uruchomi się z tym nickiem: %1</translation>
     <message>
         <source>There was a problem writing to some of the files.</source>
         <translation>Wystąpił problem z zapisem do niektórych plików.</translation>
+    </message>
+    <message>
+        <source>Name code was %1. This was written successfully to file %2.
+
+But the game will still not start with this name: %3</source>
+        <translation>Kod nicku: %1. Zapisano go w pliku %2.
+
+Ale gra i tak nie uruchomi się z tym nickiem: %3</translation>
+    </message>
+    <message>
+        <source>Name code was %1. This was written successfully to the files %2.
+
+But the game will still not start with this name: %3</source>
+        <translation>Kod nicku: %1. Zapisano go w plikach %2.
+
+Ale gra i tak nie uruchomi się z tym nickiem: %3</translation>
     </message>
 </context>
 <context>

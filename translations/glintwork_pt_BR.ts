@@ -500,7 +500,7 @@ Ele não foi salvo em %1.</translation>
         <source>.
 
 But the game will still not start with this name: %1</source>
-        <translation>.
+        <translation type="vanished">.
 
 Mas o jogo ainda não vai iniciar com esse nick: %1</translation>
     </message>
@@ -511,6 +511,22 @@ Mas o jogo ainda não vai iniciar com esse nick: %1</translation>
     <message>
         <source>There was a problem writing to some of the files.</source>
         <translation>Houve um problema ao salvar em alguns dos arquivos.</translation>
+    </message>
+    <message>
+        <source>Name code was %1. This was written successfully to file %2.
+
+But the game will still not start with this name: %3</source>
+        <translation>O código do nick era %1. Ele foi salvo com sucesso no arquivo %2.
+
+Mas o jogo ainda não vai iniciar com esse nick: %3</translation>
+    </message>
+    <message>
+        <source>Name code was %1. This was written successfully to the files %2.
+
+But the game will still not start with this name: %3</source>
+        <translation>O código do nick era %1. Ele foi salvo com sucesso nos arquivos %2.
+
+Mas o jogo ainda não vai iniciar com esse nick: %3</translation>
     </message>
 </context>
 <context>

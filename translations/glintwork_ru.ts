@@ -503,7 +503,7 @@ It was not written to %1.</source>
         <source>.
 
 But the game will still not start with this name: %1</source>
-        <translation>.
+        <translation type="vanished">.
 
 Но игра всё равно не запустится с этим ником: %1</translation>
     </message>
@@ -514,6 +514,22 @@ But the game will still not start with this name: %1</source>
     <message>
         <source>There was a problem writing to some of the files.</source>
         <translation>При записи в некоторые файлы возникла проблема.</translation>
+    </message>
+    <message>
+        <source>Name code was %1. This was written successfully to file %2.
+
+But the game will still not start with this name: %3</source>
+        <translation>Код ника: %1. Он успешно записан в файл %2.
+
+Но игра всё равно не запустится с этим ником: %3</translation>
+    </message>
+    <message>
+        <source>Name code was %1. This was written successfully to the files %2.
+
+But the game will still not start with this name: %3</source>
+        <translation>Код ника: %1. Он успешно записан в файлы %2.
+
+Но игра всё равно не запустится с этим ником: %3</translation>
     </message>
 </context>
 <context>

@@ -332,22 +332,26 @@ void applyNameCode(const QString& code, const GameInstall& install, MessageBoxes
             notRestored.append(path);
     }
     if (notWritten.isEmpty()) {
+        const bool one = written.size() == 1;
+        if (const auto why = whyNotStarting(install, configs->mods, written, code)) {
+            const QString text =
+                one ? QCoreApplication::translate(
+                          "ConfigWriter", "Name code was %1. This was written successfully to file "
+                                          "%2.\n\nBut the game will still not start with this name: %3")
+                    : QCoreApplication::translate(
+                          "ConfigWriter", "Name code was %1. This was written successfully to the files "
+                                          "%2.\n\nBut the game will still not start with this name: %3");
+            messages.show({text.arg(code, listed(written), *why),
+                           QCoreApplication::translate("ConfigWriter", "The game will not use this name"),
+                           MessageIcon::Warning, MessageButtons::Ok, MessageAnswer::Ok});
+            return;
+        }
         const QString done =
-            (written.size() == 1
-                 ? QCoreApplication::translate("ConfigWriter",
+            (one ? QCoreApplication::translate("ConfigWriter",
                                                "Name code was %1. This was written successfully to file %2")
                  : QCoreApplication::translate(
                        "ConfigWriter", "Name code was %1. This was written successfully to the files %2"))
                 .arg(code, listed(written));
-        if (const auto why = whyNotStarting(install, configs->mods, written, code)) {
-            messages.show(
-                {done + QCoreApplication::translate(
-                            "ConfigWriter", ".\n\nBut the game will still not start with this name: %1")
-                            .arg(*why),
-                 QCoreApplication::translate("ConfigWriter", "The game will not use this name"),
-                 MessageIcon::Warning, MessageButtons::Ok, MessageAnswer::Ok});
-            return;
-        }
         messages.show({done, QCoreApplication::translate("ConfigWriter", "Written to file"),
                        MessageIcon::Information, MessageButtons::Ok, MessageAnswer::Ok});
         return;
