@@ -460,8 +460,7 @@ void Form1::loadNameFromGame()
     // The same folder, and the same word about it, as Apply.
     const std::optional<QString> root = storedGameRoot(services_.store);
     showGameRoot(root.value_or(defaultGameRoot()));
-    const std::optional<QString> refused = root ? notAGameFolderText(*root) : noGameFolderText();
-    if (refused) {
+    if (const auto refused = gameRootRefusedText(root.value_or(QString()))) {
         services_.messages.show(errorMessage(*refused));
         return;
     }

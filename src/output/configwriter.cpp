@@ -66,6 +66,13 @@ QString noGameFolderText()
                                        "Please choose the game's folder with Browse... and try again.");
 }
 
+std::optional<QString> gameRootRefusedText(const QString& root)
+{
+    if (!canBeGameRoot(root))
+        return noGameFolderText();
+    return notAGameFolderText(root);
+}
+
 namespace
 {
 
@@ -294,12 +301,8 @@ void applyNameCode(const QString& code, const GameInstall& install, MessageBoxes
                              .arg(install.gameName(), describeCharacter(*refused))));
         return;
     }
-    if (!canBeGameRoot(install.root)) {
-        messages.show(errorMessage(noGameFolderText()));
-        return;
-    }
-    if (const auto notAGame = notAGameFolderText(install.root)) {
-        messages.show(errorMessage(*notAGame));
+    if (const auto refused = gameRootRefusedText(install.root)) {
+        messages.show(errorMessage(*refused));
         return;
     }
     if (!acceptsServersChange(code, install.rule(), messages) ||

@@ -39,6 +39,8 @@ struct RunningGameCheck {
 
 // What Apply says when the settings hold no usable game folder.
 [[nodiscard]] QString noGameFolderText();
+// Why Load and Apply cannot use this root folder (none usable, a file, no game in it); nothing when they can.
+[[nodiscard]] std::optional<QString> gameRootRefusedText(const QString& root);
 
 // Appends the name line to the game's config, and to the configs of its mods if the player wants, and
 // tells the player how it went. Asks first when the game's servers would show another name, and when a
