@@ -2,6 +2,7 @@
 
 #include "name/characters.h"
 #include "name/colournames.h"
+#include "platform/accessiblepress.h"
 #include "platform/keys.h"
 #include "platform/layout.h"
 
@@ -124,29 +125,13 @@ QAccessibleInterface* accessibleWithoutMarkers(const QString& className, QObject
     return nullptr;
 }
 
-// The logo to assistive technology: a picture whose press action opens the about window, as a click does.
-class AccessibleLogo final : public QAccessibleWidget
-{
-public:
-    explicit AccessibleLogo(DropLogo* logo) : QAccessibleWidget(logo, QAccessible::Graphic) {}
-
-    [[nodiscard]] QStringList actionNames() const override
-    {
-        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
-    }
-    void doAction(const QString& name) override
-    {
-        if (name == pressAction())
-            Q_EMIT static_cast<DropLogo*>(widget())->clicked();
-        else
-            QAccessibleWidget::doAction(name);
-    }
-};
-
 QAccessibleInterface* accessibleLogo(const QString& className, QObject* object)
 {
-    if (className == QLatin1String("DropLogo") && object && object->isWidgetType())
-        return new AccessibleLogo(static_cast<DropLogo*>(object));
+    if (className == QLatin1String("DropLogo") && object && object->isWidgetType()) {
+        // A picture whose press action opens the about window, as a click does.
+        auto* logo = static_cast<DropLogo*>(object);
+        return new PressableAccessible(logo, QAccessible::Graphic, [logo] { Q_EMIT logo->clicked(); });
+    }
     return nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include "dialogs/form2.h"
 
 #include "dialogs/projectinfo.h"
+#include "platform/accessiblepress.h"
 #include "platform/layout.h"
 #include "platform/processes.h"
 
@@ -75,27 +76,19 @@ private:
 };
 
 // A link to assistive technology: its address as its name, and a press action that opens it.
-class AccessibleLink final : public QAccessibleWidget
+class AccessibleLink final : public PressableAccessible
 {
 public:
-    explicit AccessibleLink(LinkLabel* link) : QAccessibleWidget(link, QAccessible::Link) {}
+    explicit AccessibleLink(LinkLabel* link)
+        : PressableAccessible(link, QAccessible::Link, [link] { link->open(); })
+    {
+    }
 
     [[nodiscard]] QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
             return static_cast<QLabel*>(widget())->text();
         return QAccessibleWidget::text(t);
-    }
-    [[nodiscard]] QStringList actionNames() const override
-    {
-        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
-    }
-    void doAction(const QString& name) override
-    {
-        if (name == pressAction())
-            static_cast<LinkLabel*>(widget())->open();
-        else
-            QAccessibleWidget::doAction(name);
     }
 };
 
