@@ -1,6 +1,7 @@
 // Times the code Code and Apply choose for a name that does not fit, as it runs on every change to the
 // name: random sixteen-cell names, the names that were slow or wrong before, and the slowest names a
 // search finds, for each game. Random names report their median, 99th percentile and slowest time.
+#include "name/codesearch.h"
 #include "name/gamerules.h"
 #include "name/palette.h"
 

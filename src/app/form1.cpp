@@ -10,6 +10,7 @@
 #include "name/codecells.h"
 #include "name/colournames.h"
 #include "name/composer.h"
+#include "name/codesearch.h"
 #include "name/gamerules.h"
 #include "output/codedisplay.h"
 #include "output/configreader.h"

@@ -1,6 +1,7 @@
 #include "app/gameview.h"
 
 #include "app/namewidgets.h"
+#include "name/codesearch.h"
 #include "name/colournames.h"
 #include "platform/layout.h"
 

@@ -38,6 +38,7 @@
 #include "app/gameview.h"
 #include "app/namewidgets.h"
 #include "name/composer.h"
+#include "name/codesearch.h"
 #include "name/gamerules.h"
 
 namespace

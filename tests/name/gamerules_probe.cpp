@@ -3,6 +3,7 @@
 // line, "code|server code|row name", both codes as the hexadecimal of their Latin-1 bytes.
 // Usage: gamerules_probe [openarena]
 
+#include "name/codesearch.h"
 #include "name/gamerules.h"
 
 #include "name/servernamecases.h"

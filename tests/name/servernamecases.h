@@ -3,6 +3,7 @@
 // What each game's server makes of a name: the rows that tst_gamerules checks and that the real servers
 // are asked about through gamerules_probe.
 
+#include "name/codesearch.h"
 #include "name/gamerules.h"
 
 #include <QList>

@@ -1,4 +1,5 @@
 #include "name/characters.h"
+#include "name/codesearch.h"
 #include "name/gamerules.h"
 #include "name/palette.h"
 

@@ -1,0 +1,425 @@
+#include "name/codesearch.h"
+
+#include "name/characters.h"
+#include "name/palette.h"
+#include "name/serverbytes.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+namespace
+{
+
+using namespace serverbytes;
+
+// The search for the best code. A candidate writes the name's characters as the game draws them, each
+// after a gap of palette codes: none, one, or, before a black letter on a server that removes black, a
+// colour and then black, so that the server does not pair a caret kept before it with the letter. A
+// longer gap never does better: the game draws a gap's last code only, and a server keeps or removes
+// each code on its own. Of the single codes, only those that can change the outcome are tried: before a
+// character, its own colour where the colour in force is another or a typed caret comes before a letter;
+// before a space, the colour of the next character or, where black is removed, black, which costs the
+// server no byte.
+
+constexpr int MostCharacters = 64;
+constexpr std::uint8_t NoCode = 0;
+constexpr std::uint8_t ColourThenBlack = PaletteSize + 1;
+
+struct NameCharacter {
+    char32_t point;
+    int colour;
+    bool space;
+    bool caret;
+    // A letter or digit, as the engine sends it: a caret right before it makes a code.
+    bool letter;
+    bool blackLetter;
+    // Its place among the visible characters, the first the highest bit; 0 for a space.
+    std::uint64_t bit;
+};
+
+int paletteNumber(int colourIndex)
+{
+    return colourIndex == 0 ? PaletteSize : colourIndex;
+}
+
+// What a server has made of the bytes of a candidate so far.
+struct ServerSide {
+    // Typed carets the server kept last, one bit each as in NameCharacter: a letter that follows with
+    // nothing but black codes between pairs with the last of them (Quake 3).
+    std::uint64_t pendingCarets = 0;
+    std::uint8_t kept = 0;
+    std::uint8_t spaces = 0;
+    bool started = false;
+    // The server took no more bytes; the score is final.
+    bool cut = false;
+    // The last byte kept is a code's caret, which the cut left alone.
+    bool codeCaret = false;
+    bool shows = false;
+    // A letter or digit is kept, so an OpenArena server keeps the colours.
+    bool letter = false;
+};
+
+// What a candidate keeps, compared in this order.
+struct Score {
+    std::uint64_t visible = 0; // the visible characters kept whole in their colours
+    bool shown = false;        // a visible character is kept, in its colour or not
+    int spaces = 0;
+    int bytes = 0;
+};
+
+int compare(const Score& a, const Score& b)
+{
+    if (a.visible != b.visible)
+        return a.visible > b.visible ? -1 : 1;
+    if (a.shown != b.shown)
+        return a.shown ? -1 : 1;
+    if (a.spaces != b.spaces)
+        return a.spaces > b.spaces ? -1 : 1;
+    return a.bytes - b.bytes;
+}
+
+struct Node {
+    ServerSide server;
+    Score score;
+    std::uint8_t colour; // in force where the game draws the candidate
+    std::uint8_t option; // the gap before the last character: NoCode, a palette number or ColourThenBlack
+    int previous;        // in the layer before
+};
+
+class CodeSearch
+{
+public:
+    CodeSearch(const ServerRule& rule, int bytes, std::uint64_t whiteCharacters, bool countSpaces)
+        : rule_(rule), bytes_(bytes), white_(whiteCharacters), countSpaces_(countSpaces)
+    {
+    }
+
+    void feedCode(ServerSide& s, Score& score, int number) const
+    {
+        if (!room(s))
+            return;
+        s.started = true;
+        s.spaces = 0;
+        ++s.kept;
+        s.codeCaret = true;
+        if (!room(s))
+            return;
+        s.codeCaret = false;
+        if (!rule_.removesBlack) {
+            ++s.kept;
+        } else if (colourIndex(char32_t(U'0' + number)) == 0) {
+            --s.kept;
+        } else {
+            ++s.kept;
+            keepPendingCarets(s, score);
+        }
+    }
+
+    void feedCharacter(ServerSide& s, Score& score, const NameCharacter& c) const
+    {
+        if (!room(s))
+            return;
+        if (c.space) {
+            if (!s.started || s.spaces == SpacesInARow)
+                return;
+            ++s.spaces;
+            ++s.kept;
+            score.spaces += countSpaces_;
+            keepPendingCarets(s, score);
+            return;
+        }
+        s.started = true;
+        if (s.pendingCarets && c.letter) {
+            // The last caret kept and this character make a code: black goes, any other stays.
+            s.pendingCarets &= s.pendingCarets - 1; // the lowest bit is the last caret
+            if (c.blackLetter) {
+                --s.kept;
+                return;
+            }
+            ++s.kept;
+            keepPendingCarets(s, score);
+            return;
+        }
+        s.spaces = 0;
+        ++s.kept;
+        if (rule_.removesBlack && c.caret) {
+            s.pendingCarets |= c.bit;
+            return;
+        }
+        keepPendingCarets(s, score);
+        score.visible |= c.bit;
+        s.shows = true;
+        s.letter = s.letter || c.letter;
+    }
+
+    // The score once the server takes nothing more, and one state for every such candidate.
+    void finish(ServerSide& s, Score& score) const
+    {
+        keepPendingCarets(s, score);
+        if (!s.shows && !s.codeCaret)
+            score.visible = 0;
+        score.shown = score.visible;
+        if (rule_.removesCodesWithoutColouredLetter && !s.letter)
+            score.visible &= white_;
+        // Spaces alone, or around a caret that the cut left, are not the name.
+        if (!score.shown)
+            score.spaces = 0;
+        s = ServerSide{};
+        s.cut = true;
+    }
+
+    [[nodiscard]] bool countsSpaces() const { return countSpaces_; }
+
+private:
+    bool room(ServerSide& s) const
+    {
+        if (!s.cut && s.kept >= bytes_)
+            s.cut = true;
+        return !s.cut;
+    }
+
+    // Something other than a caret follows the carets kept last: they stay carets.
+    static void keepPendingCarets(ServerSide& s, Score& score)
+    {
+        if (!s.pendingCarets)
+            return;
+        score.visible |= s.pendingCarets;
+        s.shows = true;
+        s.pendingCarets = 0;
+    }
+
+    const ServerRule& rule_;
+    int bytes_;
+    std::uint64_t white_;
+    bool countSpaces_;
+};
+
+// One layer of the search: the best node for each state after the same number of characters.
+class Layer
+{
+public:
+    std::vector<Node> nodes;
+
+    // The node for the state, added when new.
+    Node& at(const ServerSide& server, std::uint8_t colour, bool& added)
+    {
+        const std::uint64_t key = keyOf(server, colour);
+        if (slots_.empty() || 2 * (nodes.size() + 1) > slots_.size())
+            grow();
+        std::size_t slot = hash(key, server.pendingCarets);
+        while (slots_[slot] >= 0) {
+            const Node& node = nodes[std::size_t(slots_[slot])];
+            if (keyOf(node.server, node.colour) == key && node.server.pendingCarets == server.pendingCarets) {
+                added = false;
+                return nodes[std::size_t(slots_[slot])];
+            }
+            slot = (slot + 1) & (slots_.size() - 1);
+        }
+        slots_[slot] = int(nodes.size());
+        added = true;
+        return nodes.emplace_back();
+    }
+
+private:
+    static std::uint64_t keyOf(const ServerSide& s, std::uint8_t colour)
+    {
+        return std::uint64_t(s.kept) | std::uint64_t(s.spaces) << 8 | std::uint64_t(s.started) << 10 |
+               std::uint64_t(s.cut) << 11 | std::uint64_t(s.codeCaret) << 12 | std::uint64_t(s.shows) << 13 |
+               std::uint64_t(s.letter) << 14 | std::uint64_t(colour) << 15;
+    }
+
+    std::size_t hash(std::uint64_t key, std::uint64_t carets) const
+    {
+        const std::uint64_t mixed = (key ^ carets * 0x9E3779B97F4A7C15ull) * 0xBF58476D1CE4E5B9ull;
+        return std::size_t(mixed >> 32) & (slots_.size() - 1);
+    }
+
+    void grow()
+    {
+        slots_.assign(std::max<std::size_t>(64, slots_.size() * 2), -1);
+        for (std::size_t i = 0; i < nodes.size(); ++i) {
+            std::size_t slot = hash(keyOf(nodes[i].server, nodes[i].colour), nodes[i].server.pendingCarets);
+            while (slots_[slot] >= 0)
+                slot = (slot + 1) & (slots_.size() - 1);
+            slots_[slot] = int(i);
+        }
+    }
+
+    std::vector<int> slots_;
+};
+
+// Which of two ways into the same layer comes first among equals: the one without a code at the first
+// character where they differ, so that a code stands at the character it colours rather than before.
+bool comesFirst(const std::vector<Layer>& layers, std::size_t layer, int previousA, std::uint8_t optionA,
+                int previousB, std::uint8_t optionB)
+{
+    while (previousA != previousB) {
+        --layer;
+        const Node& a = layers[layer].nodes[std::size_t(previousA)];
+        const Node& b = layers[layer].nodes[std::size_t(previousB)];
+        optionA = a.option;
+        optionB = b.option;
+        previousA = a.previous;
+        previousB = b.previous;
+    }
+    return optionA < optionB;
+}
+
+QString codeOf(const QList<NameCharacter>& name, const QList<int>& borrowed, const std::vector<Layer>& layers,
+               int best)
+{
+    QList<char32_t> code;
+    for (qsizetype i = name.size(); i > 0; --i) {
+        const Node& node = layers[std::size_t(i)].nodes[std::size_t(best)];
+        best = node.previous;
+        QList<char32_t> piece;
+        if (node.option == ColourThenBlack) {
+            // The colour the server shows the black letter in: that of the last letter in colour before it.
+            piece = {Caret, char32_t(U'0' + borrowed[i - 1]), Caret, char32_t(U'0' + PaletteSize)};
+        } else if (node.option != NoCode) {
+            piece = {Caret, char32_t(U'0' + node.option)};
+        }
+        piece.append(name[i - 1].point);
+        code = piece + code;
+    }
+    return fromCodePoints(code);
+}
+
+// The best code by the search's order, with its score. `nextColour` and `borrowed` are as bestCode() makes
+// them.
+std::pair<QString, Score> searchCode(const QList<NameCharacter>& name, const QList<int>& nextColour,
+                                     const QList<int>& borrowed, const ServerRule& rule,
+                                     const CodeSearch& search)
+{
+    std::vector<Layer> layers(std::size_t(name.size()) + 1);
+    layers[0].nodes.push_back(Node{ServerSide{}, Score{}, WhiteIndex, NoCode, -1});
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const NameCharacter& c = name[i];
+        Layer& to = layers[std::size_t(i) + 1];
+        const std::vector<Node>& from = layers[std::size_t(i)].nodes;
+        for (std::size_t f = 0; f < from.size(); ++f) {
+            const Node& node = from[f];
+            std::array<std::uint8_t, 3> options{};
+            int count = 0;
+            if (c.space) {
+                options[count++] = NoCode;
+                // Where spaces do not count, a code before one can only cost bytes.
+                if (search.countsSpaces()) {
+                    const int wanted = paletteNumber(nextColour[i] >= 0 ? nextColour[i] : node.colour);
+                    options[count++] = std::uint8_t(wanted);
+                    if (rule.removesBlack && wanted != PaletteSize)
+                        options[count++] = PaletteSize;
+                }
+            } else {
+                const bool mustCode = node.colour != c.colour || (i > 0 && name[i - 1].caret && c.letter);
+                options[count++] = mustCode ? std::uint8_t(paletteNumber(c.colour)) : NoCode;
+                if (rule.removesBlack && c.letter && c.colour == 0 && node.server.pendingCarets)
+                    options[count++] = ColourThenBlack;
+            }
+            for (int o = 0; o < count; ++o) {
+                const std::uint8_t option = options[std::size_t(o)];
+                ServerSide server = node.server;
+                Score score = node.score;
+                int drawnColour = node.colour;
+                if (option == ColourThenBlack) {
+                    search.feedCode(server, score, borrowed[i]);
+                    search.feedCode(server, score, PaletteSize);
+                    score.bytes += 4;
+                    drawnColour = 0;
+                } else if (option != NoCode) {
+                    search.feedCode(server, score, option);
+                    score.bytes += 2;
+                    drawnColour = option % PaletteSize;
+                }
+                search.feedCharacter(server, score, c);
+                ++score.bytes;
+                if (server.cut && !node.server.cut)
+                    search.finish(server, score);
+                bool added = false;
+                Node& target = to.at(server, std::uint8_t(drawnColour), added);
+                const int order = added ? -1 : compare(score, target.score);
+                if (order < 0 || (order == 0 && comesFirst(layers, std::size_t(i) + 1, int(f), option,
+                                                           target.previous, target.option)))
+                    target = Node{server, score, std::uint8_t(drawnColour), option, int(f)};
+            }
+        }
+    }
+
+    Layer& last = layers.back();
+    int best = -1;
+    for (std::size_t k = 0; k < last.nodes.size(); ++k) {
+        Node& node = last.nodes[k];
+        if (!node.server.cut)
+            search.finish(node.server, node.score);
+        if (best < 0)
+            best = int(k);
+        const Node& champion = last.nodes[std::size_t(best)];
+        const int order = compare(node.score, champion.score);
+        if (order < 0 || (order == 0 && int(k) != best &&
+                          comesFirst(layers, layers.size() - 1, node.previous, node.option, champion.previous,
+                                     champion.option)))
+            best = int(k);
+    }
+    return {codeOf(name, borrowed, layers, best), last.nodes[std::size_t(best)].score};
+}
+
+} // namespace
+
+QString bestCode(const QString& code, const ServerRule& rule, int bytes)
+{
+    const QList<char32_t> points = toCodePoints(code);
+    QList<NameCharacter> name;
+    int visible = 0;
+    std::uint64_t white = 0;
+    int colour = WhiteIndex;
+    for (qsizetype i = 0; i < points.size(); ++i) {
+        if (startsColourCode(points, i)) {
+            colour = colourIndex(points[++i]);
+            continue;
+        }
+        const char32_t sent = sentByte(points[i]);
+        const bool letter = isColourCodeLetter(sent);
+        NameCharacter character{points[i],
+                                colour,
+                                points[i] == Space,
+                                points[i] == Caret,
+                                letter,
+                                letter && colourIndex(sent) == 0,
+                                0};
+        if (!character.space) {
+            if (visible == MostCharacters)
+                return code;
+            character.bit = std::uint64_t(1) << (MostCharacters - 1 - visible++);
+            if (colour == WhiteIndex)
+                white |= character.bit;
+        }
+        name.append(character);
+    }
+    if (name.isEmpty())
+        return QString();
+    // Before a space, the colour of the next visible character, if any; before a black one, the colour of
+    // the last visible character in colour, for a code that only stands there to be kept.
+    QList<int> nextColour(name.size(), -1);
+    for (qsizetype i = name.size() - 2; i >= 0; --i)
+        nextColour[i] = name[i + 1].space ? nextColour[i + 1] : name[i + 1].colour;
+    QList<int> borrowed(name.size(), WhiteIndex);
+    for (qsizetype i = 1; i < name.size(); ++i)
+        borrowed[i] = name[i - 1].space || name[i - 1].colour == 0 ? borrowed[i - 1] : name[i - 1].colour;
+
+    // Spaces count only beside a visible character the server keeps: when none can be kept, the fewest
+    // bytes decide alone. Until the end, a kept character counts as shown, so the first search finds the
+    // best whenever it keeps one.
+    if (visible > 0) {
+        const auto [best, score] =
+            searchCode(name, nextColour, borrowed, rule, CodeSearch(rule, bytes, white, true));
+        if (score.shown)
+            return best;
+    }
+    return searchCode(name, nextColour, borrowed, rule, CodeSearch(rule, bytes, white, false)).first;
+}
+
+QString gameCode(const QString& plainCode, const ServerRule& rule)
+{
+    return toCodePoints(plainCode).size() <= ServerNameBytes ? plainCode : bestCode(plainCode, rule);
+}
