@@ -1,21 +1,19 @@
 #include "settings/gamecharset.h"
 
+#include "settings/archivemember.h"
 #include "settings/gameinstall.h"
 
 #include <QBuffer>
-#include <QDeadlineTimer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QLibrary>
 #include <QPainter>
 #include <QSet>
 
-#include <quazip.h>
-#include <unzip.h>
-
 #include <algorithm>
-#include <array>
 #include <optional>
 
 namespace
@@ -34,100 +32,6 @@ QByteArray withTgaFooter(QByteArray data)
     if (!data.endsWith(TgaSignature))
         data += QByteArray(8, '\0') + TgaSignature;
     return data;
-}
-
-QImage decodedCharset(const QByteArray& data);
-
-// What one archive told about the charset.
-struct ArchiveLook {
-    enum Kind {
-        Without, // no charset the engine can read: the search goes on
-        Decided, // the charset the engine takes, whatever came of reading it
-        TimedOut,
-        Stopped
-    } kind = Without;
-    FoundCharset found;
-};
-
-bool isCharsetMember(const char* name, uLong nameSize)
-{
-    const auto size = uLong(qstrlen(CharsetMember));
-    // Names in an archive ignore case, as the engine's do.
-    return nameSize == size && qstrnicmp(name, CharsetMember, size) == 0;
-}
-
-// Stored or deflated: the only methods the engine reads.
-bool engineReads(const unz_file_info64& info)
-{
-    return info.compression_method == 0 || info.compression_method == Z_DEFLATED;
-}
-
-ArchiveLook lookInArchive(const QString& path, const std::stop_token& stop, const MemberLimits& limits,
-                          FileStamp* stamp)
-{
-    QFile file;
-    if (!openRegularFile(file, path, stamp))
-        return {};
-    QuaZip zip(&file);
-    zip.setAutoClose(false);
-    if (!zip.open(QuaZip::mdUnzip))
-        return {};
-    unzFile archive = zip.getUnzFile();
-    // The directory only: every name, nothing of the members.
-    unz_file_info64 info{};
-    bool holds = false;
-    int status = unzGoToFirstFile(archive);
-    for (qint64 entry = 1; status == UNZ_OK; ++entry, status = unzGoToNextFile(archive)) {
-        if (entry % 1024 == 0 && stop.stop_requested())
-            return {ArchiveLook::Stopped, {}};
-        char name[64];
-        if (unzGetCurrentFileInfo64(archive, &info, name, sizeof name, nullptr, 0, nullptr, 0) != UNZ_OK)
-            return {};
-        if (isCharsetMember(name, info.size_filename)) {
-            holds = true;
-            break;
-        }
-    }
-    if (!holds || !engineReads(info))
-        return {};
-    if (info.uncompressed_size > quint64(limits.bytes))
-        return {ArchiveLook::Decided, {CharsetResult::TooLarge, {}, path}};
-    // Deflate never grows data by more than a few bytes a block: a member stated larger is broken, and
-    // the stated size bounds what is read of the archive.
-    if (info.compressed_size > info.uncompressed_size + info.uncompressed_size / 64 + 1024)
-        return {};
-    if (unzOpenCurrentFile(archive) != UNZ_OK)
-        return {};
-    const QDeadlineTimer deadline(limits.milliseconds);
-    QByteArray data;
-    data.reserve(qsizetype(info.uncompressed_size));
-    std::array<char, 65536> chunk{};
-    ArchiveLook::Kind interrupted = ArchiveLook::Without;
-    bool failed = false;
-    for (;;) {
-        if (stop.stop_requested() || deadline.hasExpired()) {
-            interrupted = stop.stop_requested() ? ArchiveLook::Stopped : ArchiveLook::TimedOut;
-            break;
-        }
-        const int read = unzReadCurrentFile(archive, chunk.data(), unsigned(chunk.size()));
-        if (read == 0)
-            break;
-        if (read < 0 || data.size() + read > limits.bytes) {
-            failed = true;
-            break;
-        }
-        data.append(chunk.data(), read);
-    }
-    // Closing checks the member's checksum once it has been read to its end.
-    const bool checked = unzCloseCurrentFile(archive) == UNZ_OK;
-    if (interrupted != ArchiveLook::Without)
-        return {interrupted, {}};
-    if (failed || !checked || data.size() != qsizetype(info.uncompressed_size))
-        return {};
-    const GameCharset charset(decodedCharset(data));
-    if (charset.isNull())
-        return {ArchiveLook::Decided, {CharsetResult::Unreadable, {}, path}};
-    return {ArchiveLook::Decided, {CharsetResult::Found, charset, path}};
 }
 
 bool isCharsetSize(QSize size)
@@ -198,6 +102,63 @@ QImage decodedCharset(const QByteArray& data)
     if (image.size() != size || !hasInk(image))
         return {};
     return image;
+}
+
+// What one archive told about the charset.
+struct ArchiveLook {
+    enum Kind {
+        Without, // no charset the engine can read: the search goes on
+        Decided, // the charset the engine takes, whatever came of reading it
+        TimedOut,
+        Stopped
+    } kind = Without;
+    FoundCharset found;
+};
+
+// The module that reads archives, loaded once, at the first search; nothing when it is not installed.
+ReadArchiveMember archiveReader()
+{
+    static const ReadArchiveMember reader = []() -> ReadArchiveMember {
+        // Beside the program as installed (bin/ and lib/), and in the build tree.
+        const QString program = QCoreApplication::applicationDirPath();
+        const QString folder = QStringLiteral(GLINTWORK_ARCHIVES_FOLDER);
+        for (const QString& candidate :
+             {program + QStringLiteral("/../") + folder, program + u'/' + folder}) {
+            QLibrary module(candidate + QStringLiteral("/glintwork_archives"));
+            if (const auto read = reinterpret_cast<ReadArchiveMember>(module.resolve(ReadArchiveMemberName)))
+                return read;
+        }
+        qWarning("The game's charset cannot be read: the module glintwork_archives is missing.");
+        return nullptr;
+    }();
+    return reader;
+}
+
+ArchiveLook lookInArchive(const QString& path, const std::stop_token& stop, const MemberLimits& limits,
+                          FileStamp* stamp)
+{
+    const ReadArchiveMember read = archiveReader();
+    QFile file;
+    if (!read || !openRegularFile(file, path, stamp))
+        return {};
+    ArchiveMemberRead member;
+    read({&file, CharsetMember, limits.bytes, limits.milliseconds, &stop}, member);
+    switch (member.kind) {
+    case ArchiveMemberRead::Missing:
+        return {};
+    case ArchiveMemberRead::TimedOut:
+        return {ArchiveLook::TimedOut, {}};
+    case ArchiveMemberRead::Stopped:
+        return {ArchiveLook::Stopped, {}};
+    case ArchiveMemberRead::TooLarge:
+        return {ArchiveLook::Decided, {CharsetResult::TooLarge, {}, path}};
+    case ArchiveMemberRead::Read:
+        break;
+    }
+    const GameCharset charset(decodedCharset(member.data));
+    if (charset.isNull())
+        return {ArchiveLook::Decided, {CharsetResult::Unreadable, {}, path}};
+    return {ArchiveLook::Decided, {CharsetResult::Found, charset, path}};
 }
 
 // The game multiplies each channel of the texture by the colour's.
