@@ -4,6 +4,7 @@
 #include "name/codesearch.h"
 #include "name/colournames.h"
 #include "platform/layout.h"
+#include "platform/processes.h"
 
 #include <QAccessibleWidget>
 #include <QCoreApplication>
@@ -79,7 +80,23 @@ void GameView::setGameFolders(const QStringList& folders)
 void GameView::loadCharset()
 {
     charsetWanted_ = false;
-    charset_ = findGameCharset(gameArchives(gameFolders_)).charset;
+    const int search = ++search_;
+    // A search still running is stopped, and ends within moments.
+    searching_ = std::jthread([this, search, folders = gameFolders_](std::stop_token stop) {
+        yieldToOtherThreads();
+        const FoundCharset found = findGameCharset(gameArchives(folders), stop, &archiveCache_);
+        if (!stop.stop_requested())
+            QMetaObject::invokeMethod(
+                this, [this, search, charset = found.charset] { showCharset(search, charset); },
+                Qt::QueuedConnection);
+    });
+}
+
+void GameView::showCharset(int search, const GameCharset& charset)
+{
+    if (search != search_)
+        return;
+    charset_ = charset;
     charsetName_ = QImage();
     update();
 }
