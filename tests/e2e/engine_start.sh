@@ -48,7 +48,8 @@ while IFS='|' read -r n mod expected executed row; do
         continue
     fi
     [ "$rc" -eq 0 ] || fail "$row: the engine ended with status $rc: $(grep -av '^GL_' "$game/engine.log" | tail -n 20)"
-    got_executed=$(sed -n 's/^execing \(.*\)$/\1/p' "$game/engine.log" | paste -sd, -)
+    # The engine names a file as exec was given it; it reads "\" as "/".
+    got_executed=$(sed -n 's/^execing \(.*\)$/\1/p' "$game/engine.log" | tr '\\' / | paste -sd, -)
     line=$(grep -aiE '^[ A-Z?]* name "' "$game/engine.log") || fail "$row: the engine listed no name"
     value=${line#*name \"}
     value=${value%\"}
