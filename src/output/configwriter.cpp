@@ -207,16 +207,24 @@ QList<GameStart> startsAfterWriting(const GameInstall& install, const QStringLis
 
 // Adds the configs that the game executes after q3config.cfg and that would set another name, each as
 // the player wants it; nothing on Cancel. Each file is asked about once.
-std::optional<QStringList> addLaterConfigs(const QString& code, const GameInstall& install,
-                                           const ConfigsToWrite& configs, MessageBoxes& messages)
+// The files to write, and the start of each game played once they are written.
+struct Plan {
+    QStringList paths;
+    QList<GameStart> starts;
+};
+
+std::optional<Plan> addLaterConfigs(const QString& code, const GameInstall& install,
+                                    const ConfigsToWrite& configs, MessageBoxes& messages)
 {
     QStringList paths = configs.paths;
     QStringList asked;
     const QByteArray wanted = code.toLatin1();
+    QList<GameStart> starts;
     bool addedOne = true;
     while (addedOne) {
         addedOne = false;
-        for (const GameStart& start : startsAfterWriting(install, configs.mods, paths, nameLine(code))) {
+        starts = startsAfterWriting(install, configs.mods, paths, nameLine(code));
+        for (const GameStart& start : starts) {
             const QString& setter = start.lastChange.path;
             // A written config that the game does not run is for the check after writing to name.
             const bool writtenNotRun = std::any_of(paths.begin(), paths.end(), [&](const QString& path) {
@@ -244,21 +252,20 @@ std::optional<QStringList> addLaterConfigs(const QString& code, const GameInstal
             }
         }
     }
-    return paths;
+    return Plan{paths, starts};
 }
 
 // What Apply says instead of writing when the line would keep the game from running a file that it runs
 // now (it would no longer fit into the command buffer beside what waits there); nothing when no file is.
-std::optional<QString> pushedOutText(const GameInstall& install, const QStringList& mods,
-                                     const QStringList& paths, const QByteArray& line)
+std::optional<QString> pushedOutText(const GameInstall& install, const QStringList& mods, const Plan& plan,
+                                     const QByteArray& line)
 {
-    const QList<GameStart> after = startsAfterWriting(install, mods, paths, line);
     for (qsizetype m = 0; m < mods.size(); ++m) {
-        const GameStart before = gameStart(install, mods[m]);
-        const GameStart& start = after[m];
+        const GameStart& start = plan.starts[m];
         for (qsizetype i = 0; i < start.tooLarge.size(); ++i) {
             const QString& path = start.tooLarge[i];
-            if (!holdsFile(paths, path) || holdsFile(before.tooLarge, path) || start.waitingBeside[i] == 0)
+            if (!holdsFile(plan.paths, path) || start.waitingBeside[i] == 0 ||
+                holdsFile(gameStart(install, mods[m]).tooLarge, path))
                 continue;
             const auto identity = fileIdentity(path);
             return QCoreApplication::translate(
@@ -355,9 +362,10 @@ void applyNameCode(const QString& code, const GameInstall& install, MessageBoxes
     const std::optional<ConfigsToWrite> configs = configsToWrite(install, messages);
     if (!configs)
         return;
-    const std::optional<QStringList> paths = addLaterConfigs(code, install, *configs, messages);
-    if (!paths)
+    const std::optional<Plan> plan = addLaterConfigs(code, install, *configs, messages);
+    if (!plan)
         return;
+    const QStringList* paths = &plan->paths;
 
     const QByteArray line = nameLine(code);
     // Looked at before anything is written, so that no file gets the name while another cannot.
@@ -365,7 +373,7 @@ void applyNameCode(const QString& code, const GameInstall& install, MessageBoxes
         messages.show(errorMessage(*tooLarge));
         return;
     }
-    if (const auto pushedOut = pushedOutText(install, configs->mods, *paths, line)) {
+    if (const auto pushedOut = pushedOutText(install, configs->mods, *plan, line)) {
         messages.show(errorMessage(*pushedOut));
         return;
     }

@@ -45,8 +45,10 @@ int lineAt(const QByteArray& text, qsizetype offset)
     return line;
 }
 
-// A safety net only: every loop the engine ends is ended by overflow well before this.
-constexpr qint64 MaxCommands = 4000000;
+// Loops are known by their state or skipped to where the buffer overflows; one start runs well under
+// 300,000 commands otherwise (a buffer full of one-byte lines, twice). Past this the engine too runs for
+// minutes (two execs of a file by itself: over two minutes), and the model calls it endless.
+constexpr qint64 MaxCommands = 500000;
 // How many earlier insertions of the same text are compared with a new one: loops that come back after
 // several rounds (a toggle between values) are known too.
 constexpr int RoundsCompared = 4;
@@ -292,6 +294,8 @@ private:
     {
         const QList<Segment> grown = segments_.mid(earlier.depth);
         const QStringList executed = result_.executed.mid(earlier.executed);
+        segments_.reserve(segments_.size() + grown.size() * rounds);
+        result_.executed.reserve(result_.executed.size() + executed.size() * rounds);
         for (qsizetype r = 0; r < rounds; ++r) {
             std::copy(buffer_.cbegin() + start_, buffer_.cbegin() + start_ + growth,
                       buffer_.begin() + start_ - growth);
@@ -301,7 +305,8 @@ private:
                 segments_.append(segment);
             }
             start_ -= growth;
-            result_.executed += executed;
+            for (const QString& path : executed)
+                result_.executed.append(path);
         }
         // Only the state at the start of a round is known now; earlier insertions are no guide.
         insertions_.clear();
@@ -390,36 +395,36 @@ private:
     {
         if (words.isEmpty())
             return;
-        const QByteArray& command = words[0];
-        if (is(command, "exec") || is(command, "execq")) {
+        const QByteArray command = words[0].toLower();
+        if (command == "exec" || command == "execq") {
             if (words.size() == 2)
                 exec(words[1], at);
-        } else if (is(command, "vstr")) {
+        } else if (command == "vstr") {
             // The value goes in with a line break of its own, and the buffer adds one more.
             if (words.size() == 2)
                 insert(valueSource(cvars_.value(words[1].toLower()).value + '\n', at), at);
-        } else if (is(command, "wait")) {
+        } else if (command == "wait") {
             // atoi's reading; a negative count waits one frame.
             const int frames = words.size() == 2 ? std::atoi(words[1].constData()) : 1;
             wait_ = frames < 0 ? 1 : frames;
-        } else if (is(command, "set") || is(command, "seta") || is(command, "sets") || is(command, "setu")) {
+        } else if (command == "set" || command == "seta" || command == "sets" || command == "setu") {
             // With only the cvar's name the command shows the value and sets nothing.
             if (words.size() >= 3)
                 set(words[1], words.mid(2).join(' '), at);
-        } else if (is(command, "toggle")) {
+        } else if (command == "toggle") {
             if (words.size() >= 2)
                 toggle(words, at);
-        } else if (is(command, "unset")) {
+        } else if (command == "unset") {
             if (words.size() == 2 && cvars_.contains(words[1].toLower())) {
                 remove(words[1].toLower());
                 if (is(words[1], NameCvar))
                     lastChange_ = at;
             }
-        } else if (is(command, "reset")) {
+        } else if (command == "reset") {
             const auto cvar = cvars_.constFind(words.value(1).toLower());
             if (words.size() == 2 && cvar != cvars_.cend())
                 set(words[1], cvar->resetValue, at);
-        } else if (is(command, "cvar_restart")) {
+        } else if (command == "cvar_restart") {
             // At start every cvar that a config made is the player's own, and a restart throws it out.
             const bool hadName = cvars_.contains(NameCvar);
             cvars_.clear();
@@ -500,9 +505,14 @@ private:
                 return;
             }
             const qsizetype length = std::min(scanEnd(), CommandLineLimit);
-            const QByteArray line(buffer_.constData() + start_, length);
+            const char* text = buffer_.constData() + start_;
+            // Most commands of a long config are blank lines: nothing to read in them.
+            const bool blank = std::all_of(text, text + length, separatesWords);
+            // The words are copied out before the command runs and can put text over its bytes.
+            const QByteArray line = QByteArray::fromRawData(text, blank ? 0 : length);
             consume(length);
-            run(commandWords(line), at);
+            if (!blank)
+                run(commandWords(line), at);
         }
     }
 
@@ -568,7 +578,7 @@ QByteArrayList commandWords(const QByteArray& command)
         }
         if (command[i] == '"') {
             const qsizetype end = command.indexOf('"', i + 1);
-            words.append(command.mid(i + 1, (end < 0 ? command.size() : end) - i - 1));
+            words.append(QByteArray(command.constData() + i + 1, (end < 0 ? command.size() : end) - i - 1));
             if (end < 0)
                 return words;
             i = end + 1;
@@ -578,7 +588,8 @@ QByteArrayList commandWords(const QByteArray& command)
         while (i < command.size() && !separatesWords(command[i]) && command[i] != '"' &&
                !startsAt(command, i, "//") && !startsAt(command, i, "/*"))
             ++i;
-        words.append(command.mid(start, i - start));
+        // A copy of its own: the command may lie in bytes that the next text goes over.
+        words.append(QByteArray(command.constData() + start, i - start));
     }
 }
 
