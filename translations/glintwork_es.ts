@@ -359,6 +359,13 @@ Página de Quake 3 Glintwork: &lt;%2&gt;
     </message>
 </context>
 <context>
+    <name>ConfigWork</name>
+    <message>
+        <source>Reading the game&apos;s configs…</source>
+        <translation>Leyendo las configs del juego…</translation>
+    </message>
+</context>
+<context>
     <name>ConfigWriter</name>
     <message>
         <source>Servers will show this name as %1 (%2). Write it anyway?</source>

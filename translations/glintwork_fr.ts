@@ -359,6 +359,13 @@ Page d&apos;accueil de Quake 3 Glintwork&#xa0;: &lt;%2&gt;
     </message>
 </context>
 <context>
+    <name>ConfigWork</name>
+    <message>
+        <source>Reading the game&apos;s configs…</source>
+        <translation>Lecture des configs du jeu…</translation>
+    </message>
+</context>
+<context>
     <name>ConfigWriter</name>
     <message>
         <source>Servers will show this name as %1 (%2). Write it anyway?</source>

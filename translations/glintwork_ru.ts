@@ -362,6 +362,13 @@ Quake 3 Glintwork home page: &lt;%2&gt;
     </message>
 </context>
 <context>
+    <name>ConfigWork</name>
+    <message>
+        <source>Reading the game&apos;s configs…</source>
+        <translation>Чтение конфигов игры…</translation>
+    </message>
+</context>
+<context>
     <name>ConfigWriter</name>
     <message>
         <source>Servers will show this name as %1 (%2). Write it anyway?</source>
