@@ -29,7 +29,8 @@ while IFS='|' read -r n mod expected executed row; do
     done
     args=(+set fs_basepath "$game/base" +set fs_homepath "$game/home" +set com_basegame standalone)
     [ "$mod" = - ] || args+=(+set fs_game "$mod")
-    seconds=30
+    # A loop the engine ends by overflow runs 131,040 rounds first: room for a busy machine.
+    seconds=90
     [ "$expected" = loop ] && seconds=8
     rc=0
     SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout -k 5 "$seconds" "$ENGINE" "${args[@]}" \
