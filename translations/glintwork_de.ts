@@ -353,6 +353,17 @@ Homepage von Quake 3 Glintwork: &lt;%2&gt;
         <source>The game config %1 is %2 bytes. The game runs no config of %3 bytes or more: it starts without any of its settings, so it takes no name from this file. Remove old lines from the file before the game starts again; otherwise, when it exits, it writes the file anew without any of your settings.</source>
         <translation>Die Konfigurationsdatei %1 des Spiels ist %2 Bytes groß. Eine Konfigurationsdatei ab %3 Bytes führt das Spiel nicht aus: Es startet dann ohne all seine Einstellungen und übernimmt also auch keinen Namen aus dieser Datei. Entferne alte Zeilen aus der Datei, bevor das Spiel wieder startet; sonst schreibt es die Datei beim Beenden neu, ohne all deine Einstellungen.</translation>
     </message>
+    <message>
+        <source>The game config %1 is %2 bytes. When the game runs it, %3 bytes of other configs wait in its command buffer of %4 bytes, so it does not fit and the game runs none of it.</source>
+        <translation>Die Konfigurationsdatei %1 des Spiels ist %2 Bytes groß. Wenn das Spiel sie ausführt, warten %3 Bytes anderer Konfigurationsdateien in seinem Befehlspuffer von %4 Bytes, sodass sie nicht hineinpasst und das Spiel nichts davon ausführt.</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigWork</name>
+    <message>
+        <source>Reading the game&apos;s configs…</source>
+        <translation>Lese Konfigurationsdateien…</translation>
+    </message>
 </context>
 <context>
     <name>ConfigWriter</name>
@@ -527,6 +538,10 @@ But the game will still not start with this name: %3</source>
         <translation>Der Namenscode war %1. Er wurde erfolgreich in die Dateien %2 geschrieben.
 
 Trotzdem startet das Spiel nicht mit diesem Namen: %3</translation>
+    </message>
+    <message>
+        <source>Nothing was written: with the name line, %1 would be %2 bytes. When the game runs it, %3 bytes of other configs wait in its command buffer of %4 bytes, so it would no longer fit and the game would run none of it. Remove old lines from it, then try again.</source>
+        <translation>Es wurde nichts geschrieben: Mit der Namenszeile wäre %1 %2 Bytes groß. Wenn das Spiel sie ausführt, warten %3 Bytes anderer Konfigurationsdateien in seinem Befehlspuffer von %4 Bytes, sodass sie nicht mehr hineinpassen würde und das Spiel nichts davon ausführen würde. Entferne alte Zeilen aus der Datei und versuche es dann erneut.</translation>
     </message>
 </context>
 <context>

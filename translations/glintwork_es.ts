@@ -353,6 +353,17 @@ Página de Quake 3 Glintwork: &lt;%2&gt;
         <source>The game config %1 is %2 bytes. The game runs no config of %3 bytes or more: it starts without any of its settings, so it takes no name from this file. Remove old lines from the file before the game starts again; otherwise, when it exits, it writes the file anew without any of your settings.</source>
         <translation>La config del juego %1 ocupa %2 bytes. El juego no ejecuta ninguna config de %3 bytes o más: arranca sin ninguno de sus ajustes, así que no toma ningún nombre de este archivo. Quita líneas antiguas del archivo antes de que el juego vuelva a arrancar; si no, al cerrarse, reescribirá el archivo sin ninguno de tus ajustes.</translation>
     </message>
+    <message>
+        <source>The game config %1 is %2 bytes. When the game runs it, %3 bytes of other configs wait in its command buffer of %4 bytes, so it does not fit and the game runs none of it.</source>
+        <translation>La config del juego %1 ocupa %2 bytes. Cuando el juego la ejecuta, %3 bytes de otras configs esperan en su búfer de comandos de %4 bytes, así que no cabe y el juego no ejecuta nada de ella.</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigWork</name>
+    <message>
+        <source>Reading the game&apos;s configs…</source>
+        <translation>Leyendo las configs del juego…</translation>
+    </message>
 </context>
 <context>
     <name>ConfigWriter</name>
@@ -527,6 +538,10 @@ But the game will still not start with this name: %3</source>
         <translation>El código del nombre era %1. Se escribió correctamente en los archivos %2.
 
 Pero el juego seguirá sin arrancar con este nombre: %3</translation>
+    </message>
+    <message>
+        <source>Nothing was written: with the name line, %1 would be %2 bytes. When the game runs it, %3 bytes of other configs wait in its command buffer of %4 bytes, so it would no longer fit and the game would run none of it. Remove old lines from it, then try again.</source>
+        <translation>No se escribió nada: con la línea del nombre, %1 ocuparía %2 bytes. Cuando el juego la ejecuta, %3 bytes de otras configs esperan en su búfer de comandos de %4 bytes, así que ya no cabría y el juego no ejecutaría nada de ella. Quita líneas antiguas de ella y vuelve a intentarlo.</translation>
     </message>
 </context>
 <context>

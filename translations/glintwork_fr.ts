@@ -353,6 +353,17 @@ Page d&apos;accueil de Quake 3 Glintwork&#xa0;: &lt;%2&gt;
         <source>The game config %1 is %2 bytes. The game runs no config of %3 bytes or more: it starts without any of its settings, so it takes no name from this file. Remove old lines from the file before the game starts again; otherwise, when it exits, it writes the file anew without any of your settings.</source>
         <translation>La config du jeu %1 fait %2 octets. Le jeu n&apos;exécute aucune config de %3 octets ou plus&#xa0;: il démarre sans aucun de ses réglages et ne prend donc aucun pseudo dans ce fichier. Retirez d&apos;anciennes lignes du fichier avant que le jeu ne redémarre&#x202f;; sinon, en quittant, il réécrira le fichier sans aucun de vos réglages.</translation>
     </message>
+    <message>
+        <source>The game config %1 is %2 bytes. When the game runs it, %3 bytes of other configs wait in its command buffer of %4 bytes, so it does not fit and the game runs none of it.</source>
+        <translation>La config du jeu %1 fait %2 octets. Quand le jeu l&apos;exécute, %3 octets d&apos;autres configs attendent dans sa mémoire tampon de commandes de %4 octets&#xa0;: elle n&apos;y tient donc pas et le jeu n&apos;en exécute rien.</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigWork</name>
+    <message>
+        <source>Reading the game&apos;s configs…</source>
+        <translation>Lecture des configs du jeu…</translation>
+    </message>
 </context>
 <context>
     <name>ConfigWriter</name>
@@ -527,6 +538,10 @@ But the game will still not start with this name: %3</source>
         <translation>Le code du pseudo était %1. Il a bien été écrit dans les fichiers %2.
 
 Mais le jeu ne démarrera toujours pas avec ce pseudo&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Nothing was written: with the name line, %1 would be %2 bytes. When the game runs it, %3 bytes of other configs wait in its command buffer of %4 bytes, so it would no longer fit and the game would run none of it. Remove old lines from it, then try again.</source>
+        <translation>Rien n&apos;a été écrit&#xa0;: avec la ligne du pseudo, %1 ferait %2 octets. Quand le jeu l&apos;exécute, %3 octets d&apos;autres configs attendent dans sa mémoire tampon de commandes de %4 octets&#xa0;: elle n&apos;y tiendrait plus et le jeu n&apos;en exécuterait rien. Retirez-en d&apos;anciennes lignes, puis réessayez.</translation>
     </message>
 </context>
 <context>

@@ -356,6 +356,17 @@ Strona domowa Quake 3 Glintwork: &lt;%2&gt;
         <source>The game config %1 is %2 bytes. The game runs no config of %3 bytes or more: it starts without any of its settings, so it takes no name from this file. Remove old lines from the file before the game starts again; otherwise, when it exits, it writes the file anew without any of your settings.</source>
         <translation>Rozmiar configu gry %1 to %2 B. Gra nie wykonuje configu o rozmiarze %3 B lub większym: uruchamia się wtedy bez żadnych swoich ustawień, więc nie bierze nicku z tego pliku. Usuń stare linie z pliku, zanim gra znów się uruchomi; inaczej przy wyjściu zapisze ten plik od nowa bez żadnych twoich ustawień.</translation>
     </message>
+    <message>
+        <source>The game config %1 is %2 bytes. When the game runs it, %3 bytes of other configs wait in its command buffer of %4 bytes, so it does not fit and the game runs none of it.</source>
+        <translation>Config gry %1 ma %2 bajtów. Gdy gra go wykonuje, w jej buforze poleceń o rozmiarze %4 bajtów czeka %3 bajtów innych configów, więc się nie mieści i gra nie wykonuje z niego niczego.</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigWork</name>
+    <message>
+        <source>Reading the game&apos;s configs…</source>
+        <translation>Odczytywanie configów gry…</translation>
+    </message>
 </context>
 <context>
     <name>ConfigWriter</name>
@@ -530,6 +541,10 @@ But the game will still not start with this name: %3</source>
         <translation>Kod nicku: %1. Zapisano go w plikach %2.
 
 Ale gra i tak nie uruchomi się z tym nickiem: %3</translation>
+    </message>
+    <message>
+        <source>Nothing was written: with the name line, %1 would be %2 bytes. When the game runs it, %3 bytes of other configs wait in its command buffer of %4 bytes, so it would no longer fit and the game would run none of it. Remove old lines from it, then try again.</source>
+        <translation>Nic nie zostało zapisane: z linią nicku %1 miałby %2 bajtów. Gdy gra go wykonuje, w jej buforze poleceń o rozmiarze %4 bajtów czeka %3 bajtów innych configów, więc już by się nie zmieścił i gra nie wykonałaby z niego niczego. Usuń z niego stare linie i spróbuj ponownie.</translation>
     </message>
 </context>
 <context>

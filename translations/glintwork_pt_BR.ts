@@ -353,6 +353,17 @@ Página do Quake 3 Glintwork: &lt;%2&gt;
         <source>The game config %1 is %2 bytes. The game runs no config of %3 bytes or more: it starts without any of its settings, so it takes no name from this file. Remove old lines from the file before the game starts again; otherwise, when it exits, it writes the file anew without any of your settings.</source>
         <translation>A config do jogo %1 tem %2 bytes. O jogo não executa nenhuma config com %3 bytes ou mais: ele inicia sem nenhuma das configurações dele e, por isso, não pega nenhum nick deste arquivo. Remova linhas antigas do arquivo antes de o jogo iniciar de novo; senão, ao fechar, ele vai salvar o arquivo de novo sem nenhuma das suas configurações.</translation>
     </message>
+    <message>
+        <source>The game config %1 is %2 bytes. When the game runs it, %3 bytes of other configs wait in its command buffer of %4 bytes, so it does not fit and the game runs none of it.</source>
+        <translation>A config do jogo %1 tem %2 bytes. Quando o jogo a executa, %3 bytes de outras configs esperam no seu buffer de comandos de %4 bytes, então ela não cabe e o jogo não executa nada dela.</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigWork</name>
+    <message>
+        <source>Reading the game&apos;s configs…</source>
+        <translation>Lendo as configs do jogo…</translation>
+    </message>
 </context>
 <context>
     <name>ConfigWriter</name>
@@ -527,6 +538,10 @@ But the game will still not start with this name: %3</source>
         <translation>O código do nick era %1. Ele foi salvo com sucesso nos arquivos %2.
 
 Mas o jogo ainda não vai iniciar com esse nick: %3</translation>
+    </message>
+    <message>
+        <source>Nothing was written: with the name line, %1 would be %2 bytes. When the game runs it, %3 bytes of other configs wait in its command buffer of %4 bytes, so it would no longer fit and the game would run none of it. Remove old lines from it, then try again.</source>
+        <translation>Nada foi salvo: com a linha do nick, %1 teria %2 bytes. Quando o jogo a executa, %3 bytes de outras configs esperam no seu buffer de comandos de %4 bytes, então ela não caberia mais e o jogo não executaria nada dela. Remova linhas antigas dela e tente de novo.</translation>
     </message>
 </context>
 <context>

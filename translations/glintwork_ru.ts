@@ -356,6 +356,17 @@ Quake 3 Glintwork home page: &lt;%2&gt;
         <source>The game config %1 is %2 bytes. The game runs no config of %3 bytes or more: it starts without any of its settings, so it takes no name from this file. Remove old lines from the file before the game starts again; otherwise, when it exits, it writes the file anew without any of your settings.</source>
         <translation>Размер конфига игры %1 — %2 Б. Игра не выполняет конфиги размером %3 Б и больше: она запускается без всех своих настроек и поэтому не берёт ник из этого файла. Удалите старые строки из файла до следующего запуска игры; иначе при выходе она перезапишет файл без всех ваших настроек.</translation>
     </message>
+    <message>
+        <source>The game config %1 is %2 bytes. When the game runs it, %3 bytes of other configs wait in its command buffer of %4 bytes, so it does not fit and the game runs none of it.</source>
+        <translation>Конфиг игры %1 занимает %2 байт. Когда игра его выполняет, в её буфере команд размером %4 байт ждут %3 байт других конфигов, поэтому он не помещается и игра не выполняет из него ничего.</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigWork</name>
+    <message>
+        <source>Reading the game&apos;s configs…</source>
+        <translation>Чтение конфигов игры…</translation>
+    </message>
 </context>
 <context>
     <name>ConfigWriter</name>
@@ -530,6 +541,10 @@ But the game will still not start with this name: %3</source>
         <translation>Код ника: %1. Он успешно записан в файлы %2.
 
 Но игра всё равно не запустится с этим ником: %3</translation>
+    </message>
+    <message>
+        <source>Nothing was written: with the name line, %1 would be %2 bytes. When the game runs it, %3 bytes of other configs wait in its command buffer of %4 bytes, so it would no longer fit and the game would run none of it. Remove old lines from it, then try again.</source>
+        <translation>Ничего не записано: со строкой ника %1 занимал бы %2 байт. Когда игра его выполняет, в её буфере команд размером %4 байт ждут %3 байт других конфигов, поэтому он больше не поместился бы и игра не выполнила бы из него ничего. Удалите из него старые строки и попробуйте снова.</translation>
     </message>
 </context>
 <context>

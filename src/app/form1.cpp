@@ -1,5 +1,6 @@
 #include "app/form1.h"
 
+#include "app/configwork.h"
 #include "app/gameview.h"
 #include "app/namewidgets.h"
 #include "dialogs/form2.h"
@@ -8,9 +9,9 @@
 #include "favourites/recall.h"
 #include "name/characters.h"
 #include "name/codecells.h"
+#include "name/codesearch.h"
 #include "name/colournames.h"
 #include "name/composer.h"
-#include "name/codesearch.h"
 #include "name/gamerules.h"
 #include "output/codedisplay.h"
 #include "output/configreader.h"
@@ -465,7 +466,12 @@ void Form1::loadNameFromGame()
         services_.messages.show(errorMessage(*refused));
         return;
     }
-    const auto loaded = ::loadNameFromGame(gameInstall(*root), NameCells::Count, services_.messages);
+    if (readingConfigs_)
+        return;
+    std::optional<LoadedName> loaded;
+    readConfigs([&](MessageBoxes& messages, Clipboard&) {
+        loaded = ::loadNameFromGame(gameInstall(*root), NameCells::Count, messages);
+    });
     if (!loaded)
         return;
     NameState name;
@@ -604,8 +610,20 @@ void Form1::applyClicked()
     const std::optional<QString> root = storedGameRoot(services_.store);
     showGameRoot(root.value_or(defaultGameRoot()));
     const GameInstall install = gameInstall(root.value_or(QString()));
-    applyNameCode(gameCode(NameCode, install.rule()), install, services_.messages,
-                  {&services_.runningPrograms, &services_.clipboard});
+    if (readingConfigs_)
+        return;
+    const QString code = gameCode(NameCode, install.rule());
+    readConfigs([&](MessageBoxes& messages, Clipboard& clipboard) {
+        applyNameCode(code, install, messages, {&services_.runningPrograms, &clipboard});
+    });
+}
+
+void Form1::readConfigs(const std::function<void(MessageBoxes&, Clipboard&)>& work)
+{
+    // The window keeps answering meanwhile, but no second Load or Apply starts.
+    readingConfigs_ = true;
+    runConfigWork(gameView_, services_.messages, services_.clipboard, work);
+    readingConfigs_ = false;
 }
 
 void Form1::browseClicked()

@@ -98,6 +98,7 @@ private:
     void colourFilledCells(int paletteNumber);
     void codeClicked();
     void applyClicked();
+    void readConfigs(const std::function<void(MessageBoxes&, Clipboard&)>& work);
     void browseClicked();
     void addClicked();
     void refreshFavouriteCaptions();
@@ -120,5 +121,6 @@ private:
     int changing_ = 0; // how deep inside changeName
     QString NameCode;
     bool shownBefore_ = false;
+    bool readingConfigs_ = false;    // a Load or an Apply runs
     bool focusLeftLastCell_ = false; // typing the sixteenth character moved the focus on to Browse
 };

@@ -66,7 +66,7 @@ std::optional<LoadedName> loadNameFromGame(const GameInstall& install, qsizetype
                     .arg(shownConfigName(install, start.lastChange.path))
                     .arg(start.lastChange.line));
         if (start.tooLarge.contains(path))
-            return tell(MessageIcon::Warning, tooLargeText(path));
+            return tell(MessageIcon::Warning, notRunText(start, path));
         const FileRead file = readConfigFile(path);
         if (file.status == FileRead::Missing)
             return tell(MessageIcon::Warning,
@@ -133,4 +133,21 @@ QString tooLargeText(const QString& path)
                "the game starts again; otherwise, when it exits, it writes the file anew without any of your "
                "settings.")
         .arg(path, QString::number(size), QString::number(CommandBufferSize));
+}
+
+QString notRunText(const GameStart& start, const QString& path)
+{
+    const qsizetype i = start.tooLarge.indexOf(path);
+    const qsizetype waiting = i < 0 ? 0 : start.waitingBeside.value(i);
+    if (waiting == 0)
+        return tooLargeText(path);
+    const auto identity = fileIdentity(path);
+    return QCoreApplication::translate(
+               "ConfigReader",
+               "The game config %1 is %2 bytes. When the game runs it, %3 bytes of other configs wait in its "
+               "command buffer of %4 bytes, so it does not fit and the game runs none of it.")
+        .arg(path)
+        .arg(identity ? identity->size : 0)
+        .arg(waiting)
+        .arg(CommandBufferSize);
 }

@@ -126,15 +126,30 @@ bool writeDespiteRunningGame(const QString& code, const GameInstall& install, co
 // player wants them too; nothing on Cancel.
 struct ConfigsToWrite {
     QStringList paths;
-    QStringList mods; // besides the base game, "" among them
+    QStringList mods; // whose start to run: "" for the plain game, and mod folders
 };
+
+// Besides the plain game, every mod whose start reads one of the files written or an autoexec.cfg of its
+// own; a mod whose own q3config.cfg the player keeps apart is left as the player chose.
+QStringList modsStarted(const GameInstall& install, const QList<ModConfig>& keptApart)
+{
+    QStringList mods{QString()};
+    for (const QString& mod : modsWithConfigs(install)) {
+        if (std::none_of(keptApart.begin(), keptApart.end(),
+                         [&](const ModConfig& config) { return config.folder == mod; }))
+            mods.append(mod);
+    }
+    return mods;
+}
 
 std::optional<ConfigsToWrite> configsToWrite(const GameInstall& install, MessageBoxes& messages)
 {
-    ConfigsToWrite configs{{install.configPath()}, {QString()}};
+    ConfigsToWrite configs{{install.configPath()}, {}};
     const QList<ModConfig> mods = modConfigs(install);
-    if (mods.isEmpty())
+    if (mods.isEmpty()) {
+        configs.mods = modsStarted(install, {});
         return configs;
+    }
     QStringList folders;
     for (const ModConfig& mod : mods)
         folders.append(mod.folder);
@@ -153,11 +168,10 @@ std::optional<ConfigsToWrite> configsToWrite(const GameInstall& install, Message
     if (answer == MessageAnswer::Cancel)
         return std::nullopt;
     if (answer == MessageAnswer::Yes) {
-        for (const ModConfig& mod : mods) {
+        for (const ModConfig& mod : mods)
             configs.paths.append(mod.path);
-            configs.mods.append(mod.folder);
-        }
     }
+    configs.mods = modsStarted(install, answer == MessageAnswer::Yes ? QList<ModConfig>{} : mods);
     return configs;
 }
 
@@ -193,16 +207,24 @@ QList<GameStart> startsAfterWriting(const GameInstall& install, const QStringLis
 
 // Adds the configs that the game executes after q3config.cfg and that would set another name, each as
 // the player wants it; nothing on Cancel. Each file is asked about once.
-std::optional<QStringList> addLaterConfigs(const QString& code, const GameInstall& install,
-                                           const ConfigsToWrite& configs, MessageBoxes& messages)
+// The files to write, and the start of each game played once they are written.
+struct Plan {
+    QStringList paths;
+    QList<GameStart> starts;
+};
+
+std::optional<Plan> addLaterConfigs(const QString& code, const GameInstall& install,
+                                    const ConfigsToWrite& configs, MessageBoxes& messages)
 {
     QStringList paths = configs.paths;
     QStringList asked;
     const QByteArray wanted = code.toLatin1();
+    QList<GameStart> starts;
     bool addedOne = true;
     while (addedOne) {
         addedOne = false;
-        for (const GameStart& start : startsAfterWriting(install, configs.mods, paths, nameLine(code))) {
+        starts = startsAfterWriting(install, configs.mods, paths, nameLine(code));
+        for (const GameStart& start : starts) {
             const QString& setter = start.lastChange.path;
             // A written config that the game does not run is for the check after writing to name.
             const bool writtenNotRun = std::any_of(paths.begin(), paths.end(), [&](const QString& path) {
@@ -230,7 +252,36 @@ std::optional<QStringList> addLaterConfigs(const QString& code, const GameInstal
             }
         }
     }
-    return paths;
+    return Plan{paths, starts};
+}
+
+// What Apply says instead of writing when the line would keep the game from running a file that it runs
+// now (it would no longer fit into the command buffer beside what waits there); nothing when no file is.
+std::optional<QString> pushedOutText(const GameInstall& install, const QStringList& mods, const Plan& plan,
+                                     const QByteArray& line)
+{
+    for (qsizetype m = 0; m < mods.size(); ++m) {
+        const GameStart& start = plan.starts[m];
+        for (qsizetype i = 0; i < start.tooLarge.size(); ++i) {
+            const QString& path = start.tooLarge[i];
+            if (!holdsFile(plan.paths, path) || start.waitingBeside[i] == 0 ||
+                holdsFile(gameStart(install, mods[m]).tooLarge, path))
+                continue;
+            const auto identity = fileIdentity(path);
+            return QCoreApplication::translate(
+                       "ConfigWriter",
+                       "Nothing was written: with the name line, %1 would be %2 bytes. When the game runs "
+                       "it, "
+                       "%3 bytes of other configs wait in its command buffer of %4 bytes, so it would no "
+                       "longer fit and the game would run none of it. Remove old lines from it, then try "
+                       "again.")
+                .arg(path)
+                .arg((identity ? identity->size : 0) + line.size())
+                .arg(start.waitingBeside[i])
+                .arg(CommandBufferSize);
+        }
+    }
+    return std::nullopt;
 }
 
 // Why the game does not start with the code although it was written; nothing when it does.
@@ -250,7 +301,7 @@ std::optional<QString> whyNotStarting(const GameInstall& install, const QStringL
             continue;
         for (const QString& path : written) {
             if (holdsFile(start.tooLarge, path))
-                return tooLargeText(path);
+                return notRunText(start, path);
         }
         if (!start.lastChange.path.isEmpty() && !start.name)
             return QCoreApplication::translate(
@@ -311,14 +362,19 @@ void applyNameCode(const QString& code, const GameInstall& install, MessageBoxes
     const std::optional<ConfigsToWrite> configs = configsToWrite(install, messages);
     if (!configs)
         return;
-    const std::optional<QStringList> paths = addLaterConfigs(code, install, *configs, messages);
-    if (!paths)
+    const std::optional<Plan> plan = addLaterConfigs(code, install, *configs, messages);
+    if (!plan)
         return;
+    const QStringList* paths = &plan->paths;
 
     const QByteArray line = nameLine(code);
     // Looked at before anything is written, so that no file gets the name while another cannot.
     if (const auto tooLarge = configsTooLargeText(*paths, line.size())) {
         messages.show(errorMessage(*tooLarge));
+        return;
+    }
+    if (const auto pushedOut = pushedOutText(install, configs->mods, *plan, line)) {
+        messages.show(errorMessage(*pushedOut));
         return;
     }
 

@@ -1631,7 +1631,7 @@ void TestForm1::loadNameFromGame_data()
                                        << "The game's configs never end: autoexec.cfg, line 2 runs them "
                                           "again and again, so the game does not "
                                           "get to its name."
-                                       << QByteArray("seta x 1\nexec autoexec.cfg\n");
+                                       << QByteArray("seta x 1\nexec autoexec.cfg");
 }
 
 void TestForm1::loadNameFromGame()

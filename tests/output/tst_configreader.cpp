@@ -91,6 +91,11 @@ void TestConfigReader::loadsNoMoreThanTheEngineRuns_data()
     QTest::newRow("a gigabyte, sparse")
         << "file" << (qint64(1) << 30) << QString(tooLarge).replace("<size>", "1073741824");
     QTest::newRow("a NUL before the limit ends what runs") << "nul" << (qint64(1) << 30) << "";
+    // default.cfg waits a frame with 100,001 bytes behind it, and q3config.cfg goes in front of them.
+    QTest::newRow("too large beside what waits")
+        << "beside" << qint64(40000)
+        << "The game config %1 is 40000 bytes. When the game runs it, 100001 bytes of other configs wait "
+           "in its command buffer of 131072 bytes, so it does not fit and the game runs none of it.";
     const QString unreadable("The game config %1 could not be read.");
     QTest::newRow("a FIFO") << "fifo" << qint64(0) << unreadable;
     QTest::newRow("a link to /dev/zero") << "/dev/zero" << qint64(0) << unreadable;
@@ -108,7 +113,14 @@ void TestConfigReader::loadsNoMoreThanTheEngineRuns()
     QVERIFY(QDir(dir.path()).mkdir("baseq3"));
     const QString path = dir.path() + "/baseq3/q3config.cfg";
     const QByteArray head("seta name \"^3Before\"\n");
-    if (kind == "file" || kind == "nul") {
+    if (kind == "beside") {
+        QFile defaults(dir.path() + "/baseq3/default.cfg");
+        QVERIFY(defaults.open(QIODevice::WriteOnly));
+        defaults.write("wait\n" + QByteArray(100000, '\n'));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(head + QByteArray(size - head.size(), '\n'));
+    } else if (kind == "file" || kind == "nul") {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(head);

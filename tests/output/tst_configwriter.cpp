@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -109,6 +110,9 @@ private Q_SLOTS:
     void aLaterConfigThatSetsTheNameIsOffered_data();
     void aLaterConfigThatSetsTheNameIsOffered();
     void modsAndTheLaterConfigAreAskedInOneSequence();
+    void everyStartThatSetsTheNameIsAsked_data();
+    void everyStartThatSetsTheNameIsAsked();
+    void aWriteNeverPushesAFileOutOfTheBuffer();
     void saysWhenTheGameStillWouldNotStartWithTheName_data();
     void saysWhenTheGameStillWouldNotStartWithTheName();
     void theSameFileIsWrittenOnce();
@@ -869,6 +873,71 @@ void TestConfigWriter::modsAndTheLaterConfigAreAskedInOneSequence()
         QCOMPARE(gameStart(gameInstall(game.root), mod).startName(), QStringLiteral("^1A"));
 }
 
+void TestConfigWriter::everyStartThatSetsTheNameIsAsked_data()
+{
+    QTest::addColumn<QString>("file"); // below the root: the config that sets the name
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("setter"); // below the root
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("a mod with its own autoexec.cfg and no q3config.cfg")
+        << "osp/autoexec.cfg" << QByteArray("seta name ^4Osp\n") << "osp/autoexec.cfg"
+        << "osp/autoexec.cfg";
+    QTest::newRow("an exec with a backslash")
+        << "baseq3/autoexec.cfg" << QByteArray("exec cfgs\\mine\n") << "baseq3/cfgs/mine.cfg"
+        << "cfgs/mine.cfg";
+}
+
+void TestConfigWriter::everyStartThatSetsTheNameIsAsked()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, setter);
+    QFETCH(QString, shown);
+    GameFolder game("seta name Main\n");
+    QVERIFY(QDir().mkpath(QFileInfo(game.root + setter).path()));
+    QVERIFY(writeAll(game.root + file, content));
+    if (setter != file)
+        QVERIFY(writeAll(game.root + setter, "seta name ^4Osp\n"));
+    FakeMessageBoxes messages;
+    messages.answers = {MessageAnswer::Yes};
+    applyNameCode("^1A", gameInstall(game.root), messages);
+
+    QCOMPARE(messages.shown.size(), 2);
+    QCOMPARE(messages.shown[0], laterQuestion(shown, "^4Osp"));
+    QCOMPARE(messages.shown[1].title, QStringLiteral("Written to file"));
+    QVERIFY(readAll(game.root + setter).endsWith(nameLine("^1A")));
+    for (const QString& mod : {QString(), QStringLiteral("osp")})
+        QCOMPARE(gameStart(gameInstall(game.root), mod).startName(), QStringLiteral("^1A"));
+}
+
+void TestConfigWriter::aWriteNeverPushesAFileOutOfTheBuffer()
+{
+    // autoexec.cfg runs big.cfg with 4,015 of its own bytes and the buffer's line end waiting behind it:
+    // big.cfg fits now, and would not with the name line.
+    GameFolder game("seta name Main\n");
+    const QString autoexec = game.root + "baseq3/autoexec.cfg";
+    const QString big = game.root + "baseq3/big.cfg";
+    const QByteArray execBig = "exec big\n" + QByteArray(4015, '\n');
+    const QByteArray bigConfig = "seta name Big\n" + QByteArray(127050 - 14, '\n');
+    QVERIFY(writeAll(autoexec, execBig) && writeAll(big, bigConfig));
+    FakeMessageBoxes messages;
+    messages.answers = {MessageAnswer::Yes};
+    applyNameCode("^1A", gameInstall(game.root), messages);
+
+    QCOMPARE(messages.shown.size(), 2);
+    QCOMPARE(messages.shown[0], laterQuestion("big.cfg", "Big"));
+    QCOMPARE(
+        messages.shown[1],
+        errorMessage("Nothing was written: with the name line, " + big +
+                     " would be 127068 bytes. When the game runs it, 4016 bytes of other configs wait in "
+                     "its command buffer of 131072 bytes, so it would no longer fit and the game would "
+                     "run none of it. Remove old lines from it, then try again."));
+    QCOMPARE(readAll(game.config()), QByteArray("seta name Main\n"));
+    QCOMPARE(readAll(big), bigConfig);
+    QCOMPARE(gameStart(gameInstall(game.root)).startName(), QStringLiteral("Big"));
+}
+
 void TestConfigWriter::saysWhenTheGameStillWouldNotStartWithTheName_data()
 {
     QTest::addColumn<QByteArray>("autoexec");
@@ -878,7 +947,7 @@ void TestConfigWriter::saysWhenTheGameStillWouldNotStartWithTheName_data()
         << QByteArray("seta x 1\nexec last\n")
         << "last.cfg, line 1 removes the name after it, so the game starts as UnnamedPlayer.";
     QTest::newRow("an exec of itself")
-        << QByteArray("seta x 1\nexec autoexec\n")
+        << QByteArray("seta x 1\nexec autoexec")
         << "autoexec.cfg, line 2 runs the configs again and again, so the game "
            "never gets to the name.";
 }
