@@ -15,7 +15,7 @@ start_program
 type_text "Q"
 colour_cell 1 1
 click_apply
-expect_box "Written to file" "Name code was ^1Q. This was written successfully to file $config" Return
+expect_box "Written to file" "Name code was ^1Q. This was written successfully to file $config." Return
 
 focus "$MAIN"
 open_menu Favorites

@@ -3,6 +3,7 @@
 #include "dialogs/form3.h"
 #include "favourites/form4.h"
 #include "platform/translations.h"
+#include "platform/windowsizes.h"
 #include "settings/settingsstore.h"
 
 #include "support/fakes.h"
@@ -205,9 +206,10 @@ QList<Fit> fits(QWidget& window)
         add(main->menuBar(), QStringLiteral("menu titles"),
             main->menuBar()->sizeHint().width() - main->width());
     }
-    // The title bar keeps about 80 pixels for its buttons.
-    add(&window, window.windowTitle(),
-        QFontMetrics(QApplication::font()).horizontalAdvance(window.windowTitle()) - (window.width() - 80));
+    // A window narrower than its title is widened until the title shows whole (on Wayland and under an X11
+    // window manager), but no dialog grows wider than the main window.
+    add(&window, window.windowTitle() + QStringLiteral(" (title)"),
+        std::max(window.width(), titleBarWidth(window.windowTitle(), QApplication::font())) - 485);
     return result;
 }
 
@@ -504,7 +506,8 @@ void TestCatalogues::englishCountsHaveTheirOwnForms()
         qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator*>());
         QVERIFY(
             !installTranslations(*QCoreApplication::instance(), QLocale(locale), QStringLiteral(CATALOGUES)));
-        QCOMPARE(QCoreApplication::translate("ConfigReader", "%n more were left out.", nullptr, count), text);
+        QCOMPARE(QCoreApplication::translate("ConfigReader", "%Ln more were left out.", nullptr, count),
+                 text);
     }
 }
 
@@ -514,7 +517,7 @@ void TestCatalogues::countsTakeTheLanguagesForms_data()
     QTest::addColumn<QString>("source");
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("text");
-    const QString left = QStringLiteral("%n more were left out.");
+    const QString left = QStringLiteral("%Ln more were left out.");
     const QString cut = QStringLiteral("cut after %n character(s)");
     QTest::newRow("ru 1") << "ru" << left << 1 << "ещё 1 символ пропущен.";
     QTest::newRow("ru 3") << "ru" << left << 3 << "ещё 3 символа пропущены.";
