@@ -16,10 +16,27 @@ WM_PID=$!
 # openbox owns the screen once it has set the root window's _NET_SUPPORTING_WM_CHECK.
 wait_for "openbox did not start" eval 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"'
 
-start_program
+# The menu bar's measuring in start_program reads positions that a window manager's frames change.
+setsid "$PROGRAM" >"$WORK/program.log" 2>&1 &
+APP_PID=$!
+wait_window "$MAIN_TITLE"
+MAIN=$WINDOW_ID
+
+# open_by KEYS TITLE: presses the keys in the main window until a window with this title shows (a key
+# pressed before the window has the keyboard is lost).
+open_by() {
+    local keys=$1 title=$2 deadline=$((SECONDS + WAIT_SECONDS))
+    until [ -n "$(windows_titled "$title")" ]; do
+        [ "$SECONDS" -lt "$deadline" ] || fail "$keys opened no window \"$title\""
+        focus "$MAIN"
+        xdotool key Escape
+        # shellcheck disable=SC2086
+        xdotool key $keys
+        sleep 1
+    done
+}
 
 # Each window as its title needs: wider than its own design where the title is longer than that.
-# opener keys, title, design width in pixels
 check_widened() {
     local title=$1 design=$2 shot=$3
     wait_window "$title"
@@ -45,9 +62,9 @@ screenshot_frame() {
     scrot -o -a "$WIN_X,$WIN_Y,$WIN_WIDTH,$WIN_HEIGHT" "$2" || fail "could not take a screenshot"
 }
 
-xdotool key alt+h b
+open_by "alt+h b" "About Quake 3 Glintwork Creator..."
 check_widened "About Quake 3 Glintwork Creator..." 316 window-manager-about.png
-xdotool key alt+a n
+open_by "alt+a n" "Organise Favourites..."
 check_widened "Organise Favourites..." 176 window-manager-organise.png
 
 window_geometry "$MAIN"
