@@ -209,6 +209,10 @@ start_program() {
     done
     xdotool key Escape Escape
     wait_for "the menu stayed open" no_popup
+    # The menu bar may still be in its keyboard mode, where a letter opens the menu it marks ("a" for
+    # Favorites): one more Escape leaves it, and does nothing in a cell.
+    sleep 0.3
+    xdotool key Escape
     focus "$MAIN"
 }
 

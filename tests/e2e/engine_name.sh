@@ -42,7 +42,7 @@ xdotool key F2
 printf '\necho INJECTED\n' | xclip -selection clipboard
 type_text "a"
 xdotool key ctrl+v
-expect_box "Paste" "2 characters the game cannot show were left out: a line break." Return
+expect_box "Paste" "2 characters the game cannot show were left out: 2 line breaks." Return
 drop_on_cell "$RED" 1
 pasted="^1aecho INJECTED"
 expect_code "$pasted"
