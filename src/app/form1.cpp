@@ -164,10 +164,10 @@ void Form1::buildNameFrame(QWidget* central)
         swatch->setObjectName(QString::fromLatin1(Palette[i].swatchName));
         swatch->setGeometry(twipsRect(1320 + 240 * i, 960, 255, 255));
         swatch->setAccessibleName(swatchAccessibleName(i + 1));
-        const QString hint =
-            swatchHint(i + 1, shownKeys(colourKeys(i + 1, false)), shownKeys(colourKeys(i + 1, true)));
-        swatch->setAccessibleDescription(hint);
-        swatch->setToolTip(hint);
+        const QString oneKeys = shownKeys(colourKeys(i + 1, false));
+        const QString allKeys = shownKeys(colourKeys(i + 1, true));
+        swatch->setAccessibleDescription(swatchKeysHint(oneKeys, allKeys));
+        swatch->setToolTip(swatchHint(i + 1, oneKeys, allKeys));
         swatches_[i] = swatch;
     }
     for (int i = 0; i < NameCells::Count; ++i)
@@ -186,6 +186,8 @@ void Form1::buildDirectoryFrame(QWidget* central)
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(twipsRect(120, 210, 4155, 315));
     Text1->setReadOnly(true);
+    // Named by itself: a field in a frame would otherwise be read by the frame's title, twice.
+    Text1->setAccessibleName(tr("Game folder"));
 
     Btn_browse = addButton(frame, "Btn_browse", tr("Bro&wse..."), twipsRect(4380, 210, 975, 345));
     connect(Btn_browse, &QPushButton::clicked, this, &Form1::browseClicked);
@@ -236,7 +238,8 @@ void Form1::buildMenus()
     exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(exit, &QAction::triggered, this, &QWidget::close);
 
-    QMenu* fave = menuBar()->addMenu(tr("&Favorites"));
+    // Its own access key: File already takes F.
+    QMenu* fave = menuBar()->addMenu(tr("F&avorites"));
     fave->setObjectName(QStringLiteral("fave"));
     // Reloaded on every opening, by mouse or keyboard, before any entry can be chosen.
     connect(fave, &QMenu::aboutToShow, this, &Form1::refreshFavouriteCaptions);

@@ -3,6 +3,7 @@
 #include "app/namewidgets.h"
 #include "name/codesearch.h"
 #include "name/colournames.h"
+#include "name/gamerules.h"
 #include "platform/layout.h"
 #include "platform/processes.h"
 
@@ -111,8 +112,8 @@ QString GameView::shownText() const
 
 QString GameView::statusLine() const
 {
-    const QString sent = QString::number(server_.sentBytes);
-    const QString most = QString::number(ServerNameBytes);
+    const QString sent = localNumber(server_.sentBytes);
+    const QString most = localNumber(ServerNameBytes);
     if (server_.reasons.isEmpty())
         return QCoreApplication::translate("GameRules", rule_->onServer).arg(sent, most);
     return QCoreApplication::translate("GameRules", rule_->onServerChanged)

@@ -128,9 +128,9 @@ QAccessibleInterface* accessibleWithoutMarkers(const QString& className, QObject
 QAccessibleInterface* accessibleLogo(const QString& className, QObject* object)
 {
     if (className == QLatin1String("DropLogo") && object && object->isWidgetType()) {
-        // A picture whose press action opens the about window, as a click does.
+        // A button that opens the about window, as a click does.
         auto* logo = static_cast<DropLogo*>(object);
-        return new PressableAccessible(logo, QAccessible::Graphic, [logo] { Q_EMIT logo->clicked(); });
+        return new PressableAccessible(logo, QAccessible::Button, [logo] { Q_EMIT logo->clicked(); });
     }
     return nullptr;
 }
@@ -397,7 +397,12 @@ void NameCell::contextMenuEvent(QContextMenuEvent* event)
     QAction* firstEditAction = menu->actions().value(0);
     QList<QAction*> colours;
     for (int number = 1; number <= PaletteSize; ++number) {
-        auto* colour = new QAction(colourMenuText(number, shownKeys(colourKeys(number, false))), menu);
+        auto* colour = new QAction(colourMenuText(number), menu);
+        // A shortcut rather than a tab in the caption, so that assistive technology reads the entry's
+        // name alone and its keys as its keys. The window's own action does the work: here they only show.
+        colour->setShortcut(colourKeys(number, false));
+        colour->setShortcutContext(Qt::WidgetShortcut);
+        colour->setShortcutVisibleInContextMenu(true);
         connect(colour, &QAction::triggered, this, [this, number] { Q_EMIT colourChosen(number); });
         menu->insertAction(firstEditAction, colour);
         colours.append(colour);

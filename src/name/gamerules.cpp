@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QLocale>
 
 #include <algorithm>
 #include <array>
@@ -209,6 +210,11 @@ QString listed(const QStringList& items)
         return items.first();
     return QCoreApplication::translate("GameRules", "%1 and %2")
         .arg(items.first(items.size() - 1).join(QStringLiteral(", ")), items.last());
+}
+
+QString localNumber(qint64 number)
+{
+    return QLocale().toString(number);
 }
 
 QString listedReasons(const QStringList& reasons)

@@ -80,6 +80,9 @@ inline constexpr std::array<ServerRule, 2> ServerRules{{
 // Items as a sentence lists them: "é", "é and %", "é, ü and %"; also the mods a question names.
 [[nodiscard]] QString listed(const QStringList& items);
 
+// A count as the desktop's locale writes numbers, with its digit grouping ("140,020", "140.020").
+[[nodiscard]] QString localNumber(qint64 number);
+
 // The reasons a server changes a name, one after the other as the language lists them.
 [[nodiscard]] QString listedReasons(const QStringList& reasons);
 

@@ -40,7 +40,7 @@ std::optional<QString> configsTooLargeText(const QStringList& paths, qsizetype a
         const auto identity = fileIdentity(path);
         if (identity && identity->size >= CommandBufferSize - appendedBytes)
             tooLarge.append(QCoreApplication::translate("ConfigWriter", "%1 (%2 bytes)")
-                                .arg(path, QString::number(identity->size)));
+                                .arg(path, localNumber(identity->size)));
     }
     if (tooLarge.isEmpty())
         return std::nullopt;
@@ -50,7 +50,7 @@ std::optional<QString> configsTooLargeText(const QStringList& paths, qsizetype a
                                        "that large. It would start without any of its settings. The game "
                                        "writes its config anew, much "
                                        "shorter, when it exits; or remove old lines from it. Then try again.")
-        .arg(listed(tooLarge), QString::number(CommandBufferSize));
+        .arg(listed(tooLarge), localNumber(CommandBufferSize));
 }
 
 AppendResult appendToConfig(const QString& path, const QByteArray& bytes, const AppendCalls& calls,
@@ -296,7 +296,7 @@ std::optional<QString> whyNotStarting(const GameInstall& install, const QStringL
                                                "%1, line %2 runs the configs again and again, so the game "
                                                "never gets to the name.")
                 .arg(shownConfigName(install, start.endless->path))
-                .arg(start.endless->line);
+                .arg(localNumber(start.endless->line));
         if (start.name == code.toLatin1())
             continue;
         for (const QString& path : written) {
@@ -307,13 +307,10 @@ std::optional<QString> whyNotStarting(const GameInstall& install, const QStringL
             return QCoreApplication::translate(
                        "ConfigWriter",
                        "%1, line %2 removes the name after it, so the game starts as UnnamedPlayer.")
-                .arg(file)
-                .arg(start.lastChange.line);
+                .arg(file, localNumber(start.lastChange.line));
         if (!start.lastChange.path.isEmpty())
             return QCoreApplication::translate("ConfigWriter", "%1, line %2 sets the name to %3 after it.")
-                .arg(file)
-                .arg(start.lastChange.line)
-                .arg(start.startName());
+                .arg(file, localNumber(start.lastChange.line), start.startName());
         return QCoreApplication::translate("ConfigWriter", "The game starts as %1.").arg(start.startName());
     }
     return std::nullopt;
@@ -407,12 +404,22 @@ void applyNameCode(const QString& code, const GameInstall& install, MessageBoxes
         }
         const QString done =
             (one ? QCoreApplication::translate("ConfigWriter",
-                                               "Name code was %1. This was written successfully to file %2")
+                                               "Name code was %1. This was written successfully to file %2.")
                  : QCoreApplication::translate(
-                       "ConfigWriter", "Name code was %1. This was written successfully to the files %2"))
+                       "ConfigWriter", "Name code was %1. This was written successfully to the files %2."))
                 .arg(code, listed(written));
         messages.show({done, QCoreApplication::translate("ConfigWriter", "Written to file"),
                        MessageIcon::Information, MessageButtons::Ok, MessageAnswer::Ok});
+        return;
+    }
+    // The most likely cause on this system, told with what to do about it.
+    if (written.isEmpty() && !QFileInfo::exists(install.configPath())) {
+        messages.show(errorMessage(
+            QCoreApplication::translate("ConfigWriter",
+                                        "There was a problem writing to the file! There is no game config at "
+                                        "%1. Start the game once, so that it makes one, or use Browse to "
+                                        "choose the folder that holds baseq3 or baseoa.")
+                .arg(install.configPath())));
         return;
     }
     // Where some files were written the path is right: only a failure of every file may be a wrong folder.

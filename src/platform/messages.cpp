@@ -44,13 +44,14 @@ QMessageBox::StandardButton qtButton(MessageAnswer answer)
     return QMessageBox::Ok;
 }
 
-// "Only baseq3" -> "Only &baseq3".
-QString withAccessKeyAfterFirstWord(QString caption)
-{
-    return caption.insert(caption.indexOf(u' ') + 1, u'&');
-}
-
 } // namespace
+
+QString onlyButtonCaption(QString caption)
+{
+    if (caption.contains(u'&'))
+        return caption;
+    return caption.insert(caption.lastIndexOf(u' ') + 1, u'&');
+}
 
 MessageAnswer QtMessageBoxes::show(const Message& message)
 {
@@ -72,10 +73,9 @@ MessageAnswer QtMessageBoxes::show(const Message& message)
                                                  QMessageBox::AcceptRole)
                                  : box.addButton(QMessageBox::Yes);
         QPushButton* second =
-            copyOrWrite
-                ? box.addButton(QCoreApplication::translate("MessageBoxes", "&Write Anyway"),
-                                QMessageBox::DestructiveRole)
-                : box.addButton(withAccessKeyAfterFirstWord(message.onlyButton), QMessageBox::AcceptRole);
+            copyOrWrite ? box.addButton(QCoreApplication::translate("MessageBoxes", "&Write Anyway"),
+                                        QMessageBox::DestructiveRole)
+                        : box.addButton(onlyButtonCaption(message.onlyButton), QMessageBox::AcceptRole);
         QPushButton* cancel = box.addButton(QMessageBox::Cancel);
         const std::array<std::pair<QPushButton*, MessageAnswer>, 3> answers{
             {{first, copyOrWrite ? MessageAnswer::Copy : MessageAnswer::Yes},

@@ -28,6 +28,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTemporaryDir>
@@ -37,8 +38,8 @@
 
 #include "app/gameview.h"
 #include "app/namewidgets.h"
-#include "name/composer.h"
 #include "name/codesearch.h"
+#include "name/composer.h"
 #include "name/gamerules.h"
 
 namespace
@@ -109,6 +110,8 @@ private Q_SLOTS:
     void layout();
     void nameControlsKeepTheirNames();
     void menus();
+    void eachMenuOpensWithOnePress_data();
+    void eachMenuOpensWithOnePress();
     void activationShowsTheStoredRootOrTheDefault();
     void text1CannotBeTyped();
 
@@ -335,7 +338,8 @@ void TestForm1::menus()
 {
     const QList<QAction*> top = window_->menuBar()->actions();
     QCOMPARE(top.size(), 3);
-    const QStringList titles{"&File", "&Favorites", "&Help"};
+    // Favorites keeps its spelling but not File's access key: one press of Alt+A opens it.
+    const QStringList titles{"&File", "F&avorites", "&Help"};
     const QStringList names{"FileMenu", "fave", "Helpmenu"};
     const QList<QStringList> items{{"New", "LoadName", "Line1", "Exit"},
                                    {"add", "Organise", "line3", "Fav1", "Fav2", "Fav3", "Fav4", "Fav5"},
@@ -371,6 +375,20 @@ void TestForm1::menus()
             QVERIFY2(!accessKeys.contains(key), qPrintable(item->text()));
             accessKeys.append(key);
         }
+    }
+    // One Alt+letter opens one menu or presses one button of the window.
+    QList<QChar> windowKeys;
+    QStringList windowCaptions;
+    for (const QAction* top : window_->menuBar()->actions())
+        windowCaptions.append(top->text());
+    for (const QPushButton* button : window_->findChildren<QPushButton*>())
+        windowCaptions.append(button->text());
+    for (const QString& caption : std::as_const(windowCaptions)) {
+        const qsizetype amp = caption.indexOf(u'&');
+        if (amp < 0)
+            continue;
+        QVERIFY2(!windowKeys.contains(caption.at(amp + 1).toLower()), qPrintable(caption));
+        windowKeys.append(caption.at(amp + 1).toLower());
     }
     QCOMPARE(action("add")->text(), QStringLiteral("&Add to Faves..."));
     QCOMPARE(action("Organise")->text(), QStringLiteral("Orga&nise Faves"));
@@ -1310,10 +1328,19 @@ void TestForm1::contextMenuOffersTheColours()
     QStringList texts;
     for (QAction* action : menu->actions())
         texts.append(action->text());
-    const QStringList colours{"Red (^&1)\tCtrl+1",       "Green (^&2)\tCtrl+2",      "Yellow (^&3)\tCtrl+3",
-                              "Dark blue (^&4)\tCtrl+4", "Light blue (^&5)\tCtrl+5", "Purple (^&6)\tCtrl+6",
-                              "White (^&7)\tCtrl+7",     "Black (^&8)\tCtrl+8"};
+    const QStringList colours{"Red (^&1)",        "Green (^&2)",  "Yellow (^&3)", "Dark blue (^&4)",
+                              "Light blue (^&5)", "Purple (^&6)", "White (^&7)",  "Black (^&8)"};
     QCOMPARE(texts.mid(0, 8), colours);
+    // The keys show beside each colour, and assistive technology reads them as its keys, not in its name.
+    for (int i = 0; i < 8; ++i) {
+        QAction* entry = menu->actions().at(i);
+        QCOMPARE(entry->shortcut(), QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + i)));
+        QVERIFY(entry->isShortcutVisibleInContextMenu());
+        QAccessibleInterface* item = QAccessible::queryAccessibleInterface(menu)->child(i);
+        QVERIFY(item);
+        QCOMPARE(item->text(QAccessible::Name), QString(colours[i]).remove(u'&'));
+        QCOMPARE(item->text(QAccessible::Accelerator), "Ctrl+" + QString::number(i + 1));
+    }
     QVERIFY(menu->actions().at(8)->isSeparator());
     QVERIFY(texts.contains(QStringLiteral("&Paste")) || texts.size() > 12); // the usual edit actions stay
     // The digit picks the colour, as in its code.
@@ -1384,6 +1411,27 @@ void TestForm1::keyboardOnlyPlayerComposesAName()
     QTRY_COMPARE(clipboard_.texts, QStringList{"^1G^3l^3i^3n^3t^4 "});
 }
 
+void TestForm1::eachMenuOpensWithOnePress_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("menu");
+    QTest::newRow("alt+f") << int(Qt::Key_F) << "FileMenu";
+    QTest::newRow("alt+a") << int(Qt::Key_A) << "fave";
+    QTest::newRow("alt+h") << int(Qt::Key_H) << "Helpmenu";
+}
+
+void TestForm1::eachMenuOpensWithOnePress()
+{
+    QFETCH(int, key);
+    QFETCH(QString, menu);
+    showWindow();
+    press(Qt::Key(key), Qt::AltModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QCOMPARE(QApplication::activePopupWidget()->objectName(), menu);
+    QApplication::activePopupWidget()->close();
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+}
+
 void TestForm1::applyHasAnAccessKeyOfItsOwn()
 {
     const QString apply = button("Btn_apply")->text();
@@ -1438,16 +1486,22 @@ void TestForm1::accessibleNames_data()
     const QStringList names{"Red", "Green", "Yellow", "Dark blue", "Light blue", "Purple", "White", "Black"};
     for (int i = 0; i < 8; ++i) {
         const QString n = QString::number(i + 1);
+        // The description does not say again what the name says.
         QTest::newRow(qPrintable(swatches[i]))
             << swatches[i] << names[i] + " swatch, ^" + n
-            << names[i] + ", ^" + n + ". Ctrl+" + n + " colours the character being edited, Ctrl+Shift+" + n +
+            << "Ctrl+" + n + " colours the character being edited, Ctrl+Shift+" + n +
                    " every typed character; or drag it onto a character.";
     }
+    // Named by what pressing it does.
     QTest::newRow("logo") << "picture_vantrilogo"
-                          << "Colour all characters"
+                          << "About Quake 3 Glintwork"
                           << "Drop a swatch here, or press Ctrl+Shift+1 to Ctrl+Shift+8, to colour every "
                              "typed character. Click "
                              "for About.";
+    // Not read by its frame's title, which is read already.
+    QTest::newRow("game folder") << "Text1"
+                                 << "Game folder"
+                                 << "";
 }
 
 void TestForm1::accessibleNames()
@@ -1459,8 +1513,15 @@ void TestForm1::accessibleNames()
     QVERIFY(widget);
     QCOMPARE(accessibleText(widget, QAccessible::Name), name);
     QCOMPARE(accessibleText(widget, QAccessible::Description), description);
-    if (!object.startsWith("Char") || object.size() > 6)
+    if (object == "picture_vantrilogo")
         QCOMPARE(widget->toolTip(), description);
+    // The tooltip, which has no name beside it, tells the colour too.
+    if (object.startsWith("Char1") && object.size() > 6)
+        QCOMPARE(widget->toolTip(),
+                 name.section(" swatch", 0, 0) + name.mid(name.indexOf(',')) + ". " + description);
+    // Every name is its own: no control is read by its frame's or its neighbour's.
+    if (QWidget* parent = widget->parentWidget())
+        QVERIFY(accessibleText(parent, QAccessible::Name) != name);
 }
 
 void TestForm1::accessibleDescriptionsFollowTheCells()
@@ -1721,7 +1782,7 @@ void TestForm1::pasteFillsTheCellsFromTheCell_data()
         << "^1x^2y^3abc" << 17
         << "Only the first 3 characters fit in the name; 2 more were left out. 5 characters the game cannot "
            "show "
-           "were left out: a right-to-left mark, a soft hyphen, a byte order mark and an invisible control "
+           "were left out: 2 right-to-left marks, a soft hyphen, a byte order mark and an invisible control "
            "character.";
     QTest::newRow("a decomposed accent fills one cell") << "ctrl+v" << 3 << "Jose\u0301"
                                                         << "^1x^2yJos\u00e9" << 7 << "";
@@ -1793,7 +1854,7 @@ void TestForm1::largePastesAndEmptyDropsAreSaid_data()
         "Only the first 16 characters fit in the name; more than 10,000 characters were left out.");
     QTest::newRow("10,016 characters are counted")
         << "paste" << QString(10'016, u'a')
-        << "Only the first 16 characters fit in the name; 10000 more "
+        << "Only the first 16 characters fit in the name; 10,000 more "
            "were left out.";
     QTest::newRow("a million are not") << "paste" << QString(1'000'000, u'a') << many;
     QTest::newRow("dropped") << "drop" << QString(1'000'000, u'a') << many;
@@ -1810,6 +1871,10 @@ void TestForm1::largePastesAndEmptyDropsAreSaid()
     QFETCH(QString, way);
     QFETCH(QString, text);
     QFETCH(QString, message);
+    // Counts as the locale groups digits.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
     showWindow();
     if (way == "paste") {
         QGuiApplication::clipboard()->setText(text);

@@ -164,7 +164,7 @@ void TestConfigWriter::appendsExactBytes()
                                                 "game starts as UnnamedPlayer.",
                                       "The game will not use this name", MessageIcon::Warning,
                                       MessageButtons::Ok, MessageAnswer::Ok}
-                            : Message{written, "Written to file", MessageIcon::Information,
+                            : Message{written + ".", "Written to file", MessageIcon::Information,
                                       MessageButtons::Ok, MessageAnswer::Ok}}));
 }
 
@@ -230,14 +230,16 @@ void TestConfigWriter::refusesCharactersTheGameCannotTake()
 void TestConfigWriter::failuresCreateNothing_data()
 {
     QTest::addColumn<QString>("layout");
-    QTest::newRow("missing folder") << "none";
-    QTest::newRow("missing file") << "folder";
-    QTest::newRow("folder where the file should be") << "dir";
+    QTest::addColumn<bool>("missing");
+    QTest::newRow("missing folder") << "none" << true;
+    QTest::newRow("missing file") << "folder" << true;
+    QTest::newRow("folder where the file should be") << "dir" << false;
 }
 
 void TestConfigWriter::failuresCreateNothing()
 {
     QFETCH(QString, layout);
+    QFETCH(bool, missing);
     QTemporaryDir dir;
     const QString root = dir.path() + "/game/";
     if (layout != "none")
@@ -249,7 +251,17 @@ void TestConfigWriter::failuresCreateNothing()
 
     FakeMessageBoxes messages;
     applyNameCode("^1a", gameInstall(root), messages);
-    QCOMPARE(messages.shown, (QList<Message>{FailureBox}));
+    // A missing config is told as what it is, with what to do about it on this system.
+    QCOMPARE(
+        messages.shown,
+        (QList<Message>{missing ? errorMessage("There was a problem writing to the file! There is no game "
+                                               "config at " +
+                                               root +
+                                               "baseq3/q3config.cfg. Start the game "
+                                               "once, so that it makes one, or use Browse to choose the "
+                                               "folder that holds baseq3 or baseoa.")
+                                : FailureBox}));
+    QCOMPARE(messages.shown.first().icon, missing ? MessageIcon::Error : MessageIcon::None);
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
     QCOMPARE(QFileInfo(root + "baseq3/q3config.cfg").isFile(), false);
 }
@@ -601,11 +613,11 @@ void TestConfigWriter::modsGetTheNameToo()
         paths.append(game.root + folder + "/q3config.cfg");
     if (paths.size() == 1)
         QCOMPARE(messages.shown.last().text,
-                 "Name code was ^1A. This was written successfully to file " + paths.first());
+                 "Name code was ^1A. This was written successfully to file " + paths.first() + ".");
     else if (paths.size() == 3)
         QCOMPARE(messages.shown.last().text,
                  "Name code was ^1A. This was written successfully to the files " + paths[0] + ", " +
-                     paths[1] + " and " + paths[2]);
+                     paths[1] + " and " + paths[2] + ".");
     else
         QCOMPARE(messages.shown.size(), 1);
 }
@@ -653,7 +665,7 @@ void TestConfigWriter::openArenaIsNamedInEveryMessage()
     // Black is kept by OpenArena's server: nothing to ask.
     applyNameCode("^1A^8b", install, messages);
     QCOMPARE(messages.shown.last().text,
-             "Name code was ^1A^8b. This was written successfully to file " + config);
+             "Name code was ^1A^8b. This was written successfully to file " + config + ".");
     QCOMPARE(readAll(config), "seta name \"Player\"\n" + nameLine("^1A^8b"));
 
     messages.shown.clear();
@@ -675,8 +687,9 @@ void TestConfigWriter::openArenaIsNamedInEveryMessage()
     QCOMPARE(messages.shown.first().title, QStringLiteral("OpenArena is running"));
     QVERIFY(messages.shown.first().text.startsWith("OpenArena is running. It does not read q3config.cfg"));
 
-    // A missing config: the failure names the game.
+    // A config that cannot be written: the failure names the game.
     QFile::remove(config);
+    QVERIFY(QDir().mkpath(config));
     messages.shown.clear();
     applyNameCode("^1A", install, messages);
     QCOMPARE(
@@ -684,6 +697,14 @@ void TestConfigWriter::openArenaIsNamedInEveryMessage()
         QStringLiteral("There was a problem writing to the file! Please click the CODE button, and note down "
                        "the result so that you can enter it in OpenArena. In addition, please make sure that "
                        "you have chosen the folder that holds baseoa!"));
+    // A missing one: the game's own config, and what to do.
+    QVERIFY(QDir(config).removeRecursively());
+    messages.shown.clear();
+    applyNameCode("^1A", install, messages);
+    QCOMPARE(messages.shown.last().text,
+             "There was a problem writing to the file! There is no game config at " + config +
+                 ". Start the game once, so that it makes one, or use Browse to choose the folder that holds "
+                 "baseq3 or baseoa.");
 }
 
 void TestConfigWriter::onlyAnEnginePlayingThisGameCounts_data()
@@ -832,7 +853,7 @@ void TestConfigWriter::aLaterConfigThatSetsTheNameIsOffered()
     if (answer == MessageAnswer::Yes)
         QCOMPARE(messages.shown.last().text,
                  "Name code was ^1New. This was written successfully to the files " + game.config() +
-                     " and " + setter);
+                     " and " + setter + ".");
     else
         QCOMPARE(
             messages.shown.last(),
@@ -1027,10 +1048,10 @@ void TestConfigWriter::configsStayBelowWhatTheEngineRuns_data()
     const qint64 last = CommandBufferSize - 1 - nameLine("^1A").size();
     QTest::newRow("the base config ends at the last byte the engine runs") << last << qint64(10) << "";
     QTest::newRow("one byte more would reach the command buffer")
-        << last + 1 << qint64(10) << "<base> (131054 bytes)";
+        << last + 1 << qint64(10) << "<base> (131,054 bytes)";
     QTest::newRow("a config the engine already ignores")
-        << qint64(1) << qint64(200'000) << "<mod> (200000 bytes)";
-    QTest::newRow("both") << qint64(131060) << last + 1 << "<base> (131060 bytes) and <mod> (131054 bytes)";
+        << qint64(1) << qint64(200'000) << "<mod> (200,000 bytes)";
+    QTest::newRow("both") << qint64(131060) << last + 1 << "<base> (131,060 bytes) and <mod> (131,054 bytes)";
 }
 
 void TestConfigWriter::configsStayBelowWhatTheEngineRuns()
@@ -1038,6 +1059,10 @@ void TestConfigWriter::configsStayBelowWhatTheEngineRuns()
     QFETCH(qint64, base);
     QFETCH(qint64, mod);
     QFETCH(QString, told);
+    // Byte counts as the locale groups digits.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
     // A folder name that looks like the message's own placeholders must stay as it is.
     QTemporaryDir parent;
     GameFolder game("", parent.path() + "/q3 %1 %2");
@@ -1061,7 +1086,7 @@ void TestConfigWriter::configsStayBelowWhatTheEngineRuns()
     told.replace("<base>", game.config()).replace("<mod>", modConfig);
     QCOMPARE(messages.shown.last(),
              errorMessage("Nothing was written: with the name line, " + told +
-                          " would reach 131072 bytes, and the game runs no config that large. It would "
+                          " would reach 131,072 bytes, and the game runs no config that large. It would "
                           "start without any of its settings. The game writes its config anew, much "
                           "shorter, when it exits; or remove old lines from it. Then try again."));
     QCOMPARE(QFileInfo(game.config()).size(), base);
@@ -1143,7 +1168,7 @@ void TestConfigWriter::rootsThatAreNoGameAreRefused()
     if (told.isEmpty()) {
         QCOMPARE(messages.shown,
                  (QList<Message>{{"Name code was ^1A. This was written successfully to file " + dir.path() +
-                                      "/q3/baseq3/q3config.cfg",
+                                      "/q3/baseq3/q3config.cfg.",
                                   "Written to file", MessageIcon::Information, MessageButtons::Ok,
                                   MessageAnswer::Ok}}));
         QCOMPARE(readAll(dir.path() + "/q3/baseq3/q3config.cfg"), "keep\n" + nameLine("^1A"));

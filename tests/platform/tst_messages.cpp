@@ -17,6 +17,8 @@ class TestMessages : public QObject
 private Q_SLOTS:
     void boxBelongsToTheMainWindowOrTheAskingDialog();
     void yesOnlyCancelOffersTheBaseFolder();
+    void onlyButtonsKeyIsTheFileItNames_data();
+    void onlyButtonsKeyIsTheFileItNames();
 };
 
 void TestMessages::boxBelongsToTheMainWindowOrTheAskingDialog()
@@ -72,6 +74,25 @@ void TestMessages::yesOnlyCancelOffersTheBaseFolder()
     QCOMPARE(captions.size(), 3);
     QVERIFY2(captions.contains("&Yes") && captions.contains("Only &baseq3"), qPrintable(captions.join(", ")));
     QCOMPARE(defaultCaption, QStringLiteral("&Yes"));
+}
+
+void TestMessages::onlyButtonsKeyIsTheFileItNames_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("english") << "Only baseq3"
+                             << "Only &baseq3";
+    QTest::newRow("an article before the file") << "Só o q3config.cfg"
+                                                << "Só o &q3config.cfg";
+    QTest::newRow("a key of the translator's own") << "Nur &q3config.cfg"
+                                                   << "Nur &q3config.cfg";
+}
+
+void TestMessages::onlyButtonsKeyIsTheFileItNames()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, shown);
+    QCOMPARE(onlyButtonCaption(caption), shown);
 }
 
 QTEST_MAIN(TestMessages)
