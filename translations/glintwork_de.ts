@@ -191,6 +191,10 @@
         <comment>a colour, then the characters drawn in it</comment>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>orange</source>
+        <translation>orange</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -859,6 +863,10 @@ Trotzdem startet das Spiel nicht mit diesem Namen: %3</translation>
     <message>
         <source>On an OpenArena server: %1/%2: %3</source>
         <translation>Auf einem OpenArena-Server: %1/%2 (%3)</translation>
+    </message>
+    <message>
+        <source>The game will not send this name: %1</source>
+        <translation>Das Spiel sendet diesen Namen nicht: %1</translation>
     </message>
 </context>
 <context>

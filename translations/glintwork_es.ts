@@ -191,6 +191,10 @@
         <comment>a colour, then the characters drawn in it</comment>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>orange</source>
+        <translation>naranja</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -859,6 +863,10 @@ Pero el juego seguirá sin arrancar con este nombre: %3</translation>
     <message>
         <source>On an OpenArena server: %1/%2: %3</source>
         <translation>En un servidor de OpenArena: %1/%2 (%3)</translation>
+    </message>
+    <message>
+        <source>The game will not send this name: %1</source>
+        <translation>El juego no enviará este nombre: %1</translation>
     </message>
 </context>
 <context>

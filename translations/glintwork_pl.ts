@@ -192,6 +192,10 @@
         <comment>a colour, then the characters drawn in it</comment>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>orange</source>
+        <translation>pomarańczowy</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -864,6 +868,10 @@ Ale gra i tak nie uruchomi się z tym nickiem: %3</translation>
     <message>
         <source>On an OpenArena server: %1/%2: %3</source>
         <translation>Na serwerze OpenArena: %1/%2 (%3)</translation>
+    </message>
+    <message>
+        <source>The game will not send this name: %1</source>
+        <translation>Gra nie wyśle tego nicku: %1</translation>
     </message>
 </context>
 <context>

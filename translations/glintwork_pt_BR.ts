@@ -191,6 +191,10 @@
         <comment>a colour, then the characters drawn in it</comment>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>orange</source>
+        <translation>laranja</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -859,6 +863,10 @@ Mas o jogo ainda não vai iniciar com esse nick: %3</translation>
     <message>
         <source>On an OpenArena server: %1/%2: %3</source>
         <translation>Num servidor de OpenArena: %1/%2 (%3)</translation>
+    </message>
+    <message>
+        <source>The game will not send this name: %1</source>
+        <translation>O jogo não vai enviar este nick: %1</translation>
     </message>
 </context>
 <context>

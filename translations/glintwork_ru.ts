@@ -192,6 +192,10 @@
         <comment>a colour, then the characters drawn in it</comment>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>orange</source>
+        <translation>оранжевый</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -864,6 +868,10 @@ But the game will still not start with this name: %3</source>
     <message>
         <source>On an OpenArena server: %1/%2: %3</source>
         <translation>На сервере OpenArena: %1/%2 (%3)</translation>
+    </message>
+    <message>
+        <source>The game will not send this name: %1</source>
+        <translation>Игра не отправит этот ник: %1</translation>
     </message>
 </context>
 <context>
