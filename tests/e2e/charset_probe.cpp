@@ -33,6 +33,10 @@ constexpr int EngineLines = 4;
 // stroke one glyph pixel wide (the middle of OpenArena's "w": 4 of its 30 cells, 0.13), while the closest
 // two different letters of the name, "i" and "l", differ by only the gap under the dot of the "i" (0.17).
 constexpr double Tolerance = 0.15;
+// On the scoreboard the engine blends each glyph's edge with the blue bar behind the player's own row,
+// which thins a stroke by a pixel here and there: the name's "^" differs by up to 0.23 from one place to
+// the next, while the closest two different characters of the name differ by 0.55.
+constexpr double ScoreboardTolerance = 0.3;
 
 struct Glyph {
     int left = 0, right = 0; // columns, inclusive
@@ -226,6 +230,7 @@ int main(int argc, char** argv)
         out << "FAIL: not one glyph a character" << Qt::endl;
         return 1;
     }
+    const double tolerance = area.isNull() ? Tolerance : ScoreboardTolerance;
     bool pass = true;
     for (qsizetype i = 0; i < name.size(); ++i) {
         const double own = difference(viewGlyphs[i], engineGlyphs[i]);
@@ -241,7 +246,7 @@ int main(int argc, char** argv)
         }
         const bool colours = viewGlyphs[i].colourIndex == name[i].colourIndex &&
                              engineGlyphs[i].colourIndex == name[i].colourIndex;
-        const bool ok = colours && own <= Tolerance && own < other;
+        const bool ok = colours && own <= tolerance && own < other;
         out << name[i].character << ": colour " << name[i].colourIndex << ", view "
             << viewGlyphs[i].colourIndex << ", engine " << engineGlyphs[i].colourIndex << "; difference "
             << QString::number(own, 'f', 3) << ", nearest other character " << nearest << " "
@@ -260,6 +265,6 @@ int main(int argc, char** argv)
             }
         }
     }
-    out << (pass ? "PASS" : "FAIL") << ": tolerance " << Tolerance << Qt::endl;
+    out << (pass ? "PASS" : "FAIL") << ": tolerance " << tolerance << Qt::endl;
     return pass ? 0 : 1;
 }

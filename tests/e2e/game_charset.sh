@@ -44,9 +44,11 @@ cat "$WORK/probe.log"
 # or ^a as text in the colour before it: the view draws the name as the scoreboard does.
 focus "$MAIN"
 xdotool key F2
-type_text "WR^8o^9x^aZ"
+# No white: the view's grey status line would count as white ink.
+type_text "GR^8o^9x^aZ"
+colour_cell 1 2
 colour_cell 2 1
-code="W^1R^8o^9x^aZ"
+code="^2G^1R^8o^9x^aZ"
 expect_code "$code"
 openarena_screenshot "$code" "$WORK/scores.tga" scores || fail "OpenArena's engine took no picture of its scoreboard"
 cp "$WORK/scores.tga" "$SHOTS/game-charset-scores.tga"
