@@ -358,6 +358,10 @@
         <extracomment>%1 and %2 are keys such as Ctrl+1 and Ctrl+Shift+1, named as the desktop names them.</extracomment>
         <translation>%1 färbt das Zeichen in Bearbeitung, %2 alle eingegebenen Zeichen; oder auf ein Zeichen ziehen.</translation>
     </message>
+    <message>
+        <source>orange</source>
+        <translation>orange</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1088,6 +1092,10 @@ Trotzdem startet das Spiel nicht mit diesem Namen: %3</translation>
     <message>
         <source>On an OpenArena server: %1/%2: %3</source>
         <translation>Auf einem OpenArena-Server: %1/%2 (%3)</translation>
+    </message>
+    <message>
+        <source>The game will not send this name: %1</source>
+        <translation>Das Spiel sendet diesen Namen nicht: %1</translation>
     </message>
 </context>
 <context>

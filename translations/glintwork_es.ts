@@ -358,6 +358,10 @@
         <extracomment>%1 and %2 are keys such as Ctrl+1 and Ctrl+Shift+1, named as the desktop names them.</extracomment>
         <translation>%1 colorea el carácter que editas, %2 todos los escritos; o arrástrala a un carácter.</translation>
     </message>
+    <message>
+        <source>orange</source>
+        <translation>naranja</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1088,6 +1092,10 @@ Pero el juego seguirá sin arrancar con este nombre: %3</translation>
     <message>
         <source>On an OpenArena server: %1/%2: %3</source>
         <translation>En un servidor de OpenArena: %1/%2 (%3)</translation>
+    </message>
+    <message>
+        <source>The game will not send this name: %1</source>
+        <translation>El juego no enviará este nombre: %1</translation>
     </message>
 </context>
 <context>

@@ -358,6 +358,10 @@
         <extracomment>%1 and %2 are keys such as Ctrl+1 and Ctrl+Shift+1, named as the desktop names them.</extracomment>
         <translation>%1 colore le caractère en cours, %2 tous les caractères tapés&#x202f;; ou glissez-la sur un caractère.</translation>
     </message>
+    <message>
+        <source>orange</source>
+        <translation>orange</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1088,6 +1092,10 @@ Mais le jeu ne démarrera toujours pas avec ce pseudo&#xa0;: %3</translation>
     <message>
         <source>On an OpenArena server: %1/%2: %3</source>
         <translation>Sur un serveur OpenArena&#xa0;: %1/%2 (%3)</translation>
+    </message>
+    <message>
+        <source>The game will not send this name: %1</source>
+        <translation>Le jeu n&apos;enverra pas ce pseudo&#xa0;: %1</translation>
     </message>
 </context>
 <context>

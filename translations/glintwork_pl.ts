@@ -382,6 +382,10 @@
         <extracomment>%1 and %2 are keys such as Ctrl+1 and Ctrl+Shift+1, named as the desktop names them.</extracomment>
         <translation>%1 koloruje edytowany znak, %2 wszystkie wpisane znaki; możesz też przeciągnąć ją na znak.</translation>
     </message>
+    <message>
+        <source>orange</source>
+        <translation>pomarańczowy</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1117,6 +1121,10 @@ Ale gra i tak nie uruchomi się z tym nickiem: %3</translation>
     <message>
         <source>On an OpenArena server: %1/%2: %3</source>
         <translation>Na serwerze OpenArena: %1/%2 (%3)</translation>
+    </message>
+    <message>
+        <source>The game will not send this name: %1</source>
+        <translation>Gra nie wyśle tego nicku: %1</translation>
     </message>
 </context>
 <context>

@@ -358,6 +358,10 @@
         <extracomment>%1 and %2 are keys such as Ctrl+1 and Ctrl+Shift+1, named as the desktop names them.</extracomment>
         <translation>%1 colore o caractere em edição, %2 todos os digitados; ou arraste-a até um caractere.</translation>
     </message>
+    <message>
+        <source>orange</source>
+        <translation>laranja</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1088,6 +1092,10 @@ Mas o jogo ainda não vai iniciar com esse nick: %3</translation>
     <message>
         <source>On an OpenArena server: %1/%2: %3</source>
         <translation>Num servidor de OpenArena: %1/%2 (%3)</translation>
+    </message>
+    <message>
+        <source>The game will not send this name: %1</source>
+        <translation>O jogo não vai enviar este nick: %1</translation>
     </message>
 </context>
 <context>

@@ -382,6 +382,10 @@
         <extracomment>%1 and %2 are keys such as Ctrl+1 and Ctrl+Shift+1, named as the desktop names them.</extracomment>
         <translation>%1 окрашивает текущий символ, %2 — все введённые; или перетащите образец на символ.</translation>
     </message>
+    <message>
+        <source>orange</source>
+        <translation>оранжевый</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1117,6 +1121,10 @@ But the game will still not start with this name: %3</source>
     <message>
         <source>On an OpenArena server: %1/%2: %3</source>
         <translation>На сервере OpenArena: %1/%2 (%3)</translation>
+    </message>
+    <message>
+        <source>The game will not send this name: %1</source>
+        <translation>Игра не отправит этот ник: %1</translation>
     </message>
 </context>
 <context>

@@ -390,7 +390,7 @@ void Form1::describeCell(int index)
 
 void Form1::refreshGameView()
 {
-    gameView_->showName(previewNameCode(*this, swatchColours()));
+    gameView_->showName(previewNameCode(*this, swatchColours(), rule_->blackDigit));
 }
 
 SwatchColours Form1::swatchColours() const
@@ -424,7 +424,7 @@ void Form1::focusAfterCell(int index)
 
 void Form1::pasteText(int index, const PastedText& text)
 {
-    const DecodedCode pasted = decodeNameCode(text.text, NameCells::Count - index);
+    const DecodedCode pasted = decodeNameCode(text.text, NameCells::Count - index, *rule_);
     if (pasted.leftOut > 0 || text.cut || pasted.refused.count > 0)
         showAfterPaste(
             leftOutMessage(tr("Paste"), pasted.cells.size(), pasted.leftOut, pasted.refused, text.cut));
@@ -541,7 +541,9 @@ void Form1::colourFilledCells(int paletteNumber)
 void Form1::DetermineCode(const QString& SpaceChar)
 {
     // Giving coloured empty cells their space changes the name too.
-    changeName([&] { NameCode = composeNameCode(*this, SpaceChar, swatchColours()); });
+    changeName([&] {
+        NameCode = composeNameCode(*this, SpaceChar, swatchColours(), blackDigitFor(SpaceChar, *rule_));
+    });
 }
 
 void Form1::ClearBoxes()
@@ -573,6 +575,7 @@ void Form1::showGameRoot(const QString& root)
 {
     Text1->setText(root);
     const GameInstall install = gameInstall(root);
+    rule_ = &install.rule();
     gameView_->setServerRule(install.rule());
     gameView_->setGameFolders(gameFolders(install, systemGameFolders(install.game)));
     refreshGameView();
@@ -608,10 +611,11 @@ void Form1::codeClicked()
 
 void Form1::applyClicked()
 {
-    DetermineCode(PlainFlavour);
-    // The store as it is now decides; a value that cannot be a folder is refused, not replaced.
+    // The store as it is now decides; a value that cannot be a folder is refused, not replaced. Its game
+    // decides how black is written.
     const std::optional<QString> root = storedGameRoot(services_.store);
     showGameRoot(root.value_or(defaultGameRoot()));
+    DetermineCode(PlainFlavour);
     const GameInstall install = gameInstall(root.value_or(QString()));
     if (readingConfigs_)
         return;

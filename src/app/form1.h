@@ -1,6 +1,7 @@
 #pragma once
 
 #include "favourites/slots.h"
+#include "name/gamerules.h"
 #include "name/namecells.h"
 #include "name/namehistory.h"
 #include "name/palette.h"
@@ -120,6 +121,8 @@ private:
     NameHistory history_;
     int changing_ = 0; // how deep inside changeName
     QString NameCode;
+    // The rule of the game in the root folder shown.
+    const ServerRule* rule_ = &serverRule(Game::Quake3);
     bool shownBefore_ = false;
     bool readingConfigs_ = false;    // a Load or an Apply runs
     bool focusLeftLastCell_ = false; // typing the sixteenth character moved the focus on to Browse

@@ -49,9 +49,16 @@ GameView::GameView(QWidget* parent) : QWidget(parent)
 
 void GameView::showName(const QString& plainCode)
 {
-    // No name yet is nothing to show, not the name a server would give it.
-    server_ = plainCode.isEmpty() ? ServerName{} : serverName(gameCode(plainCode, *rule_), *rule_);
-    drawn_ = drawnCharacters(server_.code);
+    // No name yet is nothing to show, not the name a server would give it; a name the game will not send
+    // leaves the player with the game's name for the nameless.
+    unsent_ = characterTheGameWillNotSend(plainCode);
+    if (plainCode.isEmpty())
+        server_ = ServerName{};
+    else if (unsent_)
+        server_ = ServerName{QString::fromLatin1(rule_->nameless), 0, {}, false, {}};
+    else
+        server_ = serverName(gameCode(plainCode, *rule_), *rule_);
+    drawn_ = drawnCharacters(server_.code, *rule_);
     charsetName_ = QImage();
     const QString shown = shownText();
     // Read once as the name, then its colours in words and what a server makes of it.
@@ -112,6 +119,8 @@ QString GameView::shownText() const
 
 QString GameView::statusLine() const
 {
+    if (unsent_)
+        return QCoreApplication::translate("GameRules", "The game will not send this name: %1").arg(*unsent_);
     const QString sent = localNumber(server_.sentBytes);
     const QString most = localNumber(ServerNameBytes);
     if (server_.reasons.isEmpty())

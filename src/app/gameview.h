@@ -44,6 +44,8 @@ private:
 
     const ServerRule* rule_ = &serverRule(Game::Quake3);
     ServerName server_;
+    // The character for which the game will not send the name, if any.
+    std::optional<QString> unsent_;
     QList<DrawnCharacter> drawn_;
     QStringList gameFolders_;
     bool painted_ = false;

@@ -78,6 +78,19 @@ QString cellDescription(const QString& text, Colour colour, const SwatchColours&
     return description + QStringLiteral(", ") + QCoreApplication::translate("ColourNames", "uncoloured");
 }
 
+namespace
+{
+
+// No swatch has OpenArena's orange, which its module draws for ^8.
+QString drawnColourName(int colourIndex)
+{
+    if (colourIndex == OrangeIndex)
+        return QCoreApplication::translate("ColourNames", "orange");
+    return colourName(paletteNumberForColourIndex(colourIndex));
+}
+
+} // namespace
+
 QString drawnColoursInWords(const QList<DrawnCharacter>& drawn)
 {
     QStringList runs;
@@ -87,7 +100,7 @@ QString drawnColoursInWords(const QList<DrawnCharacter>& drawn)
         if (colourIndex >= 0)
             runs.append(QCoreApplication::translate("ColourNames", "%1 %2",
                                                     "a colour, then the characters drawn in it")
-                            .arg(colourName(paletteNumberForColourIndex(colourIndex)), run));
+                            .arg(drawnColourName(colourIndex), run));
     };
     for (const DrawnCharacter& c : drawn) {
         if (c.colourIndex != colourIndex) {

@@ -85,7 +85,7 @@ std::optional<LoadedName> loadNameFromGame(const GameInstall& install, qsizetype
             MessageIcon::Information,
             QCoreApplication::translate("ConfigReader", "The game config %1 does not set a name.").arg(path));
     }
-    LoadedName loaded{decodeNameCode(QString::fromLatin1(*start.name), cells), {}};
+    LoadedName loaded{decodeNameCode(QString::fromLatin1(*start.name), cells, install.rule()), {}};
     if (loaded.decoded.cells.isEmpty())
         return tell(MessageIcon::Information,
                     QCoreApplication::translate(

@@ -22,7 +22,7 @@ std::optional<QString> characterRefusedByGame(const QString& code)
     for (const QString& character : splitCharacters(code, code.size())) {
         // A character beyond the 16-bit range is two units and so outside Latin-1 too.
         const char16_t c = character.front().unicode();
-        if (c == u'"' || c == u';' || c == u'\\' || c > 0xFF || !mayStandInACell(c))
+        if (characterTheGameWillNotSend(character) || c > 0xFF || !mayStandInACell(c))
             return character;
     }
     return std::nullopt;

@@ -140,6 +140,9 @@ private Q_SLOTS:
     void gameViewShowsEveryReason();
     void gameViewReadsAsOneStaticText();
     void gameViewFollowsTheGameOfTheRootFolder();
+    void gameViewSaysWhichNamesTheGameWillNotSend_data();
+    void gameViewSaysWhichNamesTheGameWillNotSend();
+    void loadInOpenArenaKeepsBlackLettersBlack();
     void gameViewDrawsTheNameInTheGameCharset();
     void codeAndApplyUseTheBestCodeOnlyWhenTheNameIsTooLong();
     void favouritesMenuShowsStoredCaptionsLiterally();
@@ -959,13 +962,91 @@ void TestForm1::gameViewFollowsTheGameOfTheRootFolder()
     showWindow();
     auto* view = window_->findChild<GameView*>("GameView");
     type("Ab");
-    dropSwatch(cell(1), 8); // black: OpenArena's server keeps it
-    QCOMPARE(view->statusLine(), QStringLiteral("On an OpenArena server: 4/35"));
-    QCOMPARE(view->accessibleName(), QStringLiteral("Ab"));
-    QCOMPARE(view->accessibleDescription(), QStringLiteral("black Ab. On an OpenArena server: 4/35"));
-    // Letters in ^8 count as coloured to it: the codes stay.
-    dropSwatch(cell(2), 8);
+    dropSwatch(cell(1), 8); // black, written ^0: OpenArena's server keeps it beside a coloured letter
+    dropSwatch(cell(2), 1);
     QCOMPARE(view->statusLine(), QStringLiteral("On an OpenArena server: 6/35"));
+    QCOMPARE(view->accessibleName(), QStringLiteral("Ab"));
+    QCOMPARE(view->accessibleDescription(), QStringLiteral("black A, red b. On an OpenArena server: 6/35"));
+    window_->DetermineCode(QString());
+    QCOMPARE(window_->nameCode(), QStringLiteral("^0A^1b"));
+    // With nothing outside black, its server removes every code, as the view says.
+    dropSwatch(cell(2), 8);
+    QCOMPARE(view->statusLine(),
+             QStringLiteral("On an OpenArena server: 6/35: colours removed: no letter outside black"));
+    QCOMPARE(
+        view->accessibleDescription(),
+        QStringLiteral("white Ab. On an OpenArena server: 6/35: colours removed: no letter outside black"));
+    // Its module takes only ^0 to ^8 as codes and draws ^8 orange: a typed ^9 and ^a show as text.
+    button("Btn_clear")->click();
+    type("R^8o^9x^aZ");
+    dropSwatch(cell(1), 1);
+    QCOMPARE(view->accessibleName(), QStringLiteral("Ro^9x^aZ"));
+    QCOMPARE(view->accessibleDescription(),
+             QStringLiteral("red R, orange o^9x^aZ. On an OpenArena server: 12/35"));
+    // Favourites keep the palette's code for black, which their recall reads.
+    button("Btn_clear")->click();
+    type("Dk");
+    dropSwatch(cell(1), 8);
+    window_->DetermineCode(FixedWidthFlavour);
+    QCOMPARE(window_->nameCode(), QStringLiteral("^8D  k"));
+}
+
+void TestForm1::gameViewSaysWhichNamesTheGameWillNotSend_data()
+{
+    QTest::addColumn<QString>("root");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("status");
+
+    QTest::newRow("Quake 3, a backslash") << "q3/baseq3"
+                                          << "a\\b;c"
+                                          << "UnnamedPlayer"
+                                          << "The game will not send this name: \\";
+    QTest::newRow("OpenArena, a semicolon") << ".openarena/baseoa"
+                                            << "a;b\\"
+                                            << "Nameless0"
+                                            << "The game will not send this name: ;";
+    QTest::newRow("a double quote") << "q3/baseq3"
+                                    << "say \"hi\""
+                                    << "UnnamedPlayer"
+                                    << "The game will not send this name: \"";
+}
+
+void TestForm1::gameViewSaysWhichNamesTheGameWillNotSend()
+{
+    QFETCH(QString, root);
+    QFETCH(QString, name);
+    QFETCH(QString, shown);
+    QFETCH(QString, status);
+    QVERIFY(QDir().mkpath(dir_->path() + "/" + root));
+    store_->WriteSetting(AppName, "Locations", "Q3Root", dir_->path() + "/" + root.section('/', 0, 0) + "/");
+    showWindow();
+    auto* view = window_->findChild<GameView*>("GameView");
+    type(name);
+    // The player joins with the game's name for the nameless, as Apply would say before writing nothing.
+    QCOMPARE(view->shownText(), shown);
+    QCOMPARE(view->statusLine(), status);
+    QCOMPARE(view->accessibleName(), shown);
+    QCOMPARE(view->accessibleDescription(), "white " + shown + ". " + status);
+}
+
+void TestForm1::loadInOpenArenaKeepsBlackLettersBlack()
+{
+    const QString root = dir_->path() + "/.openarena/";
+    QVERIFY(QDir().mkpath(root + "baseoa"));
+    QFile config(root + "baseoa/q3config.cfg");
+    QVERIFY(config.open(QIODevice::WriteOnly) && config.write("seta name \"^0Dark^7Side\"\n") > 0);
+    config.close();
+    store_->WriteSetting(AppName, "Locations", "Q3Root", root);
+    showWindow();
+    action("LoadName")->trigger();
+    QVERIFY(messages_.shown.isEmpty());
+    QCOMPARE(window_->colour(0), Palette[PaletteSize - 1].value);
+    window_->DetermineCode(QString());
+    QCOMPARE(window_->nameCode(), QStringLiteral("^0Dark^7Side"));
+    auto* view = window_->findChild<GameView*>("GameView");
+    QCOMPARE(view->accessibleDescription(),
+             QStringLiteral("black Dark, white Side. On an OpenArena server: 12/35"));
 }
 
 void TestForm1::codeAndApplyUseTheBestCodeOnlyWhenTheNameIsTooLong()
