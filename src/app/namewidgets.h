@@ -9,6 +9,7 @@
 #include <QValidator>
 
 class QAction;
+class QMenu;
 class QMimeData;
 
 // A program colour as Qt draws it.
@@ -91,6 +92,7 @@ protected:
 
 private:
     [[nodiscard]] bool isNameHistoryKey(const QKeyEvent* event) const;
+    [[nodiscard]] QMenu* createEditMenu();
 
     bool acceptsText_;
     QAction* undo_ = nullptr;

@@ -268,9 +268,40 @@ QString describeCharacter(QStringView character)
     return QCoreApplication::translate("Characters", "the character %1").arg(character.toString());
 }
 
+namespace
+{
+
+void appendDecomposed(QList<char32_t>& points, char32_t c, int depth = 0)
+{
+    if (depth > 4 || QChar::decompositionTag(c) != QChar::Canonical) {
+        points.append(c);
+        return;
+    }
+    for (const char32_t part : toCodePoints(QChar::decomposition(c)))
+        appendDecomposed(points, part, depth + 1);
+}
+
+} // namespace
+
 QString composedForCells(const QString& text)
 {
-    return text.normalized(QString::NormalizationForm_C);
+    // Qt puts combining marks in order by swapping neighbours, which takes the square of a run's length
+    // (a second for a line of marks), and a long run of marks is easily pasted. Decomposed and put in
+    // order here first, the text means the same and Qt's own pass finds nothing to swap.
+    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; }))
+        return text;
+    QList<char32_t> points;
+    points.reserve(text.size());
+    for (const char32_t c : toCodePoints(text))
+        appendDecomposed(points, c);
+    const auto markClass = [](char32_t c) { return QChar::combiningClass(c); };
+    for (auto run = points.begin(); run != points.end();) {
+        run = std::find_if(run, points.end(), markClass);
+        const auto end = std::find_if_not(run, points.end(), markClass);
+        std::stable_sort(run, end, [&](char32_t a, char32_t b) { return markClass(a) < markClass(b); });
+        run = end;
+    }
+    return fromCodePoints(points).normalized(QString::NormalizationForm_C);
 }
 
 void LeftOutCharacters::add(char32_t c)

@@ -65,6 +65,21 @@ Qt::DropAction drop(QWidget* target, QMimeData* mime, Qt::DropActions offered = 
 
 const QString Grin = QString::fromUtf8("\xF0\x9F\x98\x80"); // beyond 16 bits: a surrogate pair
 
+// Clipboard data that counts how often its text is read, as another program's is transferred each time.
+class CountingMimeData : public QMimeData
+{
+public:
+    mutable int textReads = 0;
+
+protected:
+    QVariant retrieveData(const QString& type, QMetaType preferred) const override
+    {
+        if (type.startsWith(u"text/") && hasFormat(type))
+            ++textReads;
+        return QMimeData::retrieveData(type, preferred);
+    }
+};
+
 void dropSwatch(QWidget* target, int paletteNumber)
 {
     std::unique_ptr<QMimeData> mime(swatchMimeData(paletteNumber));
@@ -191,6 +206,7 @@ private Q_SLOTS:
     void undoAnswersWhereverTheFocusIs_data();
     void undoAnswersWhereverTheFocusIs();
     void cellMenuOffersUndoAndRedo();
+    void cellMenuPastesWithOneReadOfTheText();
 
 private:
     [[nodiscard]] QLineEdit* cell(int number) const
@@ -2165,6 +2181,31 @@ void TestForm1::cellMenuOffersUndoAndRedo()
     QTest::keyClick(menu, Qt::Key_R);
     QTRY_VERIFY(!QApplication::activePopupWidget());
     QCOMPARE(plainName(*window_), QStringLiteral("ab"));
+}
+
+void TestForm1::cellMenuPastesWithOneReadOfTheText()
+{
+    showWindow();
+    auto* image = new CountingMimeData;
+    image->setData(QStringLiteral("image/png"), QByteArray("png"));
+    QGuiApplication::clipboard()->setMimeData(image);
+    QMenu* menu = openCellMenu(1);
+    QVERIFY(menu);
+    QVERIFY(!menu->findChild<QAction*>("CellPaste")->isEnabled());
+    menu->close();
+
+    auto* text = new CountingMimeData;
+    text->setText(QStringLiteral("^1Ab"));
+    QGuiApplication::clipboard()->setMimeData(text);
+    menu = openCellMenu(1);
+    QVERIFY(menu);
+    auto* paste = menu->findChild<QAction*>("CellPaste");
+    QVERIFY(paste->isEnabled());
+    QCOMPARE(text->textReads, 0);
+    paste->trigger();
+    menu->close();
+    QCOMPARE(text->textReads, 1);
+    QCOMPARE(plainName(*window_), QStringLiteral("Ab"));
 }
 
 void TestForm1::framesRunAroundTheirControls_data()

@@ -29,6 +29,8 @@ private Q_SLOTS:
     void namesWhatWasLeftOut_data();
     void namesWhatWasLeftOut();
     void composesDecomposedLetters();
+    void composesAsQtDoes_data();
+    void composesAsQtDoes();
 };
 
 void TestCharacters::keepsOneWholeCharacter_data()
@@ -247,6 +249,27 @@ void TestCharacters::composesDecomposedLetters()
     QCOMPARE(composedForCells("\u1100\u1161"), QStringLiteral("\uac00"));
     QCOMPARE(composedForCells("q\u0303"), QStringLiteral("q\u0303"));
     QCOMPARE(composedForCells("a" + Grin), "a" + Grin);
+}
+
+void TestCharacters::composesAsQtDoes_data()
+{
+    QTest::addColumn<QString>("text");
+    QString marks = QStringLiteral("a");
+    for (int i = 0; i < 2'000; ++i)
+        marks += QChar(i % 2 ? 0x0316 : 0x0301);
+    QTest::newRow("marks of two classes by turns") << marks;
+    QTest::newRow("a letter's mark after one of a lower class")
+        << QStringLiteral("a\u0301\u0316e\u0316\u0301");
+    QTest::newRow("vowels that come apart into marks") << QStringLiteral("\u0f40\u0f73\u0f75\u0f81\u0f73");
+    QTest::newRow("a mark that comes apart into two") << QStringLiteral("a\u0344");
+    QTest::newRow("a syllable and a final consonant") << QStringLiteral("\uac00\u11a8\u1100\u1161\u11a8");
+    QTest::newRow("half of a pair among marks") << QString(QChar(0xd800)) + QStringLiteral("\u0316\u0301");
+}
+
+void TestCharacters::composesAsQtDoes()
+{
+    QFETCH(QString, text);
+    QCOMPARE(composedForCells(text), text.normalized(QString::NormalizationForm_C));
 }
 
 QTEST_GUILESS_MAIN(TestCharacters)
