@@ -154,6 +154,8 @@ public:
         return result_;
     }
 
+    const QList<ConfigLookup>& lookups() const { return lookups_; }
+
 private:
     bool stopped() const { return endless_.has_value(); }
 
@@ -327,11 +329,19 @@ private:
         const auto file = execFileName(word);
         if (!file)
             return;
+        // The engine finds the same file each time; what it found the first time is what a start depends on.
+        const bool firstLookup = !looked_.contains(*file);
+        if (firstLookup) {
+            looked_.insert(*file);
+            lookups_.append({*file, {}, {}});
+        }
         for (const QString& folder : folders_) {
             const QString path = folder + QString::fromLatin1(*file);
             const FileRead& found = read(path);
             if (found.status != FileRead::Read)
                 continue;
+            if (firstLookup)
+                lookups_.last() = {*file, path, found};
             result_.executed.append(path);
             QByteArray text = cString(found.bytes);
             // Past the limit without a NUL: too large, whatever else it holds.
@@ -541,7 +551,14 @@ private:
     QList<qsizetype> notRunWaiting_;
     std::optional<Position> endless_;
     GameStart result_;
+    QSet<QByteArray> looked_;
+    QList<ConfigLookup> lookups_;
 };
+
+bool sameRead(const FileRead& one, const FileRead& other)
+{
+    return one.status == other.status && one.pastLimit == other.pastLimit && one.bytes == other.bytes;
+}
 
 } // namespace
 
@@ -612,12 +629,52 @@ QStringList configSearchPath(const GameInstall& install, const QString& mod)
     return folders;
 }
 
-GameStart gameStart(const GameInstall& install, const QString& mod, const ConfigFileReader& read)
+std::optional<GameStart> StartCache::find(const QStringList& folders, const ConfigFileReader& read) const
 {
-    StartRun run(configSearchPath(install, mod), read);
+    QHash<QString, FileRead> reads;
+    const auto readOnce = [&](const QString& path) -> const FileRead& {
+        auto known = reads.find(path);
+        if (known == reads.end())
+            known = reads.insert(path, read(path));
+        return *known;
+    };
+    for (const Entry& entry : entries_) {
+        const bool same =
+            std::all_of(entry.lookups.begin(), entry.lookups.end(), [&](const ConfigLookup& lookup) {
+                for (const QString& folder : folders) {
+                    const QString path = folder + QString::fromLatin1(lookup.file);
+                    const FileRead& found = readOnce(path);
+                    if (found.status == FileRead::Read)
+                        return path == lookup.path && sameRead(found, lookup.read);
+                }
+                return lookup.path.isEmpty();
+            });
+        if (same)
+            return entry.start;
+    }
+    return std::nullopt;
+}
+
+void StartCache::add(QList<ConfigLookup> lookups, const GameStart& start)
+{
+    entries_.append({std::move(lookups), start});
+}
+
+GameStart gameStart(const GameInstall& install, const QString& mod, const ConfigFileReader& read,
+                    StartCache* cache)
+{
+    const QStringList folders = configSearchPath(install, mod);
+    if (cache) {
+        if (auto known = cache->find(folders, read))
+            return *std::move(known);
+    }
+    StartRun run(folders, read);
     for (const char* file : {"default.cfg", "q3config.cfg", "autoexec.cfg"})
         run.execute(file);
-    return run.finish();
+    GameStart start = run.finish();
+    if (cache)
+        cache->add(run.lookups(), start);
+    return start;
 }
 
 GameStart runConfigText(const QByteArray& text, const QString& path)
