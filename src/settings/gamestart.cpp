@@ -29,6 +29,20 @@ bool is(const QByteArray& word, const char* command)
     return word.compare(command, Qt::CaseInsensitive) == 0;
 }
 
+// Most names in configs are lower case already: those are shared, not copied.
+QByteArray lowered(const QByteArray& word)
+{
+    return std::any_of(word.cbegin(), word.cend(), [](char c) { return c >= 'A' && c <= 'Z'; })
+               ? word.toLower()
+               : word;
+}
+
+// The words from `first` on, as one value.
+QByteArray joinedFrom(const QByteArrayList& words, qsizetype first)
+{
+    return words.size() == first + 1 ? words[first] : words.mid(first).join(' ');
+}
+
 QByteArray cString(const QByteArray& bytes)
 {
     return bytes.left(qsizetype(qstrnlen(bytes.constData(), size_t(bytes.size()))));
@@ -365,7 +379,7 @@ private:
 
     void set(const QByteArray& name, const QByteArray& value, Position at)
     {
-        const QByteArray key = name.toLower();
+        const QByteArray key = lowered(name);
         const auto cvar = cvars_.constFind(key);
         setValue(key, value, cvar == cvars_.cend() ? value : cvar->resetValue);
         if (key == NameCvar)
@@ -405,7 +419,7 @@ private:
     {
         if (words.isEmpty())
             return;
-        const QByteArray command = words[0].toLower();
+        const QByteArray command = lowered(words[0]);
         if (command == "exec" || command == "execq") {
             if (words.size() == 2)
                 exec(words[1], at);
@@ -420,7 +434,7 @@ private:
         } else if (command == "set" || command == "seta" || command == "sets" || command == "setu") {
             // With only the cvar's name the command shows the value and sets nothing.
             if (words.size() >= 3)
-                set(words[1], words.mid(2).join(' '), at);
+                set(words[1], joinedFrom(words, 2), at);
         } else if (command == "toggle") {
             if (words.size() >= 2)
                 toggle(words, at);
@@ -441,9 +455,9 @@ private:
             cvarsHash_ = 0;
             if (hadName)
                 lastChange_ = at;
-        } else if (words.size() >= 2 && cvars_.contains(command.toLower())) {
+        } else if (words.size() >= 2 && cvars_.contains(command)) {
             // A cvar's name used as a command sets it to the rest of the line.
-            set(command, words.mid(1).join(' '), at);
+            set(command, joinedFrom(words, 1), at);
         }
     }
 
