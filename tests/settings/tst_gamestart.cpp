@@ -114,6 +114,13 @@ void TestGameStart::loopsEndAsTheEngineEndsThem_data()
         << QByteArray(131000, 'x') + "\nexec x" << never << 2;
     QTest::newRow("a toggle that comes back every second round")
         << QByteArray("toggle name A B\nexec x") << never << 2;
+    // The buffer stays full while each text run puts in two execs for the one that ran it: the engine runs
+    // for minutes and more, and the model gives up where it stops counting. The second was found by a
+    // fuzzer.
+    QTest::newRow("two execs of itself") << QByteArray("exec x\nexec x\nseta name Two\n") << never << 4;
+    QTest::newRow("a line of 230 bytes, then two execs of itself")
+        << QByteArray(230, 'x') + "ame Loop\nexec x\nexec x\n"
+        << never << 2;
     QTest::newRow("a toggle that comes back while the buffer grows")
         << QByteArray("toggle name A B\nexec x\n") << std::optional<QByteArray>("B") << 1;
 }
