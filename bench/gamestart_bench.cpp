@@ -51,6 +51,9 @@ QList<Folder> folders()
         {"toggle and exec of itself, line end",
          {{"baseq3/autoexec.cfg", "toggle name A B\nexec autoexec\n"}}},
         {"two execs of itself", {{"baseq3/autoexec.cfg", "exec autoexec\nexec autoexec\nseta name Two\n"}}},
+        // Found by the fuzzer in fuzz/.
+        {"a line of 230 bytes, then two execs of itself",
+         {{"baseq3/autoexec.cfg", QByteArray(230, 'x') + "ame Loop\nexec autoexec\nexec autoexec\n"}}},
         {"an unclosed comment of 130000 bytes", {{"baseq3/autoexec.cfg", "/*" + QByteArray(130000, 'y')}}},
     };
     for (qsizetype i = 0, count = list.size(); i < 2 && i < count; ++i) {

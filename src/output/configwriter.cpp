@@ -191,7 +191,7 @@ bool holdsFile(const QStringList& paths, const QString& path)
 
 // The start of each game played, as it would be once the line is at the end of each of these files.
 QList<GameStart> startsAfterWriting(const GameInstall& install, const QStringList& mods,
-                                    const QStringList& paths, const QByteArray& line)
+                                    const QStringList& paths, const QByteArray& line, StartCache& cache)
 {
     const ConfigFileReader withLine = [&](const QString& path) {
         FileRead file = readConfigFile(path);
@@ -201,7 +201,7 @@ QList<GameStart> startsAfterWriting(const GameInstall& install, const QStringLis
     };
     QList<GameStart> starts;
     for (const QString& mod : mods)
-        starts.append(gameStart(install, mod, withLine));
+        starts.append(gameStart(install, mod, withLine, &cache));
     return starts;
 }
 
@@ -214,7 +214,7 @@ struct Plan {
 };
 
 std::optional<Plan> addLaterConfigs(const QString& code, const GameInstall& install,
-                                    const ConfigsToWrite& configs, MessageBoxes& messages)
+                                    const ConfigsToWrite& configs, MessageBoxes& messages, StartCache& cache)
 {
     QStringList paths = configs.paths;
     QStringList asked;
@@ -223,7 +223,7 @@ std::optional<Plan> addLaterConfigs(const QString& code, const GameInstall& inst
     bool addedOne = true;
     while (addedOne) {
         addedOne = false;
-        starts = startsAfterWriting(install, configs.mods, paths, nameLine(code));
+        starts = startsAfterWriting(install, configs.mods, paths, nameLine(code), cache);
         for (const GameStart& start : starts) {
             const QString& setter = start.lastChange.path;
             // A written config that the game does not run is for the check after writing to name.
@@ -258,14 +258,14 @@ std::optional<Plan> addLaterConfigs(const QString& code, const GameInstall& inst
 // What Apply says instead of writing when the line would keep the game from running a file that it runs
 // now (it would no longer fit into the command buffer beside what waits there); nothing when no file is.
 std::optional<QString> pushedOutText(const GameInstall& install, const QStringList& mods, const Plan& plan,
-                                     const QByteArray& line)
+                                     const QByteArray& line, StartCache& cache)
 {
     for (qsizetype m = 0; m < mods.size(); ++m) {
         const GameStart& start = plan.starts[m];
         for (qsizetype i = 0; i < start.tooLarge.size(); ++i) {
             const QString& path = start.tooLarge[i];
             if (!holdsFile(plan.paths, path) || start.waitingBeside[i] == 0 ||
-                holdsFile(gameStart(install, mods[m]).tooLarge, path))
+                holdsFile(gameStart(install, mods[m], readConfigFile, &cache).tooLarge, path))
                 continue;
             const auto identity = fileIdentity(path);
             return QCoreApplication::translate(
@@ -286,10 +286,10 @@ std::optional<QString> pushedOutText(const GameInstall& install, const QStringLi
 
 // Why the game does not start with the code although it was written; nothing when it does.
 std::optional<QString> whyNotStarting(const GameInstall& install, const QStringList& mods,
-                                      const QStringList& written, const QString& code)
+                                      const QStringList& written, const QString& code, StartCache& cache)
 {
     for (const QString& mod : mods) {
-        const GameStart start = gameStart(install, mod);
+        const GameStart start = gameStart(install, mod, readConfigFile, &cache);
         const QString file = shownConfigName(install, start.lastChange.path);
         if (start.endless)
             return QCoreApplication::translate("ConfigWriter",
@@ -359,7 +359,9 @@ void applyNameCode(const QString& code, const GameInstall& install, MessageBoxes
     const std::optional<ConfigsToWrite> configs = configsToWrite(install, messages);
     if (!configs)
         return;
-    const std::optional<Plan> plan = addLaterConfigs(code, install, *configs, messages);
+    // Shared by every start this Apply looks at: files read the same give the same start.
+    StartCache starts;
+    const std::optional<Plan> plan = addLaterConfigs(code, install, *configs, messages, starts);
     if (!plan)
         return;
     const QStringList* paths = &plan->paths;
@@ -370,7 +372,7 @@ void applyNameCode(const QString& code, const GameInstall& install, MessageBoxes
         messages.show(errorMessage(*tooLarge));
         return;
     }
-    if (const auto pushedOut = pushedOutText(install, configs->mods, *plan, line)) {
+    if (const auto pushedOut = pushedOutText(install, configs->mods, *plan, line, starts)) {
         messages.show(errorMessage(*pushedOut));
         return;
     }
@@ -389,7 +391,7 @@ void applyNameCode(const QString& code, const GameInstall& install, MessageBoxes
     }
     if (notWritten.isEmpty()) {
         const bool one = written.size() == 1;
-        if (const auto why = whyNotStarting(install, configs->mods, written, code)) {
+        if (const auto why = whyNotStarting(install, configs->mods, written, code, starts)) {
             const QString text =
                 one ? QCoreApplication::translate(
                           "ConfigWriter", "Name code was %1. This was written successfully to file "

@@ -29,6 +29,20 @@ bool is(const QByteArray& word, const char* command)
     return word.compare(command, Qt::CaseInsensitive) == 0;
 }
 
+// Most names in configs are lower case already: those are shared, not copied.
+QByteArray lowered(const QByteArray& word)
+{
+    return std::any_of(word.cbegin(), word.cend(), [](char c) { return c >= 'A' && c <= 'Z'; })
+               ? word.toLower()
+               : word;
+}
+
+// The words from `first` on, as one value.
+QByteArray joinedFrom(const QByteArrayList& words, qsizetype first)
+{
+    return words.size() == first + 1 ? words[first] : words.mid(first).join(' ');
+}
+
 QByteArray cString(const QByteArray& bytes)
 {
     return bytes.left(qsizetype(qstrnlen(bytes.constData(), size_t(bytes.size()))));
@@ -153,6 +167,8 @@ public:
             result_.endless = placeOf(*endless_);
         return result_;
     }
+
+    const QList<ConfigLookup>& lookups() const { return lookups_; }
 
 private:
     bool stopped() const { return endless_.has_value(); }
@@ -327,11 +343,19 @@ private:
         const auto file = execFileName(word);
         if (!file)
             return;
+        // The engine finds the same file each time; what it found the first time is what a start depends on.
+        const bool firstLookup = !looked_.contains(*file);
+        if (firstLookup) {
+            looked_.insert(*file);
+            lookups_.append({*file, {}, {}});
+        }
         for (const QString& folder : folders_) {
             const QString path = folder + QString::fromLatin1(*file);
             const FileRead& found = read(path);
             if (found.status != FileRead::Read)
                 continue;
+            if (firstLookup)
+                lookups_.last() = {*file, path, found};
             result_.executed.append(path);
             QByteArray text = cString(found.bytes);
             // Past the limit without a NUL: too large, whatever else it holds.
@@ -355,7 +379,7 @@ private:
 
     void set(const QByteArray& name, const QByteArray& value, Position at)
     {
-        const QByteArray key = name.toLower();
+        const QByteArray key = lowered(name);
         const auto cvar = cvars_.constFind(key);
         setValue(key, value, cvar == cvars_.cend() ? value : cvar->resetValue);
         if (key == NameCvar)
@@ -395,7 +419,7 @@ private:
     {
         if (words.isEmpty())
             return;
-        const QByteArray command = words[0].toLower();
+        const QByteArray command = lowered(words[0]);
         if (command == "exec" || command == "execq") {
             if (words.size() == 2)
                 exec(words[1], at);
@@ -410,7 +434,7 @@ private:
         } else if (command == "set" || command == "seta" || command == "sets" || command == "setu") {
             // With only the cvar's name the command shows the value and sets nothing.
             if (words.size() >= 3)
-                set(words[1], words.mid(2).join(' '), at);
+                set(words[1], joinedFrom(words, 2), at);
         } else if (command == "toggle") {
             if (words.size() >= 2)
                 toggle(words, at);
@@ -431,9 +455,9 @@ private:
             cvarsHash_ = 0;
             if (hadName)
                 lastChange_ = at;
-        } else if (words.size() >= 2 && cvars_.contains(command.toLower())) {
+        } else if (words.size() >= 2 && cvars_.contains(command)) {
             // A cvar's name used as a command sets it to the rest of the line.
-            set(command, words.mid(1).join(' '), at);
+            set(command, joinedFrom(words, 1), at);
         }
     }
 
@@ -541,7 +565,14 @@ private:
     QList<qsizetype> notRunWaiting_;
     std::optional<Position> endless_;
     GameStart result_;
+    QSet<QByteArray> looked_;
+    QList<ConfigLookup> lookups_;
 };
+
+bool sameRead(const FileRead& one, const FileRead& other)
+{
+    return one.status == other.status && one.pastLimit == other.pastLimit && one.bytes == other.bytes;
+}
 
 } // namespace
 
@@ -612,12 +643,52 @@ QStringList configSearchPath(const GameInstall& install, const QString& mod)
     return folders;
 }
 
-GameStart gameStart(const GameInstall& install, const QString& mod, const ConfigFileReader& read)
+std::optional<GameStart> StartCache::find(const QStringList& folders, const ConfigFileReader& read) const
 {
-    StartRun run(configSearchPath(install, mod), read);
+    QHash<QString, FileRead> reads;
+    const auto readOnce = [&](const QString& path) -> const FileRead& {
+        auto known = reads.find(path);
+        if (known == reads.end())
+            known = reads.insert(path, read(path));
+        return *known;
+    };
+    for (const Entry& entry : entries_) {
+        const bool same =
+            std::all_of(entry.lookups.begin(), entry.lookups.end(), [&](const ConfigLookup& lookup) {
+                for (const QString& folder : folders) {
+                    const QString path = folder + QString::fromLatin1(lookup.file);
+                    const FileRead& found = readOnce(path);
+                    if (found.status == FileRead::Read)
+                        return path == lookup.path && sameRead(found, lookup.read);
+                }
+                return lookup.path.isEmpty();
+            });
+        if (same)
+            return entry.start;
+    }
+    return std::nullopt;
+}
+
+void StartCache::add(QList<ConfigLookup> lookups, const GameStart& start)
+{
+    entries_.append({std::move(lookups), start});
+}
+
+GameStart gameStart(const GameInstall& install, const QString& mod, const ConfigFileReader& read,
+                    StartCache* cache)
+{
+    const QStringList folders = configSearchPath(install, mod);
+    if (cache) {
+        if (auto known = cache->find(folders, read))
+            return *std::move(known);
+    }
+    StartRun run(folders, read);
     for (const char* file : {"default.cfg", "q3config.cfg", "autoexec.cfg"})
         run.execute(file);
-    return run.finish();
+    GameStart start = run.finish();
+    if (cache)
+        cache->add(run.lookups(), start);
+    return start;
 }
 
 GameStart runConfigText(const QByteArray& text, const QString& path)

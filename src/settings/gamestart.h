@@ -62,6 +62,33 @@ using ConfigFileReader = std::function<FileRead(const QString& path)>;
 // The one way the model reads a file from the disk.
 [[nodiscard]] FileRead readConfigFile(const QString& path);
 
+// What one start found for a file that an exec looked for: the first path along the search path that
+// reads (empty when none does) and what it held.
+struct ConfigLookup {
+    QByteArray file;
+    QString path;
+    FileRead read;
+};
+
+// Starts already run, given again without running while every file that one looked for reads the same
+// along the search path: a mod without configs of its own starts as the base game does, and a start
+// asked about again before anything changed is not run twice. Meant for one piece of work, whose files
+// do not change meanwhile except through its own writes.
+class StartCache
+{
+public:
+    [[nodiscard]] std::optional<GameStart> find(const QStringList& folders,
+                                                const ConfigFileReader& read) const;
+    void add(QList<ConfigLookup> lookups, const GameStart& start);
+
+private:
+    struct Entry {
+        QList<ConfigLookup> lookups;
+        GameStart start;
+    };
+    QList<Entry> entries_;
+};
+
 // The folders the engine looks for a config in, first first: the mod's (when one is played), then the
 // base game's, each inside the root folder the player chose.
 [[nodiscard]] QStringList configSearchPath(const GameInstall& install, const QString& mod = {});
@@ -69,7 +96,7 @@ using ConfigFileReader = std::function<FileRead(const QString& path)>;
 // Runs the game's start as the engine does: default.cfg, q3config.cfg and autoexec.cfg, each the first
 // found along the search path, with every exec and vstr they hold. Reads files only.
 [[nodiscard]] GameStart gameStart(const GameInstall& install, const QString& mod = {},
-                                  const ConfigFileReader& read = readConfigFile);
+                                  const ConfigFileReader& read = readConfigFile, StartCache* cache = nullptr);
 
 // Runs the commands of one config text, from nothing, as the engine does; exec finds no file.
 [[nodiscard]] GameStart runConfigText(const QByteArray& text, const QString& path = {});

@@ -20,6 +20,9 @@ private Q_SLOTS:
     void loopsEndAsTheEngineEndsThem_data();
     void loopsEndAsTheEngineEndsThem();
     void execStaysInsideTheGameFolders();
+    void sharedStartsAreTheStartsRun_data();
+    void sharedStartsAreTheStartsRun();
+    void aChangedFileIsRunAgain();
     void shownNames_data();
     void shownNames();
 };
@@ -111,6 +114,13 @@ void TestGameStart::loopsEndAsTheEngineEndsThem_data()
         << QByteArray(131000, 'x') + "\nexec x" << never << 2;
     QTest::newRow("a toggle that comes back every second round")
         << QByteArray("toggle name A B\nexec x") << never << 2;
+    // The buffer stays full while each text run puts in two execs for the one that ran it: the engine runs
+    // for minutes and more, and the model gives up where it stops counting. The second was found by a
+    // fuzzer.
+    QTest::newRow("two execs of itself") << QByteArray("exec x\nexec x\nseta name Two\n") << never << 4;
+    QTest::newRow("a line of 230 bytes, then two execs of itself")
+        << QByteArray(230, 'x') + "ame Loop\nexec x\nexec x\n"
+        << never << 2;
     QTest::newRow("a toggle that comes back while the buffer grows")
         << QByteArray("toggle name A B\nexec x\n") << std::optional<QByteArray>("B") << 1;
 }
@@ -148,6 +158,70 @@ void TestGameStart::execStaysInsideTheGameFolders()
     const GameStart start = gameStart(gameInstall(root));
     QCOMPARE(start.startName(), QStringLiteral("Slash"));
     QCOMPARE(start.executed.last(), root + "baseq3/y.cfg");
+}
+
+namespace
+{
+
+void compareStarts(const GameStart& shared, const GameStart& run)
+{
+    QCOMPARE(shared.executed, run.executed);
+    QCOMPARE(shared.tooLarge, run.tooLarge);
+    QCOMPARE(shared.waitingBeside, run.waitingBeside);
+    QCOMPARE(shared.name, run.name);
+    QCOMPARE(shared.lastChange, run.lastChange);
+    QCOMPARE(shared.endless, run.endless);
+}
+
+} // namespace
+
+void TestGameStart::sharedStartsAreTheStartsRun_data()
+{
+    startsAsTheEngineDoes_data();
+}
+
+// Each row's start, asked for first by the mods that do and do not have configs of their own, then by
+// the row's own, all through one cache: each is the start run alone.
+void TestGameStart::sharedStartsAreTheStartsRun()
+{
+    QFETCH(int, row);
+    const StartCase start = startCases()[row];
+    QTemporaryDir dir;
+    const QString root = dir.path() + u'/';
+    QVERIFY(writeStartRoot(start, root));
+    const GameInstall install = gameInstall(root);
+    StartCache cache;
+    for (const QString mod : {"", "cpma", "osp", "", "cpma"}) {
+        compareStarts(gameStart(install, mod, readConfigFile, &cache), gameStart(install, mod));
+        if (QTest::currentTestFailed())
+            QFAIL(qPrintable("for the mod \"" + mod + '"'));
+    }
+}
+
+void TestGameStart::aChangedFileIsRunAgain()
+{
+    QTemporaryDir dir;
+    const QString root = dir.path() + u'/';
+    const StartCase row{
+        "", {{"baseq3/autoexec.cfg", "exec names\n"}, {"baseq3/names.cfg", "seta name A\n"}}, "", {}, "", {}};
+    QVERIFY(writeStartRoot(row, root));
+    const GameInstall install = gameInstall(root);
+    StartCache cache;
+    QCOMPARE(gameStart(install, {}, readConfigFile, &cache).startName(), QStringLiteral("A"));
+    // A file that an exec found, and one found first now in the mod's folder.
+    const ConfigFileReader changed = [&](const QString& path) {
+        FileRead file = readConfigFile(path);
+        if (path.endsWith("names.cfg"))
+            file.bytes += "seta name B\n";
+        return file;
+    };
+    QCOMPARE(gameStart(install, {}, changed, &cache).startName(), QStringLiteral("B"));
+    QVERIFY(QDir(root).mkpath("cpma"));
+    QFile mine(root + "cpma/names.cfg");
+    QVERIFY(mine.open(QIODevice::WriteOnly) && mine.write("seta name Mod\n") > 0);
+    mine.close();
+    QCOMPARE(gameStart(install, "cpma", readConfigFile, &cache).startName(), QStringLiteral("Mod"));
+    QCOMPARE(gameStart(install, {}, readConfigFile, &cache).startName(), QStringLiteral("A"));
 }
 
 void TestGameStart::shownNames_data()
