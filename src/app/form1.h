@@ -2,6 +2,7 @@
 
 #include "favourites/slots.h"
 #include "name/namecells.h"
+#include "name/namecolouring.h"
 #include "name/namehistory.h"
 #include "name/palette.h"
 #include "platform/folderpicker.h"
@@ -21,6 +22,7 @@ class ProcessStarter;
 class QAction;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class SettingsStore;
 class Swatch;
@@ -74,6 +76,7 @@ private:
     void buildMenus();
     void buildColourShortcuts();
     void buildHistoryActions();
+    void buildColouringActions();
 
     // Every change of the cells runs inside this, so that it is one step of the name's history.
     void changeName(const std::function<void()>& change);
@@ -96,6 +99,11 @@ private:
     void colourFocusedCell(int paletteNumber);
     void colourCell(int index, int paletteNumber);
     void colourFilledCells(int paletteNumber);
+    [[nodiscard]] QList<ColouredCell> colouredCells() const;
+    void setCellColours(const QList<int>& paletteNumbers);
+    // Recolours the name so that the whole of it reaches the game's servers; true when it changed.
+    bool fitName();
+    void layPattern(ColourPattern pattern);
     void codeClicked();
     void applyClicked();
     void browseClicked();

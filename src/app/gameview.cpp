@@ -48,7 +48,7 @@ GameView::GameView(QWidget* parent) : QWidget(parent)
 void GameView::showName(const QString& plainCode)
 {
     // No name yet is nothing to show, not the name a server would give it.
-    server_ = plainCode.isEmpty() ? ServerName{} : serverName(gameCode(plainCode, *rule_), *rule_);
+    server_ = plainCode.isEmpty() ? ServerName{} : gameServerName(plainCode, *rule_);
     drawn_ = drawnCharacters(server_.code);
     charsetName_ = QImage();
     const QString shown = shownText();

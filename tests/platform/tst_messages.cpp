@@ -17,6 +17,8 @@ class TestMessages : public QObject
 private Q_SLOTS:
     void boxBelongsToTheMainWindowOrTheAskingDialog();
     void yesOnlyCancelOffersTheBaseFolder();
+    void yesFitNoOffersToFit_data();
+    void yesFitNoOffersToFit();
 };
 
 void TestMessages::boxBelongsToTheMainWindowOrTheAskingDialog()
@@ -72,6 +74,45 @@ void TestMessages::yesOnlyCancelOffersTheBaseFolder()
     QCOMPARE(captions.size(), 3);
     QVERIFY2(captions.contains("&Yes") && captions.contains("Only &baseq3"), qPrintable(captions.join(", ")));
     QCOMPARE(defaultCaption, QStringLiteral("&Yes"));
+}
+
+void TestMessages::yesFitNoOffersToFit_data()
+{
+    QTest::addColumn<QString>("pressed"); // empty for Escape
+    QTest::addColumn<MessageAnswer>("answer");
+    QTest::newRow("Fit") << "&Fit" << MessageAnswer::Fit;
+    QTest::newRow("Yes") << "&Yes" << MessageAnswer::Yes;
+    QTest::newRow("Escape") << "" << MessageAnswer::No;
+}
+
+void TestMessages::yesFitNoOffersToFit()
+{
+    QFETCH(QString, pressed);
+    QFETCH(MessageAnswer, answer);
+    QtMessageBoxes messages;
+    QStringList captions;
+    QString defaultCaption;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        for (const QAbstractButton* button : box->buttons())
+            captions.append(button->text());
+        defaultCaption = box->defaultButton()->text();
+        if (pressed.isEmpty())
+            QTest::keyClick(box, Qt::Key_Escape);
+        for (QAbstractButton* button : box->buttons()) {
+            if (button->text() == pressed)
+                button->click();
+        }
+    });
+    Message message{"Servers will show this name as A (cut after 1 character). Write it anyway?",
+                    "Servers change this name", MessageIcon::Question, MessageButtons::YesFitNo,
+                    MessageAnswer::No};
+    QCOMPARE(messages.show(message), answer);
+    QCOMPARE(captions.size(), 3);
+    QVERIFY2(captions.contains("&Yes") && captions.contains("&Fit") && captions.contains("&No"),
+             qPrintable(captions.join(", ")));
+    QCOMPARE(defaultCaption, QStringLiteral("&No"));
 }
 
 QTEST_MAIN(TestMessages)
