@@ -658,6 +658,42 @@ Trotzdem startet das Spiel nicht mit diesem Namen: %3</translation>
         <source>The dropped text was not taken: nothing of it arrived from the program it came from.</source>
         <translation>Der abgelegte Text wurde nicht übernommen: Aus dem Programm, von dem er kam, ist nichts davon angekommen.</translation>
     </message>
+    <message>
+        <source>&amp;Fit to Server</source>
+        <translation>An &amp;Server anpassen</translation>
+    </message>
+    <message>
+        <source>Colour &amp;Pattern</source>
+        <translation>Farb&amp;muster</translation>
+    </message>
+    <message>
+        <source>&amp;Rainbow</source>
+        <translation>&amp;Regenbogen</translation>
+    </message>
+    <message>
+        <source>&amp;Alternate</source>
+        <translation>&amp;Abwechselnd</translation>
+    </message>
+    <message>
+        <source>&amp;Gradient</source>
+        <translation>&amp;Verlauf</translation>
+    </message>
+    <message>
+        <source>Ra&amp;ndom</source>
+        <translation>&amp;Zufällig</translation>
+    </message>
+    <message>
+        <source>The whole name already reaches %1 servers: there is nothing to fit.</source>
+        <translation>Der ganze Name erreicht %1-Server schon: Es gibt nichts anzupassen.</translation>
+    </message>
+    <message>
+        <source>This name cannot reach %1 servers whole while its black characters stay black.</source>
+        <translation>Dieser Name kann %1-Server nicht ganz erreichen, solange seine schwarzen Zeichen schwarz bleiben.</translation>
+    </message>
+    <message>
+        <source>Fit to Server</source>
+        <translation>An Server anpassen</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -944,6 +980,10 @@ Trotzdem startet das Spiel nicht mit diesem Namen: %3</translation>
     <message>
         <source>&amp;Write Anyway</source>
         <translation>Trotzdem &amp;schreiben</translation>
+    </message>
+    <message>
+        <source>&amp;Fit</source>
+        <translation>&amp;Anpassen</translation>
     </message>
 </context>
 <context>

@@ -658,6 +658,42 @@ Mais le jeu ne démarrera toujours pas avec ce pseudo&#xa0;: %3</translation>
         <source>The dropped text was not taken: nothing of it arrived from the program it came from.</source>
         <translation>Le texte déposé n&apos;a pas été pris&#xa0;: rien n&apos;en est arrivé depuis le programme d&apos;où il venait.</translation>
     </message>
+    <message>
+        <source>&amp;Fit to Server</source>
+        <translation>&amp;Ajuster au serveur</translation>
+    </message>
+    <message>
+        <source>Colour &amp;Pattern</source>
+        <translation>&amp;Motif de couleurs</translation>
+    </message>
+    <message>
+        <source>&amp;Rainbow</source>
+        <translation>&amp;Arc-en-ciel</translation>
+    </message>
+    <message>
+        <source>&amp;Alternate</source>
+        <translation>A&amp;lterné</translation>
+    </message>
+    <message>
+        <source>&amp;Gradient</source>
+        <translation>&amp;Dégradé</translation>
+    </message>
+    <message>
+        <source>Ra&amp;ndom</source>
+        <translation>Au &amp;hasard</translation>
+    </message>
+    <message>
+        <source>The whole name already reaches %1 servers: there is nothing to fit.</source>
+        <translation>Le pseudo entier parvient déjà aux serveurs %1 : il n&apos;y a rien à ajuster.</translation>
+    </message>
+    <message>
+        <source>This name cannot reach %1 servers whole while its black characters stay black.</source>
+        <translation>Ce pseudo ne peut pas parvenir entier aux serveurs %1 tant que ses caractères noirs restent noirs.</translation>
+    </message>
+    <message>
+        <source>Fit to Server</source>
+        <translation>Ajuster au serveur</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -944,6 +980,10 @@ Mais le jeu ne démarrera toujours pas avec ce pseudo&#xa0;: %3</translation>
     <message>
         <source>&amp;Write Anyway</source>
         <translation>Écrire &amp;quand même</translation>
+    </message>
+    <message>
+        <source>&amp;Fit</source>
+        <translation>&amp;Ajuster</translation>
     </message>
 </context>
 <context>

@@ -661,6 +661,42 @@ Ale gra i tak nie uruchomi się z tym nickiem: %3</translation>
         <source>The dropped text was not taken: nothing of it arrived from the program it came from.</source>
         <translation>Nie przyjęto upuszczonego tekstu: nic z niego nie dotarło z programu, z którego pochodził.</translation>
     </message>
+    <message>
+        <source>&amp;Fit to Server</source>
+        <translation>&amp;Dopasuj do serwera</translation>
+    </message>
+    <message>
+        <source>Colour &amp;Pattern</source>
+        <translation>&amp;Wzór kolorów</translation>
+    </message>
+    <message>
+        <source>&amp;Rainbow</source>
+        <translation>&amp;Tęcza</translation>
+    </message>
+    <message>
+        <source>&amp;Alternate</source>
+        <translation>&amp;Naprzemiennie</translation>
+    </message>
+    <message>
+        <source>&amp;Gradient</source>
+        <translation>&amp;Gradient</translation>
+    </message>
+    <message>
+        <source>Ra&amp;ndom</source>
+        <translation>&amp;Losowo</translation>
+    </message>
+    <message>
+        <source>The whole name already reaches %1 servers: there is nothing to fit.</source>
+        <translation>Cały nick już dociera do serwerów %1: nie ma czego dopasowywać.</translation>
+    </message>
+    <message>
+        <source>This name cannot reach %1 servers whole while its black characters stay black.</source>
+        <translation>Ten nick nie może dotrzeć w całości do serwerów %1, dopóki jego czarne znaki pozostają czarne.</translation>
+    </message>
+    <message>
+        <source>Fit to Server</source>
+        <translation>Dopasuj do serwera</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -949,6 +985,10 @@ Ale gra i tak nie uruchomi się z tym nickiem: %3</translation>
     <message>
         <source>&amp;Write Anyway</source>
         <translation>&amp;Zapisz mimo to</translation>
+    </message>
+    <message>
+        <source>&amp;Fit</source>
+        <translation>&amp;Dopasuj</translation>
     </message>
 </context>
 <context>

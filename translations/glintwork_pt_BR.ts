@@ -658,6 +658,42 @@ Mas o jogo ainda não vai iniciar com esse nick: %3</translation>
         <source>The dropped text was not taken: nothing of it arrived from the program it came from.</source>
         <translation>O texto solto não foi aceito: nada dele chegou do programa de onde veio.</translation>
     </message>
+    <message>
+        <source>&amp;Fit to Server</source>
+        <translation>&amp;Ajustar ao servidor</translation>
+    </message>
+    <message>
+        <source>Colour &amp;Pattern</source>
+        <translation>&amp;Padrão de cores</translation>
+    </message>
+    <message>
+        <source>&amp;Rainbow</source>
+        <translation>&amp;Arco-íris</translation>
+    </message>
+    <message>
+        <source>&amp;Alternate</source>
+        <translation>A&amp;lternado</translation>
+    </message>
+    <message>
+        <source>&amp;Gradient</source>
+        <translation>&amp;Degradê</translation>
+    </message>
+    <message>
+        <source>Ra&amp;ndom</source>
+        <translation>Aleatór&amp;io</translation>
+    </message>
+    <message>
+        <source>The whole name already reaches %1 servers: there is nothing to fit.</source>
+        <translation>O nick inteiro já chega aos servidores de %1: não há nada para ajustar.</translation>
+    </message>
+    <message>
+        <source>This name cannot reach %1 servers whole while its black characters stay black.</source>
+        <translation>Este nick não pode chegar inteiro aos servidores de %1 enquanto seus caracteres pretos continuarem pretos.</translation>
+    </message>
+    <message>
+        <source>Fit to Server</source>
+        <translation>Ajustar ao servidor</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -944,6 +980,10 @@ Mas o jogo ainda não vai iniciar com esse nick: %3</translation>
     <message>
         <source>&amp;Write Anyway</source>
         <translation>&amp;Salvar mesmo assim</translation>
+    </message>
+    <message>
+        <source>&amp;Fit</source>
+        <translation>&amp;Ajustar</translation>
     </message>
 </context>
 <context>
