@@ -663,7 +663,7 @@ Trotzdem startet das Spiel nicht mit diesem Namen: %3</translation>
         <translation>An &amp;Server anpassen</translation>
     </message>
     <message>
-        <source>Colour &amp;Pattern</source>
+        <source>C&amp;olour Pattern</source>
         <translation>Farb&amp;muster</translation>
     </message>
     <message>

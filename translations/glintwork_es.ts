@@ -663,7 +663,7 @@ Pero el juego seguirá sin arrancar con este nombre: %3</translation>
         <translation>&amp;Ajustar al servidor</translation>
     </message>
     <message>
-        <source>Colour &amp;Pattern</source>
+        <source>C&amp;olour Pattern</source>
         <translation>&amp;Patrón de colores</translation>
     </message>
     <message>

@@ -663,7 +663,7 @@ Mais le jeu ne démarrera toujours pas avec ce pseudo&#xa0;: %3</translation>
         <translation>&amp;Ajuster au serveur</translation>
     </message>
     <message>
-        <source>Colour &amp;Pattern</source>
+        <source>C&amp;olour Pattern</source>
         <translation>&amp;Motif de couleurs</translation>
     </message>
     <message>

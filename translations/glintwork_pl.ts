@@ -666,7 +666,7 @@ Ale gra i tak nie uruchomi się z tym nickiem: %3</translation>
         <translation>&amp;Dopasuj do serwera</translation>
     </message>
     <message>
-        <source>Colour &amp;Pattern</source>
+        <source>C&amp;olour Pattern</source>
         <translation>&amp;Wzór kolorów</translation>
     </message>
     <message>

@@ -663,7 +663,7 @@ Mas o jogo ainda não vai iniciar com esse nick: %3</translation>
         <translation>&amp;Ajustar ao servidor</translation>
     </message>
     <message>
-        <source>Colour &amp;Pattern</source>
+        <source>C&amp;olour Pattern</source>
         <translation>&amp;Padrão de cores</translation>
     </message>
     <message>

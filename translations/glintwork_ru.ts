@@ -666,7 +666,7 @@ But the game will still not start with this name: %3</source>
         <translation>&amp;Подогнать под сервер</translation>
     </message>
     <message>
-        <source>Colour &amp;Pattern</source>
+        <source>C&amp;olour Pattern</source>
         <translation>&amp;Узор цветов</translation>
     </message>
     <message>

@@ -300,7 +300,7 @@ void Form1::buildColouringActions()
     fit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
     connect(fit, &QAction::triggered, this, [this] { fitName(); });
     addAction(fit);
-    auto* patterns = new QMenu(tr("Colour &Pattern"), this);
+    auto* patterns = new QMenu(tr("C&olour Pattern"), this);
     patterns->setObjectName(QStringLiteral("ColourPattern"));
     const std::array<std::pair<const char*, ColourPattern>, 4> entries{{
         {QT_TR_NOOP("&Rainbow"), ColourPattern::Rainbow},

@@ -2044,7 +2044,7 @@ void TestForm1::fitToServerRecoloursInOneStep()
     // In each cell's menu and the logo's, beside the patterns.
     QMenu* patterns = window_->findChild<QMenu*>("ColourPattern");
     QVERIFY(patterns);
-    QCOMPARE(patterns->title(), QStringLiteral("Colour &Pattern"));
+    QCOMPARE(patterns->title(), QStringLiteral("C&olour Pattern"));
     QMenu* menu = openCellMenu(3);
     QVERIFY(menu && menu->actions().contains(fit) && menu->actions().contains(patterns->menuAction()));
     menu->close();
