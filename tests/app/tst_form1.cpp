@@ -2068,6 +2068,25 @@ void TestForm1::fitToServerRecoloursInOneStep()
         messages_.shown,
         (QList<Message>{{"The whole name already reaches Quake 3 servers: there is nothing to fit.",
                          "Fit to Server", MessageIcon::Information, MessageButtons::Ok, MessageAnswer::Ok}}));
+
+    // OpenArena keeps black, so black and red by turns cannot fit while black stays black.
+    const QString root = dir_->path() + "/openarena/";
+    QVERIFY(QDir().mkpath(root + "baseoa"));
+    store_->WriteSetting(AppName, "Locations", "Q3Root", root);
+    window_->activate();
+    button("Btn_clear")->click();
+    type("abcdefghijklmnop");
+    for (int i = 0; i < 16; ++i)
+        dropSwatch(cell(i + 1), i % 2 ? 1 : 8);
+    const NameState turns = nameState(*window_);
+    messages_.shown.clear();
+    fit->trigger();
+    QCOMPARE(
+        messages_.shown,
+        (QList<Message>{{"This name cannot reach OpenArena servers whole while its black "
+                         "characters stay black.",
+                         "Fit to Server", MessageIcon::Information, MessageButtons::Ok, MessageAnswer::Ok}}));
+    QCOMPARE(nameState(*window_), turns);
 }
 
 void TestForm1::colourPatternsInOneStep()
