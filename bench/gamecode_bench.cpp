@@ -31,20 +31,26 @@ Cells randomCells(QRandomGenerator& generator)
     return cells;
 }
 
-QString composed(const Cells& cells)
+// Black as the game writes it: ^0 for OpenArena, whose module draws ^8 orange.
+QString inGame(QString code, const ServerRule& rule)
+{
+    return code.replace(QStringLiteral("^8"), QStringLiteral("^") + QLatin1Char(rule.blackDigit));
+}
+
+QString composed(const Cells& cells, const ServerRule& rule)
 {
     QString code;
     for (const auto& [colour, character] : cells)
         code += (colour ? caretCode(colour) : QString()) + character;
-    return code;
+    return inGame(code, rule);
 }
 
-std::vector<QString> randomNames(int count, quint32 seed)
+std::vector<QString> randomNames(int count, quint32 seed, const ServerRule& rule)
 {
     QRandomGenerator generator(seed);
     std::vector<QString> names;
     while (int(names.size()) < count) {
-        const QString name = composed(randomCells(generator));
+        const QString name = composed(randomCells(generator), rule);
         if (name.size() > ServerNameBytes)
             names.push_back(name);
     }
@@ -69,12 +75,12 @@ QString slowestBySearch(const ServerRule& rule, quint32 seed)
         return least;
     };
     Cells slowest = randomCells(generator);
-    double seconds = timeOf(composed(slowest));
+    double seconds = timeOf(composed(slowest, rule));
     for (int step = 0; step < 600; ++step) {
         Cells cells = slowest;
         cells[std::size_t(generator.bounded(16))] = {generator.bounded(PaletteSize + 1),
                                                      Characters[generator.bounded(int(Characters.size()))]};
-        const QString name = composed(cells);
+        const QString name = composed(cells, rule);
         if (name.size() <= ServerNameBytes)
             continue;
         if (const double time = timeOf(name); time > seconds) {
@@ -82,13 +88,13 @@ QString slowestBySearch(const ServerRule& rule, quint32 seed)
             slowest = cells;
         }
     }
-    return composed(slowest);
+    return composed(slowest, rule);
 }
 
 void randomNamesOf(benchmark::State& state, Game game)
 {
     const ServerRule& rule = serverRule(game);
-    const std::vector<QString> names = randomNames(1000, 26);
+    const std::vector<QString> names = randomNames(1000, 26, rule);
     std::vector<double> least(names.size(), 1);
     for (auto _ : state) {
         for (std::size_t i = 0; i < names.size(); ++i)
@@ -125,10 +131,10 @@ int main(int argc, char** argv)
             ->Iterations(5)
             ->Unit(benchmark::kMillisecond);
         const std::vector<std::pair<std::string, QString>> names{
-            {"coloured spaces around a black caret", SlowOpenArena},
-            {"sixteen spaces coloured 1 to 8 twice", SixteenSpaces},
-            {"Player^^pFABCDEF", PlayerName},
-            {"carets before black letters", CaretsAndSpaces},
+            {"coloured spaces around a black caret", inGame(SlowOpenArena, rule)},
+            {"sixteen spaces coloured 1 to 8 twice", inGame(SixteenSpaces, rule)},
+            {"Player^^pFABCDEF", inGame(PlayerName, rule)},
+            {"carets before black letters", inGame(CaretsAndSpaces, rule)},
             {"slowest found by search", slowestBySearch(rule, 26)},
             {"slowest found by another search", slowestBySearch(rule, 62)},
         };

@@ -1,7 +1,8 @@
 // Times a paste of a large text that another program holds on the X11 clipboard: the platform's transfer
 // alone (what Qt hands over: the bytes where the other program offers UTF-8 by its MIME name, else the
 // text that Qt's X11 plugin decodes from them), the paste as it was (the whole text as a string, then cut
-// into cells), and the paste now. Run by bench/paste.sh, which starts Xvfb and xclip with the text.
+// into cells), the paste now, and what the cell's menu reads to enable Paste. Run by bench/paste.sh, which
+// starts Xvfb and xclip with the text.
 #include "name/codecells.h"
 #include "platform/clipboard.h"
 
@@ -44,6 +45,19 @@ void pasteNow(benchmark::State& state)
     }
 }
 
+// What the cell's menu asks to enable Paste: as it was, the line edit's own question, which is the text.
+void menuAsItWas(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(QGuiApplication::clipboard()->text().isEmpty());
+}
+
+void menuNow(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(QGuiApplication::clipboard()->mimeData()->hasText());
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -53,7 +67,8 @@ int main(int argc, char** argv)
     const int repetitions = qEnvironmentVariableIntValue("PASTE_REPETITIONS");
     for (const auto& [name, run] :
          {std::pair("platformTransfer", &platformTransfer), std::pair("pasteNow", &pasteNow),
-          std::pair("pasteAsItWas", &pasteAsItWas)})
+          std::pair("pasteAsItWas", &pasteAsItWas), std::pair("menuNow", &menuNow),
+          std::pair("menuAsItWas", &menuAsItWas)})
         benchmark::RegisterBenchmark(name, run)
             ->Iterations(1)
             ->Repetitions(std::max(repetitions, 1))

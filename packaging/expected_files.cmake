@@ -1,6 +1,7 @@
 # What a desktop needs from an install, relative to the prefix; shared by the install and .deb checks.
 set(expectedFiles
     bin/glintwork
+    ${MODULES_DIR}/glintwork_archives.so
     share/applications/${APP_ID}.desktop
     share/metainfo/${APP_ID}.metainfo.xml
     share/icons/hicolor/scalable/apps/${APP_ID}.svg

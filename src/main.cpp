@@ -55,7 +55,7 @@ int main(int argc, char* argv[])
         return writeOutcome(outcome, identity.name, stdout, stderr);
     }
 
-    auto noDisplay = std::make_unique<NoDisplayReport>(identity.name);
+    auto noDisplay = std::make_unique<NoDisplayReport>(identity.name, outcome.display);
     QApplication app(argc, argv);
     noDisplay.reset();
     installTranslations(app, QLocale::system(), programCatalogueFolders());

@@ -98,9 +98,171 @@
     <message numerus="yes">
         <source>%n character(s) the game cannot show were left out: %1.</source>
         <extracomment>%1 lists the kinds of characters left out (&quot;a tab and a line break&quot;).</extracomment>
-        <translation>
+        <translation type="vanished">
             <numerusform>%n Zeichen, das das Spiel nicht darstellen kann, wurde weggelassen: %1.</numerusform>
             <numerusform>%n Zeichen, die das Spiel nicht darstellen kann, wurden weggelassen: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln soft hyphen(s)</source>
+        <translation>
+            <numerusform>%Ln weicher Trennstrich</numerusform>
+            <numerusform>%Ln weiche Trennstriche</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln zero width space(s)</source>
+        <translation>
+            <numerusform>%Ln breitenloses Leerzeichen</numerusform>
+            <numerusform>%Ln breitenlose Leerzeichen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln zero width non-joiner(s)</source>
+        <translation>
+            <numerusform>%Ln breitenloser Nichtverbinder</numerusform>
+            <numerusform>%Ln breitenlose Nichtverbinder</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln zero width joiner(s)</source>
+        <translation>
+            <numerusform>%Ln breitenloser Verbinder</numerusform>
+            <numerusform>%Ln breitenlose Verbinder</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln left-to-right mark(s)</source>
+        <translation>
+            <numerusform>%Ln Links-nach-rechts-Marke</numerusform>
+            <numerusform>%Ln Links-nach-rechts-Marken</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln right-to-left mark(s)</source>
+        <translation>
+            <numerusform>%Ln Rechts-nach-links-Marke</numerusform>
+            <numerusform>%Ln Rechts-nach-links-Marken</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln left-to-right embedding(s)</source>
+        <translation>
+            <numerusform>%Ln Links-nach-rechts-Einbettung</numerusform>
+            <numerusform>%Ln Links-nach-rechts-Einbettungen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln right-to-left embedding(s)</source>
+        <translation>
+            <numerusform>%Ln Rechts-nach-links-Einbettung</numerusform>
+            <numerusform>%Ln Rechts-nach-links-Einbettungen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pop directional formatting(s)</source>
+        <translation>
+            <numerusform>%Ln Ende der Richtungsformatierung</numerusform>
+            <numerusform>%Ln Enden der Richtungsformatierung</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln left-to-right override(s)</source>
+        <translation>
+            <numerusform>%Ln Links-nach-rechts-Überschreibung</numerusform>
+            <numerusform>%Ln Links-nach-rechts-Überschreibungen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln right-to-left override(s)</source>
+        <translation>
+            <numerusform>%Ln Rechts-nach-links-Überschreibung</numerusform>
+            <numerusform>%Ln Rechts-nach-links-Überschreibungen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln word joiner(s)</source>
+        <translation>
+            <numerusform>%Ln Wortverbinder</numerusform>
+            <numerusform>%Ln Wortverbinder</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln byte order mark(s)</source>
+        <translation>
+            <numerusform>%Ln Bytereihenfolge-Markierung</numerusform>
+            <numerusform>%Ln Bytereihenfolge-Markierungen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln line break(s)</source>
+        <translation>
+            <numerusform>%Ln Zeilenumbruch</numerusform>
+            <numerusform>%Ln Zeilenumbrüche</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln carriage return(s)</source>
+        <translation>
+            <numerusform>%Ln Wagenrücklauf</numerusform>
+            <numerusform>%Ln Wagenrückläufe</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln tab(s)</source>
+        <translation>
+            <numerusform>%Ln Tabulator</numerusform>
+            <numerusform>%Ln Tabulatoren</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln null character(s)</source>
+        <translation>
+            <numerusform>%Ln Nullzeichen</numerusform>
+            <numerusform>%Ln Nullzeichen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln line separator(s)</source>
+        <translation>
+            <numerusform>%Ln Zeilentrenner</numerusform>
+            <numerusform>%Ln Zeilentrenner</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln paragraph separator(s)</source>
+        <translation>
+            <numerusform>%Ln Absatztrenner</numerusform>
+            <numerusform>%Ln Absatztrenner</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln invisible control character(s)</source>
+        <translation>
+            <numerusform>%Ln unsichtbares Steuerzeichen</numerusform>
+            <numerusform>%Ln unsichtbare Steuerzeichen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln invisible format character(s)</source>
+        <translation>
+            <numerusform>%Ln unsichtbares Formatzeichen</numerusform>
+            <numerusform>%Ln unsichtbare Formatzeichen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln half/halves of characters</source>
+        <translation>
+            <numerusform>%Ln halbes Zeichen</numerusform>
+            <numerusform>%Ln halbe Zeichen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s) the game cannot show were left out: %1.</source>
+        <extracomment>%1 lists the kinds of characters left out, each with its count (&quot;2 tabs and a line break&quot;).</extracomment>
+        <translation>
+            <numerusform>%Ln Zeichen, das das Spiel nicht darstellen kann, wurde weggelassen: %1.</numerusform>
+            <numerusform>%Ln Zeichen, die das Spiel nicht darstellen kann, wurden weggelassen: %1.</numerusform>
         </translation>
     </message>
 </context>
@@ -190,6 +352,15 @@
         <source>%1 %2</source>
         <comment>a colour, then the characters drawn in it</comment>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 colours the character being edited, %2 every typed character; or drag it onto a character.</source>
+        <extracomment>%1 and %2 are keys such as Ctrl+1 and Ctrl+Shift+1, named as the desktop names them.</extracomment>
+        <translation>%1 färbt das Zeichen in Bearbeitung, %2 alle eingegebenen Zeichen; oder auf ein Zeichen ziehen.</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>orange</translation>
     </message>
 </context>
 <context>
@@ -303,7 +474,7 @@ Homepage von Quake 3 Glintwork: &lt;%2&gt;
     </message>
     <message>
         <source>There is no game config at %1. Start the game once, or choose its folder with Browse.</source>
-        <translation>Die Konfigurationsdatei %1 des Spiels gibt es nicht. Starte das Spiel einmal oder wähle seinen Ordner mit „Wählen“.</translation>
+        <translation>Unter %1 gibt es keine Konfigurationsdatei des Spiels. Starte das Spiel einmal oder wähle seinen Ordner mit „Wählen“.</translation>
     </message>
     <message>
         <source>The game config %1 could not be read.</source>
@@ -328,7 +499,7 @@ Homepage von Quake 3 Glintwork: &lt;%2&gt;
     <message numerus="yes">
         <source>%n more were left out.</source>
         <extracomment>The end of &quot;Only the first 16 characters fit in the name; …&quot;, with a count of its own.</extracomment>
-        <translation>
+        <translation type="vanished">
             <numerusform>%n weiteres wurde weggelassen.</numerusform>
             <numerusform>%n weitere wurden weggelassen.</numerusform>
         </translation>
@@ -352,6 +523,25 @@ Homepage von Quake 3 Glintwork: &lt;%2&gt;
     <message>
         <source>The game config %1 is %2 bytes. The game runs no config of %3 bytes or more: it starts without any of its settings, so it takes no name from this file. Remove old lines from the file before the game starts again; otherwise, when it exits, it writes the file anew without any of your settings.</source>
         <translation>Die Konfigurationsdatei %1 des Spiels ist %2 Bytes groß. Eine Konfigurationsdatei ab %3 Bytes führt das Spiel nicht aus: Es startet dann ohne all seine Einstellungen und übernimmt also auch keinen Namen aus dieser Datei. Entferne alte Zeilen aus der Datei, bevor das Spiel wieder startet; sonst schreibt es die Datei beim Beenden neu, ohne all deine Einstellungen.</translation>
+    </message>
+    <message>
+        <source>The game config %1 is %2 bytes. When the game runs it, %3 bytes of other configs wait in its command buffer of %4 bytes, so it does not fit and the game runs none of it.</source>
+        <translation>Die Konfigurationsdatei %1 des Spiels ist %2 Bytes groß. Wenn das Spiel sie ausführt, warten %3 Bytes anderer Konfigurationsdateien in seinem Befehlspuffer von %4 Bytes, sodass sie nicht hineinpasst und das Spiel nichts davon ausführt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln more were left out.</source>
+        <extracomment>The end of &quot;Only the first 16 characters fit in the name; …&quot;, with a count of its own.</extracomment>
+        <translation>
+            <numerusform>%Ln weiteres wurde weggelassen.</numerusform>
+            <numerusform>%Ln weitere wurden weggelassen.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ConfigWork</name>
+    <message>
+        <source>Reading the game&apos;s configs…</source>
+        <translation>Lese Konfigurationsdateien…</translation>
     </message>
 </context>
 <context>
@@ -398,7 +588,7 @@ Die Datei konnte nicht wiederhergestellt werden und endet jetzt womöglich mit e
     </message>
     <message>
         <source>Name code was %1. This was written successfully to file %2</source>
-        <translation>Der Namenscode war %1. Er wurde erfolgreich in die Datei %2 geschrieben</translation>
+        <translation type="vanished">Der Namenscode war %1. Er wurde erfolgreich in die Datei %2 geschrieben</translation>
     </message>
     <message>
         <source>Written to file</source>
@@ -442,7 +632,7 @@ Die Datei konnte nicht wiederhergestellt werden und endet jetzt womöglich mit e
     </message>
     <message>
         <source>Name code was %1. This was written successfully to the files %2</source>
-        <translation>Der Namenscode war %1. Er wurde erfolgreich in die Dateien %2 geschrieben</translation>
+        <translation type="vanished">Der Namenscode war %1. Er wurde erfolgreich in die Dateien %2 geschrieben</translation>
     </message>
     <message>
         <source>
@@ -528,6 +718,33 @@ But the game will still not start with this name: %3</source>
 
 Trotzdem startet das Spiel nicht mit diesem Namen: %3</translation>
     </message>
+    <message>
+        <source>Nothing was written: with the name line, %1 would be %2 bytes. When the game runs it, %3 bytes of other configs wait in its command buffer of %4 bytes, so it would no longer fit and the game would run none of it. Remove old lines from it, then try again.</source>
+        <translation>Es wurde nichts geschrieben: Mit der Namenszeile wäre %1 %2 Bytes groß. Wenn das Spiel sie ausführt, warten %3 Bytes anderer Konfigurationsdateien in seinem Befehlspuffer von %4 Bytes, sodass sie nicht mehr hineinpassen würde und das Spiel nichts davon ausführen würde. Entferne alte Zeilen aus der Datei und versuche es dann erneut.</translation>
+    </message>
+    <message>
+        <source>Name code was %1. This was written successfully to file %2.</source>
+        <translation>Der Namenscode war %1. Er wurde erfolgreich in die Datei %2 geschrieben.</translation>
+    </message>
+    <message>
+        <source>Name code was %1. This was written successfully to the files %2.</source>
+        <translation>Der Namenscode war %1. Er wurde erfolgreich in die Dateien %2 geschrieben.</translation>
+    </message>
+    <message>
+        <source>There was a problem writing to the file! There is no game config at %1. Start the game once, so that it makes one, or use Browse to choose the folder that holds baseq3 or baseoa.</source>
+        <translation>Beim Schreiben der Datei ist ein Fehler aufgetreten! Unter %1 gibt es keine Konfigurationsdatei des Spiels. Starte das Spiel einmal, damit es eine anlegt, oder wähle mit „Wählen“ den Ordner, der baseq3 oder baseoa enthält.</translation>
+    </message>
+</context>
+<context>
+    <name>Display</name>
+    <message>
+        <source>%1 is not set</source>
+        <translation>%1 ist nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>%1: no X11 or Wayland display could be opened (%2, %3)</source>
+        <translation>%1: Es konnte keine X11- oder Wayland-Anzeige geöffnet werden (%2, %3)</translation>
+    </message>
 </context>
 <context>
     <name>Favourites</name>
@@ -604,7 +821,7 @@ Trotzdem startet das Spiel nicht mit diesem Namen: %3</translation>
     </message>
     <message>
         <source>&amp;Favorites</source>
-        <translation>&amp;Favoriten</translation>
+        <translation type="vanished">&amp;Favoriten</translation>
     </message>
     <message>
         <source>&amp;Add to Faves...</source>
@@ -628,7 +845,7 @@ Trotzdem startet das Spiel nicht mit diesem Namen: %3</translation>
     </message>
     <message>
         <source>Colour all characters</source>
-        <translation>Alle Zeichen färben</translation>
+        <translation type="vanished">Alle Zeichen färben</translation>
     </message>
     <message>
         <source>Drop a swatch here, or press Ctrl+Shift and a digit from 1 to 8, to colour every typed character. Click for About.</source>
@@ -657,6 +874,18 @@ Trotzdem startet das Spiel nicht mit diesem Namen: %3</translation>
     <message>
         <source>The dropped text was not taken: nothing of it arrived from the program it came from.</source>
         <translation>Der abgelegte Text wurde nicht übernommen: Aus dem Programm, von dem er kam, ist nichts davon angekommen.</translation>
+    </message>
+    <message>
+        <source>Game folder</source>
+        <translation>Spielordner</translation>
+    </message>
+    <message>
+        <source>F&amp;avorites</source>
+        <translation>&amp;Favoriten</translation>
+    </message>
+    <message>
+        <source>About Quake 3 Glintwork</source>
+        <translation>Über Quake 3 Glintwork</translation>
     </message>
     <message>
         <source>&amp;Fit to Server</source>
@@ -699,7 +928,7 @@ Trotzdem startet das Spiel nicht mit diesem Namen: %3</translation>
     <name>Form2</name>
     <message>
         <source>About Quake 3 Glintwork Creator...</source>
-        <translation>Über Quake 3 Glintwork Creator...</translation>
+        <translation>Über Quake 3 Glintwork Generator...</translation>
     </message>
     <message>
         <source>OK</source>
@@ -707,7 +936,7 @@ Trotzdem startet das Spiel nicht mit diesem Namen: %3</translation>
     </message>
     <message>
         <source>Quake 3 Glintwork Creator</source>
-        <translation>Quake 3 Glintwork Creator</translation>
+        <translation>Quake 3 Glintwork Generator</translation>
     </message>
 </context>
 <context>
@@ -753,7 +982,7 @@ Trotzdem startet das Spiel nicht mit diesem Namen: %3</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete favourite, &quot;%1&quot;?</source>
-        <translation>Möchtest du den Favoriten „%1“ wirklich löschen?</translation>
+        <translation type="vanished">Möchtest du den Favoriten „%1“ wirklich löschen?</translation>
     </message>
     <message>
         <source>Delete favourite?</source>
@@ -762,6 +991,10 @@ Trotzdem startet das Spiel nicht mit diesem Namen: %3</translation>
     <message>
         <source>Favourites</source>
         <translation>Favoriten</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to delete favourite &quot;%1&quot;?</source>
+        <translation>Möchtest du den Favoriten „%1“ wirklich löschen?</translation>
     </message>
 </context>
 <context>
@@ -896,6 +1129,10 @@ Trotzdem startet das Spiel nicht mit diesem Namen: %3</translation>
         <source>On an OpenArena server: %1/%2: %3</source>
         <translation>Auf einem OpenArena-Server: %1/%2 (%3)</translation>
     </message>
+    <message>
+        <source>The game will not send this name: %1</source>
+        <translation>Das Spiel sendet diesen Namen nicht: %1</translation>
+    </message>
 </context>
 <context>
     <name>GameView</name>
@@ -994,11 +1231,15 @@ Trotzdem startet das Spiel nicht mit diesem Namen: %3</translation>
     </message>
     <message>
         <source>Problems, Comments suggestions? Email:</source>
-        <translation>Fragen, Ideen, Fehler? E-Mail:</translation>
+        <translation type="vanished">Fragen, Ideen, Fehler? E-Mail:</translation>
     </message>
     <message>
         <source>Quake 3 Glintwork logo</source>
         <translation>Logo von Quake 3 Glintwork</translation>
+    </message>
+    <message>
+        <source>Problems, Comments, suggestions? Email:</source>
+        <translation>Fragen, Ideen, Fehler? E-Mail:</translation>
     </message>
 </context>
 <context>
@@ -1014,6 +1255,22 @@ Trotzdem startet das Spiel nicht mit diesem Namen: %3</translation>
     <message>
         <source>&amp;Paste</source>
         <translation>Einf&amp;ügen</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles auswählen</translation>
     </message>
 </context>
 <context>

@@ -98,9 +98,171 @@
     <message numerus="yes">
         <source>%n character(s) the game cannot show were left out: %1.</source>
         <extracomment>%1 lists the kinds of characters left out (&quot;a tab and a line break&quot;).</extracomment>
-        <translation>
+        <translation type="vanished">
             <numerusform>%n carácter que el juego no puede mostrar se quedó fuera: %1.</numerusform>
             <numerusform>%n caracteres que el juego no puede mostrar se quedaron fuera: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln soft hyphen(s)</source>
+        <translation>
+            <numerusform>%Ln guion blando</numerusform>
+            <numerusform>%Ln guiones blandos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln zero width space(s)</source>
+        <translation>
+            <numerusform>%Ln espacio de ancho cero</numerusform>
+            <numerusform>%Ln espacios de ancho cero</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln zero width non-joiner(s)</source>
+        <translation>
+            <numerusform>%Ln carácter de no unión de ancho cero</numerusform>
+            <numerusform>%Ln caracteres de no unión de ancho cero</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln zero width joiner(s)</source>
+        <translation>
+            <numerusform>%Ln carácter de unión de ancho cero</numerusform>
+            <numerusform>%Ln caracteres de unión de ancho cero</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln left-to-right mark(s)</source>
+        <translation>
+            <numerusform>%Ln marca de izquierda a derecha</numerusform>
+            <numerusform>%Ln marcas de izquierda a derecha</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln right-to-left mark(s)</source>
+        <translation>
+            <numerusform>%Ln marca de derecha a izquierda</numerusform>
+            <numerusform>%Ln marcas de derecha a izquierda</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln left-to-right embedding(s)</source>
+        <translation>
+            <numerusform>%Ln incrustación de izquierda a derecha</numerusform>
+            <numerusform>%Ln incrustaciones de izquierda a derecha</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln right-to-left embedding(s)</source>
+        <translation>
+            <numerusform>%Ln incrustación de derecha a izquierda</numerusform>
+            <numerusform>%Ln incrustaciones de derecha a izquierda</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pop directional formatting(s)</source>
+        <translation>
+            <numerusform>%Ln fin de formato direccional</numerusform>
+            <numerusform>%Ln fines de formato direccional</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln left-to-right override(s)</source>
+        <translation>
+            <numerusform>%Ln anulación de izquierda a derecha</numerusform>
+            <numerusform>%Ln anulaciones de izquierda a derecha</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln right-to-left override(s)</source>
+        <translation>
+            <numerusform>%Ln anulación de derecha a izquierda</numerusform>
+            <numerusform>%Ln anulaciones de derecha a izquierda</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln word joiner(s)</source>
+        <translation>
+            <numerusform>%Ln unidor de palabras</numerusform>
+            <numerusform>%Ln unidores de palabras</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln byte order mark(s)</source>
+        <translation>
+            <numerusform>%Ln marca de orden de bytes</numerusform>
+            <numerusform>%Ln marcas de orden de bytes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln line break(s)</source>
+        <translation>
+            <numerusform>%Ln salto de línea</numerusform>
+            <numerusform>%Ln saltos de línea</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln carriage return(s)</source>
+        <translation>
+            <numerusform>%Ln retorno de carro</numerusform>
+            <numerusform>%Ln retornos de carro</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln tab(s)</source>
+        <translation>
+            <numerusform>%Ln tabulador</numerusform>
+            <numerusform>%Ln tabuladores</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln null character(s)</source>
+        <translation>
+            <numerusform>%Ln carácter nulo</numerusform>
+            <numerusform>%Ln caracteres nulos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln line separator(s)</source>
+        <translation>
+            <numerusform>%Ln separador de línea</numerusform>
+            <numerusform>%Ln separadores de línea</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln paragraph separator(s)</source>
+        <translation>
+            <numerusform>%Ln separador de párrafo</numerusform>
+            <numerusform>%Ln separadores de párrafo</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln invisible control character(s)</source>
+        <translation>
+            <numerusform>%Ln carácter de control invisible</numerusform>
+            <numerusform>%Ln caracteres de control invisibles</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln invisible format character(s)</source>
+        <translation>
+            <numerusform>%Ln carácter de formato invisible</numerusform>
+            <numerusform>%Ln caracteres de formato invisibles</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln half/halves of characters</source>
+        <translation>
+            <numerusform>%Ln medio carácter</numerusform>
+            <numerusform>%Ln medios caracteres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s) the game cannot show were left out: %1.</source>
+        <extracomment>%1 lists the kinds of characters left out, each with its count (&quot;2 tabs and a line break&quot;).</extracomment>
+        <translation>
+            <numerusform>%Ln carácter que el juego no puede mostrar se quedó fuera: %1.</numerusform>
+            <numerusform>%Ln caracteres que el juego no puede mostrar se quedaron fuera: %1.</numerusform>
         </translation>
     </message>
 </context>
@@ -190,6 +352,15 @@
         <source>%1 %2</source>
         <comment>a colour, then the characters drawn in it</comment>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 colours the character being edited, %2 every typed character; or drag it onto a character.</source>
+        <extracomment>%1 and %2 are keys such as Ctrl+1 and Ctrl+Shift+1, named as the desktop names them.</extracomment>
+        <translation>%1 colorea el carácter que editas, %2 todos los escritos; o arrástrala a un carácter.</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>naranja</translation>
     </message>
 </context>
 <context>
@@ -328,7 +499,7 @@ Página de Quake 3 Glintwork: &lt;%2&gt;
     <message numerus="yes">
         <source>%n more were left out.</source>
         <extracomment>The end of &quot;Only the first 16 characters fit in the name; …&quot;, with a count of its own.</extracomment>
-        <translation>
+        <translation type="vanished">
             <numerusform>%n más se quedó fuera.</numerusform>
             <numerusform>%n más se quedaron fuera.</numerusform>
         </translation>
@@ -352,6 +523,25 @@ Página de Quake 3 Glintwork: &lt;%2&gt;
     <message>
         <source>The game config %1 is %2 bytes. The game runs no config of %3 bytes or more: it starts without any of its settings, so it takes no name from this file. Remove old lines from the file before the game starts again; otherwise, when it exits, it writes the file anew without any of your settings.</source>
         <translation>La config del juego %1 ocupa %2 bytes. El juego no ejecuta ninguna config de %3 bytes o más: arranca sin ninguno de sus ajustes, así que no toma ningún nombre de este archivo. Quita líneas antiguas del archivo antes de que el juego vuelva a arrancar; si no, al cerrarse, reescribirá el archivo sin ninguno de tus ajustes.</translation>
+    </message>
+    <message>
+        <source>The game config %1 is %2 bytes. When the game runs it, %3 bytes of other configs wait in its command buffer of %4 bytes, so it does not fit and the game runs none of it.</source>
+        <translation>La config del juego %1 ocupa %2 bytes. Cuando el juego la ejecuta, %3 bytes de otras configs esperan en su búfer de comandos de %4 bytes, así que no cabe y el juego no ejecuta nada de ella.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln more were left out.</source>
+        <extracomment>The end of &quot;Only the first 16 characters fit in the name; …&quot;, with a count of its own.</extracomment>
+        <translation>
+            <numerusform>%Ln más se quedó fuera.</numerusform>
+            <numerusform>%Ln más se quedaron fuera.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ConfigWork</name>
+    <message>
+        <source>Reading the game&apos;s configs…</source>
+        <translation>Leyendo las configs del juego…</translation>
     </message>
 </context>
 <context>
@@ -398,7 +588,7 @@ No se pudo dejar el archivo como estaba y puede terminar ahora en una línea a m
     </message>
     <message>
         <source>Name code was %1. This was written successfully to file %2</source>
-        <translation>El código del nombre era %1. Se escribió correctamente en el archivo %2</translation>
+        <translation type="vanished">El código del nombre era %1. Se escribió correctamente en el archivo %2</translation>
     </message>
     <message>
         <source>Written to file</source>
@@ -438,11 +628,11 @@ No se pudo dejar el archivo como estaba y puede terminar ahora en una línea a m
     </message>
     <message>
         <source>%1 cannot use %2 in a name. Please remove it and try again.</source>
-        <translation>%1 no admite este carácter en un nombre: %2. Quítalo y vuelve a intentarlo.</translation>
+        <translation>%1 no admite %2 en un nombre. Quita ese carácter y vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>Name code was %1. This was written successfully to the files %2</source>
-        <translation>El código del nombre era %1. Se escribió correctamente en los archivos %2</translation>
+        <translation type="vanished">El código del nombre era %1. Se escribió correctamente en los archivos %2</translation>
     </message>
     <message>
         <source>
@@ -528,6 +718,33 @@ But the game will still not start with this name: %3</source>
 
 Pero el juego seguirá sin arrancar con este nombre: %3</translation>
     </message>
+    <message>
+        <source>Nothing was written: with the name line, %1 would be %2 bytes. When the game runs it, %3 bytes of other configs wait in its command buffer of %4 bytes, so it would no longer fit and the game would run none of it. Remove old lines from it, then try again.</source>
+        <translation>No se escribió nada: con la línea del nombre, %1 ocuparía %2 bytes. Cuando el juego la ejecuta, %3 bytes de otras configs esperan en su búfer de comandos de %4 bytes, así que ya no cabría y el juego no ejecutaría nada de ella. Quita líneas antiguas de ella y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Name code was %1. This was written successfully to file %2.</source>
+        <translation>El código del nombre era %1. Se escribió correctamente en el archivo %2.</translation>
+    </message>
+    <message>
+        <source>Name code was %1. This was written successfully to the files %2.</source>
+        <translation>El código del nombre era %1. Se escribió correctamente en los archivos %2.</translation>
+    </message>
+    <message>
+        <source>There was a problem writing to the file! There is no game config at %1. Start the game once, so that it makes one, or use Browse to choose the folder that holds baseq3 or baseoa.</source>
+        <translation>¡Hubo un problema al escribir el archivo! No hay config del juego en %1. Abre el juego una vez para que cree una, o elige con «Elegir» la carpeta que contiene baseq3 o baseoa.</translation>
+    </message>
+</context>
+<context>
+    <name>Display</name>
+    <message>
+        <source>%1 is not set</source>
+        <translation>%1 no está definida</translation>
+    </message>
+    <message>
+        <source>%1: no X11 or Wayland display could be opened (%2, %3)</source>
+        <translation>%1: no se pudo abrir ninguna pantalla X11 ni Wayland (%2, %3)</translation>
+    </message>
 </context>
 <context>
     <name>Favourites</name>
@@ -604,7 +821,7 @@ Pero el juego seguirá sin arrancar con este nombre: %3</translation>
     </message>
     <message>
         <source>&amp;Favorites</source>
-        <translation>&amp;Favoritos</translation>
+        <translation type="vanished">&amp;Favoritos</translation>
     </message>
     <message>
         <source>&amp;Add to Faves...</source>
@@ -628,7 +845,7 @@ Pero el juego seguirá sin arrancar con este nombre: %3</translation>
     </message>
     <message>
         <source>Colour all characters</source>
-        <translation>Colorear todos los caracteres</translation>
+        <translation type="vanished">Colorear todos los caracteres</translation>
     </message>
     <message>
         <source>Drop a swatch here, or press Ctrl+Shift and a digit from 1 to 8, to colour every typed character. Click for About.</source>
@@ -657,6 +874,18 @@ Pero el juego seguirá sin arrancar con este nombre: %3</translation>
     <message>
         <source>The dropped text was not taken: nothing of it arrived from the program it came from.</source>
         <translation>No se tomó el texto soltado: no llegó nada de él desde el programa del que venía.</translation>
+    </message>
+    <message>
+        <source>Game folder</source>
+        <translation>Carpeta del juego</translation>
+    </message>
+    <message>
+        <source>F&amp;avorites</source>
+        <translation>&amp;Favoritos</translation>
+    </message>
+    <message>
+        <source>About Quake 3 Glintwork</source>
+        <translation>Acerca de Quake 3 Glintwork</translation>
     </message>
     <message>
         <source>&amp;Fit to Server</source>
@@ -699,7 +928,7 @@ Pero el juego seguirá sin arrancar con este nombre: %3</translation>
     <name>Form2</name>
     <message>
         <source>About Quake 3 Glintwork Creator...</source>
-        <translation>Acerca de Quake 3 Glintwork Creator...</translation>
+        <translation>Acerca del Creador Quake 3 Glintwork...</translation>
     </message>
     <message>
         <source>OK</source>
@@ -707,14 +936,14 @@ Pero el juego seguirá sin arrancar con este nombre: %3</translation>
     </message>
     <message>
         <source>Quake 3 Glintwork Creator</source>
-        <translation>Quake 3 Glintwork Creator</translation>
+        <translation>Creador Quake 3 Glintwork</translation>
     </message>
 </context>
 <context>
     <name>Form3</name>
     <message>
         <source>So, are you stupid or something?</source>
-        <translation>¿Qué, andas perdido?</translation>
+        <translation>¿Qué, necesitas ayuda?</translation>
     </message>
     <message>
         <source>Done</source>
@@ -753,7 +982,7 @@ Pero el juego seguirá sin arrancar con este nombre: %3</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete favourite, &quot;%1&quot;?</source>
-        <translation>¿Seguro que quieres eliminar el favorito «%1»?</translation>
+        <translation type="vanished">¿Seguro que quieres eliminar el favorito «%1»?</translation>
     </message>
     <message>
         <source>Delete favourite?</source>
@@ -762,6 +991,10 @@ Pero el juego seguirá sin arrancar con este nombre: %3</translation>
     <message>
         <source>Favourites</source>
         <translation>Favoritos</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to delete favourite &quot;%1&quot;?</source>
+        <translation>¿Seguro que quieres eliminar el favorito «%1»?</translation>
     </message>
 </context>
 <context>
@@ -896,6 +1129,10 @@ Pero el juego seguirá sin arrancar con este nombre: %3</translation>
         <source>On an OpenArena server: %1/%2: %3</source>
         <translation>En un servidor de OpenArena: %1/%2 (%3)</translation>
     </message>
+    <message>
+        <source>The game will not send this name: %1</source>
+        <translation>El juego no enviará este nombre: %1</translation>
+    </message>
 </context>
 <context>
     <name>GameView</name>
@@ -994,11 +1231,15 @@ Pero el juego seguirá sin arrancar con este nombre: %3</translation>
     </message>
     <message>
         <source>Problems, Comments suggestions? Email:</source>
-        <translation>¿Problemas, comentarios, ideas? Correo:</translation>
+        <translation type="vanished">¿Problemas, comentarios, ideas? Correo:</translation>
     </message>
     <message>
         <source>Quake 3 Glintwork logo</source>
         <translation>Logo de Quake 3 Glintwork</translation>
+    </message>
+    <message>
+        <source>Problems, Comments, suggestions? Email:</source>
+        <translation>¿Problemas, comentarios, ideas? Correo:</translation>
     </message>
 </context>
 <context>
@@ -1014,6 +1255,22 @@ Pero el juego seguirá sin arrancar con este nombre: %3</translation>
     <message>
         <source>&amp;Paste</source>
         <translation>&amp;Pegar</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Cor&amp;tar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
     </message>
 </context>
 <context>

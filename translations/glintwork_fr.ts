@@ -98,9 +98,171 @@
     <message numerus="yes">
         <source>%n character(s) the game cannot show were left out: %1.</source>
         <extracomment>%1 lists the kinds of characters left out (&quot;a tab and a line break&quot;).</extracomment>
-        <translation>
+        <translation type="vanished">
             <numerusform>%n caractère que le jeu ne peut pas afficher a été laissé de côté&#xa0;: %1.</numerusform>
             <numerusform>%n caractères que le jeu ne peut pas afficher ont été laissés de côté&#xa0;: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln soft hyphen(s)</source>
+        <translation>
+            <numerusform>%Ln trait d&apos;union conditionnel</numerusform>
+            <numerusform>%Ln traits d&apos;union conditionnels</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln zero width space(s)</source>
+        <translation>
+            <numerusform>%Ln espace invisible</numerusform>
+            <numerusform>%Ln espaces invisibles</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln zero width non-joiner(s)</source>
+        <translation>
+            <numerusform>%Ln séparateur de lettres invisible</numerusform>
+            <numerusform>%Ln séparateurs de lettres invisibles</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln zero width joiner(s)</source>
+        <translation>
+            <numerusform>%Ln lieur de lettres invisible</numerusform>
+            <numerusform>%Ln lieurs de lettres invisibles</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln left-to-right mark(s)</source>
+        <translation>
+            <numerusform>%Ln marque de sens gauche à droite</numerusform>
+            <numerusform>%Ln marques de sens gauche à droite</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln right-to-left mark(s)</source>
+        <translation>
+            <numerusform>%Ln marque de sens droite à gauche</numerusform>
+            <numerusform>%Ln marques de sens droite à gauche</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln left-to-right embedding(s)</source>
+        <translation>
+            <numerusform>%Ln début de texte gauche à droite</numerusform>
+            <numerusform>%Ln débuts de texte gauche à droite</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln right-to-left embedding(s)</source>
+        <translation>
+            <numerusform>%Ln début de texte droite à gauche</numerusform>
+            <numerusform>%Ln débuts de texte droite à gauche</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pop directional formatting(s)</source>
+        <translation>
+            <numerusform>%Ln fin de sens d&apos;écriture forcé</numerusform>
+            <numerusform>%Ln fins de sens d&apos;écriture forcé</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln left-to-right override(s)</source>
+        <translation>
+            <numerusform>%Ln forçage du sens gauche à droite</numerusform>
+            <numerusform>%Ln forçages du sens gauche à droite</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln right-to-left override(s)</source>
+        <translation>
+            <numerusform>%Ln forçage du sens droite à gauche</numerusform>
+            <numerusform>%Ln forçages du sens droite à gauche</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln word joiner(s)</source>
+        <translation>
+            <numerusform>%Ln lieur de mots invisible</numerusform>
+            <numerusform>%Ln lieurs de mots invisibles</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln byte order mark(s)</source>
+        <translation>
+            <numerusform>%Ln marque d&apos;ordre des octets</numerusform>
+            <numerusform>%Ln marques d&apos;ordre des octets</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln line break(s)</source>
+        <translation>
+            <numerusform>%Ln saut de ligne</numerusform>
+            <numerusform>%Ln sauts de ligne</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln carriage return(s)</source>
+        <translation>
+            <numerusform>%Ln retour chariot</numerusform>
+            <numerusform>%Ln retours chariot</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln tab(s)</source>
+        <translation>
+            <numerusform>%Ln tabulation</numerusform>
+            <numerusform>%Ln tabulations</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln null character(s)</source>
+        <translation>
+            <numerusform>%Ln caractère nul</numerusform>
+            <numerusform>%Ln caractères nuls</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln line separator(s)</source>
+        <translation>
+            <numerusform>%Ln séparateur de ligne</numerusform>
+            <numerusform>%Ln séparateurs de ligne</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln paragraph separator(s)</source>
+        <translation>
+            <numerusform>%Ln séparateur de paragraphe</numerusform>
+            <numerusform>%Ln séparateurs de paragraphe</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln invisible control character(s)</source>
+        <translation>
+            <numerusform>%Ln caractère de contrôle invisible</numerusform>
+            <numerusform>%Ln caractères de contrôle invisibles</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln invisible format character(s)</source>
+        <translation>
+            <numerusform>%Ln caractère de formatage invisible</numerusform>
+            <numerusform>%Ln caractères de formatage invisibles</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln half/halves of characters</source>
+        <translation>
+            <numerusform>%Ln moitié de caractère</numerusform>
+            <numerusform>%Ln moitiés de caractères</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s) the game cannot show were left out: %1.</source>
+        <extracomment>%1 lists the kinds of characters left out, each with its count (&quot;2 tabs and a line break&quot;).</extracomment>
+        <translation>
+            <numerusform>%Ln caractère que le jeu ne peut pas afficher a été laissé de côté&#xa0;: %1.</numerusform>
+            <numerusform>%Ln caractères que le jeu ne peut pas afficher ont été laissés de côté&#xa0;: %1.</numerusform>
         </translation>
     </message>
 </context>
@@ -190,6 +352,15 @@
         <source>%1 %2</source>
         <comment>a colour, then the characters drawn in it</comment>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 colours the character being edited, %2 every typed character; or drag it onto a character.</source>
+        <extracomment>%1 and %2 are keys such as Ctrl+1 and Ctrl+Shift+1, named as the desktop names them.</extracomment>
+        <translation>%1 colore le caractère en cours, %2 tous les caractères tapés&#x202f;; ou glissez-la sur un caractère.</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>orange</translation>
     </message>
 </context>
 <context>
@@ -328,7 +499,7 @@ Page d&apos;accueil de Quake 3 Glintwork&#xa0;: &lt;%2&gt;
     <message numerus="yes">
         <source>%n more were left out.</source>
         <extracomment>The end of &quot;Only the first 16 characters fit in the name; …&quot;, with a count of its own.</extracomment>
-        <translation>
+        <translation type="vanished">
             <numerusform>%n autre a été laissé de côté.</numerusform>
             <numerusform>%n autres ont été laissés de côté.</numerusform>
         </translation>
@@ -352,6 +523,25 @@ Page d&apos;accueil de Quake 3 Glintwork&#xa0;: &lt;%2&gt;
     <message>
         <source>The game config %1 is %2 bytes. The game runs no config of %3 bytes or more: it starts without any of its settings, so it takes no name from this file. Remove old lines from the file before the game starts again; otherwise, when it exits, it writes the file anew without any of your settings.</source>
         <translation>La config du jeu %1 fait %2 octets. Le jeu n&apos;exécute aucune config de %3 octets ou plus&#xa0;: il démarre sans aucun de ses réglages et ne prend donc aucun pseudo dans ce fichier. Retirez d&apos;anciennes lignes du fichier avant que le jeu ne redémarre&#x202f;; sinon, en quittant, il réécrira le fichier sans aucun de vos réglages.</translation>
+    </message>
+    <message>
+        <source>The game config %1 is %2 bytes. When the game runs it, %3 bytes of other configs wait in its command buffer of %4 bytes, so it does not fit and the game runs none of it.</source>
+        <translation>La config du jeu %1 fait %2 octets. Quand le jeu l&apos;exécute, %3 octets d&apos;autres configs attendent dans sa mémoire tampon de commandes de %4 octets&#xa0;: elle n&apos;y tient donc pas et le jeu n&apos;en exécute rien.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln more were left out.</source>
+        <extracomment>The end of &quot;Only the first 16 characters fit in the name; …&quot;, with a count of its own.</extracomment>
+        <translation>
+            <numerusform>%Ln autre a été laissé de côté.</numerusform>
+            <numerusform>%Ln autres ont été laissés de côté.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ConfigWork</name>
+    <message>
+        <source>Reading the game&apos;s configs…</source>
+        <translation>Lecture des configs du jeu…</translation>
     </message>
 </context>
 <context>
@@ -398,7 +588,7 @@ Le fichier n&apos;a pas pu être remis en l&apos;état et peut maintenant finir 
     </message>
     <message>
         <source>Name code was %1. This was written successfully to file %2</source>
-        <translation>Le code du pseudo était %1. Il a bien été écrit dans le fichier %2</translation>
+        <translation type="vanished">Le code du pseudo était %1. Il a bien été écrit dans le fichier %2</translation>
     </message>
     <message>
         <source>Written to file</source>
@@ -438,11 +628,11 @@ Le fichier n&apos;a pas pu être remis en l&apos;état et peut maintenant finir 
     </message>
     <message>
         <source>%1 cannot use %2 in a name. Please remove it and try again.</source>
-        <translation>%1 refuse ce caractère dans un pseudo&#xa0;: %2. Retirez-le et réessayez.</translation>
+        <translation>%1 refuse %2 dans un pseudo. Supprimez ce caractère et réessayez.</translation>
     </message>
     <message>
         <source>Name code was %1. This was written successfully to the files %2</source>
-        <translation>Le code du pseudo était %1. Il a bien été écrit dans les fichiers %2</translation>
+        <translation type="vanished">Le code du pseudo était %1. Il a bien été écrit dans les fichiers %2</translation>
     </message>
     <message>
         <source>
@@ -528,6 +718,33 @@ But the game will still not start with this name: %3</source>
 
 Mais le jeu ne démarrera toujours pas avec ce pseudo&#xa0;: %3</translation>
     </message>
+    <message>
+        <source>Nothing was written: with the name line, %1 would be %2 bytes. When the game runs it, %3 bytes of other configs wait in its command buffer of %4 bytes, so it would no longer fit and the game would run none of it. Remove old lines from it, then try again.</source>
+        <translation>Rien n&apos;a été écrit&#xa0;: avec la ligne du pseudo, %1 ferait %2 octets. Quand le jeu l&apos;exécute, %3 octets d&apos;autres configs attendent dans sa mémoire tampon de commandes de %4 octets&#xa0;: elle n&apos;y tiendrait plus et le jeu n&apos;en exécuterait rien. Retirez-en d&apos;anciennes lignes, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Name code was %1. This was written successfully to file %2.</source>
+        <translation>Le code du pseudo était %1. Il a bien été écrit dans le fichier %2.</translation>
+    </message>
+    <message>
+        <source>Name code was %1. This was written successfully to the files %2.</source>
+        <translation>Le code du pseudo était %1. Il a bien été écrit dans les fichiers %2.</translation>
+    </message>
+    <message>
+        <source>There was a problem writing to the file! There is no game config at %1. Start the game once, so that it makes one, or use Browse to choose the folder that holds baseq3 or baseoa.</source>
+        <translation>Impossible d&apos;écrire dans le fichier&#x202f;! Il n&apos;y a pas de config du jeu à %1. Lancez le jeu une fois pour qu&apos;il en crée une, ou choisissez avec «&#xa0;Choisir&#xa0;» le dossier qui contient baseq3 ou baseoa.</translation>
+    </message>
+</context>
+<context>
+    <name>Display</name>
+    <message>
+        <source>%1 is not set</source>
+        <translation>%1 n&apos;est pas définie</translation>
+    </message>
+    <message>
+        <source>%1: no X11 or Wayland display could be opened (%2, %3)</source>
+        <translation>%1&#xa0;: impossible d&apos;ouvrir un affichage X11 ou Wayland (%2, %3)</translation>
+    </message>
 </context>
 <context>
     <name>Favourites</name>
@@ -604,7 +821,7 @@ Mais le jeu ne démarrera toujours pas avec ce pseudo&#xa0;: %3</translation>
     </message>
     <message>
         <source>&amp;Favorites</source>
-        <translation>Fa&amp;voris</translation>
+        <translation type="vanished">Fa&amp;voris</translation>
     </message>
     <message>
         <source>&amp;Add to Faves...</source>
@@ -628,7 +845,7 @@ Mais le jeu ne démarrera toujours pas avec ce pseudo&#xa0;: %3</translation>
     </message>
     <message>
         <source>Colour all characters</source>
-        <translation>Colorer tous les caractères</translation>
+        <translation type="vanished">Colorer tous les caractères</translation>
     </message>
     <message>
         <source>Drop a swatch here, or press Ctrl+Shift and a digit from 1 to 8, to colour every typed character. Click for About.</source>
@@ -659,6 +876,18 @@ Mais le jeu ne démarrera toujours pas avec ce pseudo&#xa0;: %3</translation>
         <translation>Le texte déposé n&apos;a pas été pris&#xa0;: rien n&apos;en est arrivé depuis le programme d&apos;où il venait.</translation>
     </message>
     <message>
+        <source>Game folder</source>
+        <translation>Dossier du jeu</translation>
+    </message>
+    <message>
+        <source>F&amp;avorites</source>
+        <translation>Fa&amp;voris</translation>
+    </message>
+    <message>
+        <source>About Quake 3 Glintwork</source>
+        <translation>À propos de Quake 3 Glintwork</translation>
+    </message>
+    <message>
         <source>&amp;Fit to Server</source>
         <translation>&amp;Ajuster au serveur</translation>
     </message>
@@ -684,7 +913,7 @@ Mais le jeu ne démarrera toujours pas avec ce pseudo&#xa0;: %3</translation>
     </message>
     <message>
         <source>The whole name already reaches %1 servers: there is nothing to fit.</source>
-        <translation>Le pseudo entier parvient déjà aux serveurs %1 : il n&apos;y a rien à ajuster.</translation>
+        <translation>Le pseudo entier parvient déjà aux serveurs %1&#xa0;: il n&apos;y a rien à ajuster.</translation>
     </message>
     <message>
         <source>This name cannot reach %1 servers whole while its black characters stay black.</source>
@@ -699,7 +928,7 @@ Mais le jeu ne démarrera toujours pas avec ce pseudo&#xa0;: %3</translation>
     <name>Form2</name>
     <message>
         <source>About Quake 3 Glintwork Creator...</source>
-        <translation>À propos de Quake 3 Glintwork...</translation>
+        <translation>À propos du Créateur Quake 3 Glintwork</translation>
     </message>
     <message>
         <source>OK</source>
@@ -707,7 +936,7 @@ Mais le jeu ne démarrera toujours pas avec ce pseudo&#xa0;: %3</translation>
     </message>
     <message>
         <source>Quake 3 Glintwork Creator</source>
-        <translation>Quake 3 Glintwork Creator</translation>
+        <translation>Créateur Quake 3 Glintwork</translation>
     </message>
 </context>
 <context>
@@ -753,7 +982,7 @@ Mais le jeu ne démarrera toujours pas avec ce pseudo&#xa0;: %3</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete favourite, &quot;%1&quot;?</source>
-        <translation>Voulez-vous vraiment supprimer le favori «&#xa0;%1&#xa0;»&#x202f;?</translation>
+        <translation type="vanished">Voulez-vous vraiment supprimer le favori «&#xa0;%1&#xa0;»&#x202f;?</translation>
     </message>
     <message>
         <source>Delete favourite?</source>
@@ -762,6 +991,10 @@ Mais le jeu ne démarrera toujours pas avec ce pseudo&#xa0;: %3</translation>
     <message>
         <source>Favourites</source>
         <translation>Favoris</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to delete favourite &quot;%1&quot;?</source>
+        <translation>Voulez-vous vraiment supprimer le favori «&#xa0;%1&#xa0;»&#x202f;?</translation>
     </message>
 </context>
 <context>
@@ -896,6 +1129,10 @@ Mais le jeu ne démarrera toujours pas avec ce pseudo&#xa0;: %3</translation>
         <source>On an OpenArena server: %1/%2: %3</source>
         <translation>Sur un serveur OpenArena&#xa0;: %1/%2 (%3)</translation>
     </message>
+    <message>
+        <source>The game will not send this name: %1</source>
+        <translation>Le jeu n&apos;enverra pas ce pseudo&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>GameView</name>
@@ -994,11 +1231,15 @@ Mais le jeu ne démarrera toujours pas avec ce pseudo&#xa0;: %3</translation>
     </message>
     <message>
         <source>Problems, Comments suggestions? Email:</source>
-        <translation>Problèmes, idées&#x202f;? E-mail&#xa0;:</translation>
+        <translation type="vanished">Problèmes, idées&#x202f;? E-mail&#xa0;:</translation>
     </message>
     <message>
         <source>Quake 3 Glintwork logo</source>
         <translation>Logo de Quake 3 Glintwork</translation>
+    </message>
+    <message>
+        <source>Problems, Comments, suggestions? Email:</source>
+        <translation>Problèmes, idées&#x202f;? E-mail&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -1014,6 +1255,22 @@ Mais le jeu ne démarrera toujours pas avec ce pseudo&#xa0;: %3</translation>
     <message>
         <source>&amp;Paste</source>
         <translation>Co&amp;ller</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Co&amp;uper</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>Cop&amp;ier</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
     </message>
 </context>
 <context>

@@ -98,10 +98,195 @@
     <message numerus="yes">
         <source>%n character(s) the game cannot show were left out: %1.</source>
         <extracomment>%1 lists the kinds of characters left out (&quot;a tab and a line break&quot;).</extracomment>
-        <translation>
+        <translation type="vanished">
             <numerusform>Pominięto %n znak, którego gra nie potrafi pokazać: %1.</numerusform>
             <numerusform>Pominięto %n znaki, których gra nie potrafi pokazać: %1.</numerusform>
             <numerusform>Pominięto %n znaków, których gra nie potrafi pokazać: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln soft hyphen(s)</source>
+        <translation>
+            <numerusform>%Ln miękki łącznik</numerusform>
+            <numerusform>%Ln miękkie łączniki</numerusform>
+            <numerusform>%Ln miękkich łączników</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln zero width space(s)</source>
+        <translation>
+            <numerusform>%Ln spacja o zerowej szerokości</numerusform>
+            <numerusform>%Ln spacje o zerowej szerokości</numerusform>
+            <numerusform>%Ln spacji o zerowej szerokości</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln zero width non-joiner(s)</source>
+        <translation>
+            <numerusform>%Ln znak rozdzielający o zerowej szerokości</numerusform>
+            <numerusform>%Ln znaki rozdzielające o zerowej szerokości</numerusform>
+            <numerusform>%Ln znaków rozdzielających o zerowej szerokości</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln zero width joiner(s)</source>
+        <translation>
+            <numerusform>%Ln znak łączący o zerowej szerokości</numerusform>
+            <numerusform>%Ln znaki łączące o zerowej szerokości</numerusform>
+            <numerusform>%Ln znaków łączących o zerowej szerokości</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln left-to-right mark(s)</source>
+        <translation>
+            <numerusform>%Ln znacznik kierunku od lewej do prawej</numerusform>
+            <numerusform>%Ln znaczniki kierunku od lewej do prawej</numerusform>
+            <numerusform>%Ln znaczników kierunku od lewej do prawej</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln right-to-left mark(s)</source>
+        <translation>
+            <numerusform>%Ln znacznik kierunku od prawej do lewej</numerusform>
+            <numerusform>%Ln znaczniki kierunku od prawej do lewej</numerusform>
+            <numerusform>%Ln znaczników kierunku od prawej do lewej</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln left-to-right embedding(s)</source>
+        <translation>
+            <numerusform>%Ln osadzenie od lewej do prawej</numerusform>
+            <numerusform>%Ln osadzenia od lewej do prawej</numerusform>
+            <numerusform>%Ln osadzeń od lewej do prawej</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln right-to-left embedding(s)</source>
+        <translation>
+            <numerusform>%Ln osadzenie od prawej do lewej</numerusform>
+            <numerusform>%Ln osadzenia od prawej do lewej</numerusform>
+            <numerusform>%Ln osadzeń od prawej do lewej</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pop directional formatting(s)</source>
+        <translation>
+            <numerusform>%Ln koniec formatowania kierunku</numerusform>
+            <numerusform>%Ln końce formatowania kierunku</numerusform>
+            <numerusform>%Ln końców formatowania kierunku</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln left-to-right override(s)</source>
+        <translation>
+            <numerusform>%Ln wymuszenie kierunku od lewej do prawej</numerusform>
+            <numerusform>%Ln wymuszenia kierunku od lewej do prawej</numerusform>
+            <numerusform>%Ln wymuszeń kierunku od lewej do prawej</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln right-to-left override(s)</source>
+        <translation>
+            <numerusform>%Ln wymuszenie kierunku od prawej do lewej</numerusform>
+            <numerusform>%Ln wymuszenia kierunku od prawej do lewej</numerusform>
+            <numerusform>%Ln wymuszeń kierunku od prawej do lewej</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln word joiner(s)</source>
+        <translation>
+            <numerusform>%Ln znak łączący słowa</numerusform>
+            <numerusform>%Ln znaki łączące słowa</numerusform>
+            <numerusform>%Ln znaków łączących słowa</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln byte order mark(s)</source>
+        <translation>
+            <numerusform>%Ln znacznik kolejności bajtów</numerusform>
+            <numerusform>%Ln znaczniki kolejności bajtów</numerusform>
+            <numerusform>%Ln znaczników kolejności bajtów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln line break(s)</source>
+        <translation>
+            <numerusform>%Ln znak nowej linii</numerusform>
+            <numerusform>%Ln znaki nowej linii</numerusform>
+            <numerusform>%Ln znaków nowej linii</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln carriage return(s)</source>
+        <translation>
+            <numerusform>%Ln znak powrotu karetki</numerusform>
+            <numerusform>%Ln znaki powrotu karetki</numerusform>
+            <numerusform>%Ln znaków powrotu karetki</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln tab(s)</source>
+        <translation>
+            <numerusform>%Ln tabulator</numerusform>
+            <numerusform>%Ln tabulatory</numerusform>
+            <numerusform>%Ln tabulatorów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln null character(s)</source>
+        <translation>
+            <numerusform>%Ln znak pusty (NUL)</numerusform>
+            <numerusform>%Ln znaki puste (NUL)</numerusform>
+            <numerusform>%Ln znaków pustych (NUL)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln line separator(s)</source>
+        <translation>
+            <numerusform>%Ln separator linii</numerusform>
+            <numerusform>%Ln separatory linii</numerusform>
+            <numerusform>%Ln separatorów linii</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln paragraph separator(s)</source>
+        <translation>
+            <numerusform>%Ln separator akapitu</numerusform>
+            <numerusform>%Ln separatory akapitu</numerusform>
+            <numerusform>%Ln separatorów akapitu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln invisible control character(s)</source>
+        <translation>
+            <numerusform>%Ln niewidoczny znak sterujący</numerusform>
+            <numerusform>%Ln niewidoczne znaki sterujące</numerusform>
+            <numerusform>%Ln niewidocznych znaków sterujących</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln invisible format character(s)</source>
+        <translation>
+            <numerusform>%Ln niewidoczny znak formatujący</numerusform>
+            <numerusform>%Ln niewidoczne znaki formatujące</numerusform>
+            <numerusform>%Ln niewidocznych znaków formatujących</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln half/halves of characters</source>
+        <translation>
+            <numerusform>%Ln połowa znaku</numerusform>
+            <numerusform>%Ln połowy znaków</numerusform>
+            <numerusform>%Ln połówek znaków</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s) the game cannot show were left out: %1.</source>
+        <extracomment>%1 lists the kinds of characters left out, each with its count (&quot;2 tabs and a line break&quot;).</extracomment>
+        <translation>
+            <numerusform>Pominięto %Ln znak, którego gra nie potrafi pokazać: %1.</numerusform>
+            <numerusform>Pominięto %Ln znaki, których gra nie potrafi pokazać: %1.</numerusform>
+            <numerusform>Pominięto %Ln znaków, których gra nie potrafi pokazać: %1.</numerusform>
         </translation>
     </message>
 </context>
@@ -191,6 +376,15 @@
         <source>%1 %2</source>
         <comment>a colour, then the characters drawn in it</comment>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 colours the character being edited, %2 every typed character; or drag it onto a character.</source>
+        <extracomment>%1 and %2 are keys such as Ctrl+1 and Ctrl+Shift+1, named as the desktop names them.</extracomment>
+        <translation>%1 koloruje edytowany znak, %2 wszystkie wpisane znaki; możesz też przeciągnąć ją na znak.</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>pomarańczowy</translation>
     </message>
 </context>
 <context>
@@ -330,7 +524,7 @@ Strona domowa Quake 3 Glintwork: &lt;%2&gt;
     <message numerus="yes">
         <source>%n more were left out.</source>
         <extracomment>The end of &quot;Only the first 16 characters fit in the name; …&quot;, with a count of its own.</extracomment>
-        <translation>
+        <translation type="vanished">
             <numerusform>pominięto jeszcze %n znak.</numerusform>
             <numerusform>pominięto jeszcze %n znaki.</numerusform>
             <numerusform>pominięto jeszcze %n znaków.</numerusform>
@@ -355,6 +549,26 @@ Strona domowa Quake 3 Glintwork: &lt;%2&gt;
     <message>
         <source>The game config %1 is %2 bytes. The game runs no config of %3 bytes or more: it starts without any of its settings, so it takes no name from this file. Remove old lines from the file before the game starts again; otherwise, when it exits, it writes the file anew without any of your settings.</source>
         <translation>Rozmiar configu gry %1 to %2 B. Gra nie wykonuje configu o rozmiarze %3 B lub większym: uruchamia się wtedy bez żadnych swoich ustawień, więc nie bierze nicku z tego pliku. Usuń stare linie z pliku, zanim gra znów się uruchomi; inaczej przy wyjściu zapisze ten plik od nowa bez żadnych twoich ustawień.</translation>
+    </message>
+    <message>
+        <source>The game config %1 is %2 bytes. When the game runs it, %3 bytes of other configs wait in its command buffer of %4 bytes, so it does not fit and the game runs none of it.</source>
+        <translation>Config gry %1 ma %2 bajtów. Gdy gra go wykonuje, w jej buforze poleceń o rozmiarze %4 bajtów czeka %3 bajtów innych configów, więc się nie mieści i gra nie wykonuje z niego niczego.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln more were left out.</source>
+        <extracomment>The end of &quot;Only the first 16 characters fit in the name; …&quot;, with a count of its own.</extracomment>
+        <translation>
+            <numerusform>pominięto jeszcze %Ln znak.</numerusform>
+            <numerusform>pominięto jeszcze %Ln znaki.</numerusform>
+            <numerusform>pominięto jeszcze %Ln znaków.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ConfigWork</name>
+    <message>
+        <source>Reading the game&apos;s configs…</source>
+        <translation>Odczytywanie configów gry…</translation>
     </message>
 </context>
 <context>
@@ -401,7 +615,7 @@ Nie udało się przywrócić pliku do poprzedniego stanu; może się teraz końc
     </message>
     <message>
         <source>Name code was %1. This was written successfully to file %2</source>
-        <translation>Kod nicku: %1. Zapisano go w pliku %2</translation>
+        <translation type="vanished">Kod nicku: %1. Zapisano go w pliku %2</translation>
     </message>
     <message>
         <source>Written to file</source>
@@ -441,11 +655,11 @@ Nie udało się przywrócić pliku do poprzedniego stanu; może się teraz końc
     </message>
     <message>
         <source>%1 cannot use %2 in a name. Please remove it and try again.</source>
-        <translation>%1 nie przyjmie tego znaku w nicku: %2. Usuń go i spróbuj ponownie.</translation>
+        <translation>W nicku w grze %1 nie może wystąpić: %2. Usuń go i spróbuj ponownie.</translation>
     </message>
     <message>
         <source>Name code was %1. This was written successfully to the files %2</source>
-        <translation>Kod nicku: %1. Zapisano go w plikach %2</translation>
+        <translation type="vanished">Kod nicku: %1. Zapisano go w plikach %2</translation>
     </message>
     <message>
         <source>
@@ -531,6 +745,33 @@ But the game will still not start with this name: %3</source>
 
 Ale gra i tak nie uruchomi się z tym nickiem: %3</translation>
     </message>
+    <message>
+        <source>Nothing was written: with the name line, %1 would be %2 bytes. When the game runs it, %3 bytes of other configs wait in its command buffer of %4 bytes, so it would no longer fit and the game would run none of it. Remove old lines from it, then try again.</source>
+        <translation>Nic nie zostało zapisane: z linią nicku %1 miałby %2 bajtów. Gdy gra go wykonuje, w jej buforze poleceń o rozmiarze %4 bajtów czeka %3 bajtów innych configów, więc już by się nie zmieścił i gra nie wykonałaby z niego niczego. Usuń z niego stare linie i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Name code was %1. This was written successfully to file %2.</source>
+        <translation>Kod nicku: %1. Zapisano go w pliku %2.</translation>
+    </message>
+    <message>
+        <source>Name code was %1. This was written successfully to the files %2.</source>
+        <translation>Kod nicku: %1. Zapisano go w plikach %2.</translation>
+    </message>
+    <message>
+        <source>There was a problem writing to the file! There is no game config at %1. Start the game once, so that it makes one, or use Browse to choose the folder that holds baseq3 or baseoa.</source>
+        <translation>Nie udało się zapisać pliku! Brak configu gry w %1. Uruchom raz grę, aby go utworzyła, albo przyciskiem „Wybierz” wybierz folder, w którym jest baseq3 lub baseoa.</translation>
+    </message>
+</context>
+<context>
+    <name>Display</name>
+    <message>
+        <source>%1 is not set</source>
+        <translation>%1 nie jest ustawiona</translation>
+    </message>
+    <message>
+        <source>%1: no X11 or Wayland display could be opened (%2, %3)</source>
+        <translation>%1: nie udało się otworzyć ekranu X11 ani Wayland (%2, %3)</translation>
+    </message>
 </context>
 <context>
     <name>Favourites</name>
@@ -607,7 +848,7 @@ Ale gra i tak nie uruchomi się z tym nickiem: %3</translation>
     </message>
     <message>
         <source>&amp;Favorites</source>
-        <translation>&amp;Ulubione</translation>
+        <translation type="vanished">&amp;Ulubione</translation>
     </message>
     <message>
         <source>&amp;Add to Faves...</source>
@@ -631,7 +872,7 @@ Ale gra i tak nie uruchomi się z tym nickiem: %3</translation>
     </message>
     <message>
         <source>Colour all characters</source>
-        <translation>Pokoloruj wszystkie znaki</translation>
+        <translation type="vanished">Pokoloruj wszystkie znaki</translation>
     </message>
     <message>
         <source>Drop a swatch here, or press Ctrl+Shift and a digit from 1 to 8, to colour every typed character. Click for About.</source>
@@ -660,6 +901,18 @@ Ale gra i tak nie uruchomi się z tym nickiem: %3</translation>
     <message>
         <source>The dropped text was not taken: nothing of it arrived from the program it came from.</source>
         <translation>Nie przyjęto upuszczonego tekstu: nic z niego nie dotarło z programu, z którego pochodził.</translation>
+    </message>
+    <message>
+        <source>Game folder</source>
+        <translation>Folder gry</translation>
+    </message>
+    <message>
+        <source>F&amp;avorites</source>
+        <translation>&amp;Ulubione</translation>
+    </message>
+    <message>
+        <source>About Quake 3 Glintwork</source>
+        <translation>O programie Quake 3 Glintwork</translation>
     </message>
     <message>
         <source>&amp;Fit to Server</source>
@@ -702,7 +955,7 @@ Ale gra i tak nie uruchomi się z tym nickiem: %3</translation>
     <name>Form2</name>
     <message>
         <source>About Quake 3 Glintwork Creator...</source>
-        <translation>O Quake 3 Glintwork Creator...</translation>
+        <translation>O programie Kreator Quake 3 Glintwork...</translation>
     </message>
     <message>
         <source>OK</source>
@@ -710,14 +963,14 @@ Ale gra i tak nie uruchomi się z tym nickiem: %3</translation>
     </message>
     <message>
         <source>Quake 3 Glintwork Creator</source>
-        <translation>Quake 3 Glintwork Creator</translation>
+        <translation>Kreator Quake 3 Glintwork</translation>
     </message>
 </context>
 <context>
     <name>Form3</name>
     <message>
         <source>So, are you stupid or something?</source>
-        <translation>No co, zgubiłeś się?</translation>
+        <translation>No co, potrzebna pomoc?</translation>
     </message>
     <message>
         <source>Done</source>
@@ -756,7 +1009,7 @@ Ale gra i tak nie uruchomi się z tym nickiem: %3</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete favourite, &quot;%1&quot;?</source>
-        <translation>Na pewno usunąć ulubiony nick „%1”?</translation>
+        <translation type="vanished">Na pewno usunąć ulubiony nick „%1”?</translation>
     </message>
     <message>
         <source>Delete favourite?</source>
@@ -765,6 +1018,10 @@ Ale gra i tak nie uruchomi się z tym nickiem: %3</translation>
     <message>
         <source>Favourites</source>
         <translation>Ulubione</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to delete favourite &quot;%1&quot;?</source>
+        <translation>Na pewno usunąć ulubiony nick „%1”?</translation>
     </message>
 </context>
 <context>
@@ -901,6 +1158,10 @@ Ale gra i tak nie uruchomi się z tym nickiem: %3</translation>
         <source>On an OpenArena server: %1/%2: %3</source>
         <translation>Na serwerze OpenArena: %1/%2 (%3)</translation>
     </message>
+    <message>
+        <source>The game will not send this name: %1</source>
+        <translation>Gra nie wyśle tego nicku: %1</translation>
+    </message>
 </context>
 <context>
     <name>GameView</name>
@@ -999,11 +1260,15 @@ Ale gra i tak nie uruchomi się z tym nickiem: %3</translation>
     </message>
     <message>
         <source>Problems, Comments suggestions? Email:</source>
-        <translation>Problemy, uwagi, pomysły? E-mail:</translation>
+        <translation type="vanished">Problemy, uwagi, pomysły? E-mail:</translation>
     </message>
     <message>
         <source>Quake 3 Glintwork logo</source>
         <translation>Logo Quake 3 Glintwork</translation>
+    </message>
+    <message>
+        <source>Problems, Comments, suggestions? Email:</source>
+        <translation>Problemy, uwagi, pomysły? E-mail:</translation>
     </message>
 </context>
 <context>
@@ -1019,6 +1284,22 @@ Ale gra i tak nie uruchomi się z tym nickiem: %3</translation>
     <message>
         <source>&amp;Paste</source>
         <translation>&amp;Wklej</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>W&amp;ytnij</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>S&amp;kopiuj</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Zaznacz wszystko</translation>
     </message>
 </context>
 <context>

@@ -98,9 +98,171 @@
     <message numerus="yes">
         <source>%n character(s) the game cannot show were left out: %1.</source>
         <extracomment>%1 lists the kinds of characters left out (&quot;a tab and a line break&quot;).</extracomment>
-        <translation>
+        <translation type="vanished">
             <numerusform>%n caractere que o jogo não consegue mostrar ficou de fora: %1.</numerusform>
             <numerusform>%n caracteres que o jogo não consegue mostrar ficaram de fora: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln soft hyphen(s)</source>
+        <translation>
+            <numerusform>%Ln hífen opcional</numerusform>
+            <numerusform>%Ln hífens opcionais</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln zero width space(s)</source>
+        <translation>
+            <numerusform>%Ln espaço de largura zero</numerusform>
+            <numerusform>%Ln espaços de largura zero</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln zero width non-joiner(s)</source>
+        <translation>
+            <numerusform>%Ln não conector de largura zero</numerusform>
+            <numerusform>%Ln não conectores de largura zero</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln zero width joiner(s)</source>
+        <translation>
+            <numerusform>%Ln conector de largura zero</numerusform>
+            <numerusform>%Ln conectores de largura zero</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln left-to-right mark(s)</source>
+        <translation>
+            <numerusform>%Ln marca da esquerda para a direita</numerusform>
+            <numerusform>%Ln marcas da esquerda para a direita</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln right-to-left mark(s)</source>
+        <translation>
+            <numerusform>%Ln marca da direita para a esquerda</numerusform>
+            <numerusform>%Ln marcas da direita para a esquerda</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln left-to-right embedding(s)</source>
+        <translation>
+            <numerusform>%Ln incorporação da esquerda para a direita</numerusform>
+            <numerusform>%Ln incorporações da esquerda para a direita</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln right-to-left embedding(s)</source>
+        <translation>
+            <numerusform>%Ln incorporação da direita para a esquerda</numerusform>
+            <numerusform>%Ln incorporações da direita para a esquerda</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pop directional formatting(s)</source>
+        <translation>
+            <numerusform>%Ln fim de formatação direcional</numerusform>
+            <numerusform>%Ln fins de formatação direcional</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln left-to-right override(s)</source>
+        <translation>
+            <numerusform>%Ln anulação da esquerda para a direita</numerusform>
+            <numerusform>%Ln anulações da esquerda para a direita</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln right-to-left override(s)</source>
+        <translation>
+            <numerusform>%Ln anulação da direita para a esquerda</numerusform>
+            <numerusform>%Ln anulações da direita para a esquerda</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln word joiner(s)</source>
+        <translation>
+            <numerusform>%Ln conector de palavras</numerusform>
+            <numerusform>%Ln conectores de palavras</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln byte order mark(s)</source>
+        <translation>
+            <numerusform>%Ln marca de ordem de bytes</numerusform>
+            <numerusform>%Ln marcas de ordem de bytes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln line break(s)</source>
+        <translation>
+            <numerusform>%Ln quebra de linha</numerusform>
+            <numerusform>%Ln quebras de linha</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln carriage return(s)</source>
+        <translation>
+            <numerusform>%Ln retorno de carro</numerusform>
+            <numerusform>%Ln retornos de carro</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln tab(s)</source>
+        <translation>
+            <numerusform>%Ln tabulação</numerusform>
+            <numerusform>%Ln tabulações</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln null character(s)</source>
+        <translation>
+            <numerusform>%Ln caractere nulo</numerusform>
+            <numerusform>%Ln caracteres nulos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln line separator(s)</source>
+        <translation>
+            <numerusform>%Ln separador de linha</numerusform>
+            <numerusform>%Ln separadores de linha</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln paragraph separator(s)</source>
+        <translation>
+            <numerusform>%Ln separador de parágrafo</numerusform>
+            <numerusform>%Ln separadores de parágrafo</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln invisible control character(s)</source>
+        <translation>
+            <numerusform>%Ln caractere de controle invisível</numerusform>
+            <numerusform>%Ln caracteres de controle invisíveis</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln invisible format character(s)</source>
+        <translation>
+            <numerusform>%Ln caractere de formatação invisível</numerusform>
+            <numerusform>%Ln caracteres de formatação invisíveis</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln half/halves of characters</source>
+        <translation>
+            <numerusform>%Ln metade de caractere</numerusform>
+            <numerusform>%Ln metades de caracteres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s) the game cannot show were left out: %1.</source>
+        <extracomment>%1 lists the kinds of characters left out, each with its count (&quot;2 tabs and a line break&quot;).</extracomment>
+        <translation>
+            <numerusform>%Ln caractere que o jogo não consegue mostrar ficou de fora: %1.</numerusform>
+            <numerusform>%Ln caracteres que o jogo não consegue mostrar ficaram de fora: %1.</numerusform>
         </translation>
     </message>
 </context>
@@ -190,6 +352,15 @@
         <source>%1 %2</source>
         <comment>a colour, then the characters drawn in it</comment>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 colours the character being edited, %2 every typed character; or drag it onto a character.</source>
+        <extracomment>%1 and %2 are keys such as Ctrl+1 and Ctrl+Shift+1, named as the desktop names them.</extracomment>
+        <translation>%1 colore o caractere em edição, %2 todos os digitados; ou arraste-a até um caractere.</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>laranja</translation>
     </message>
 </context>
 <context>
@@ -328,7 +499,7 @@ Página do Quake 3 Glintwork: &lt;%2&gt;
     <message numerus="yes">
         <source>%n more were left out.</source>
         <extracomment>The end of &quot;Only the first 16 characters fit in the name; …&quot;, with a count of its own.</extracomment>
-        <translation>
+        <translation type="vanished">
             <numerusform>%n outro ficou de fora.</numerusform>
             <numerusform>%n outros ficaram de fora.</numerusform>
         </translation>
@@ -352,6 +523,25 @@ Página do Quake 3 Glintwork: &lt;%2&gt;
     <message>
         <source>The game config %1 is %2 bytes. The game runs no config of %3 bytes or more: it starts without any of its settings, so it takes no name from this file. Remove old lines from the file before the game starts again; otherwise, when it exits, it writes the file anew without any of your settings.</source>
         <translation>A config do jogo %1 tem %2 bytes. O jogo não executa nenhuma config com %3 bytes ou mais: ele inicia sem nenhuma das configurações dele e, por isso, não pega nenhum nick deste arquivo. Remova linhas antigas do arquivo antes de o jogo iniciar de novo; senão, ao fechar, ele vai salvar o arquivo de novo sem nenhuma das suas configurações.</translation>
+    </message>
+    <message>
+        <source>The game config %1 is %2 bytes. When the game runs it, %3 bytes of other configs wait in its command buffer of %4 bytes, so it does not fit and the game runs none of it.</source>
+        <translation>A config do jogo %1 tem %2 bytes. Quando o jogo a executa, %3 bytes de outras configs esperam no seu buffer de comandos de %4 bytes, então ela não cabe e o jogo não executa nada dela.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln more were left out.</source>
+        <extracomment>The end of &quot;Only the first 16 characters fit in the name; …&quot;, with a count of its own.</extracomment>
+        <translation>
+            <numerusform>%Ln outro ficou de fora.</numerusform>
+            <numerusform>%Ln outros ficaram de fora.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ConfigWork</name>
+    <message>
+        <source>Reading the game&apos;s configs…</source>
+        <translation>Lendo as configs do jogo…</translation>
     </message>
 </context>
 <context>
@@ -398,7 +588,7 @@ Não foi possível deixar o arquivo como estava, e ele pode terminar agora com u
     </message>
     <message>
         <source>Name code was %1. This was written successfully to file %2</source>
-        <translation>O código do nick era %1. Ele foi salvo com sucesso no arquivo %2</translation>
+        <translation type="vanished">O código do nick era %1. Ele foi salvo com sucesso no arquivo %2</translation>
     </message>
     <message>
         <source>Written to file</source>
@@ -438,11 +628,11 @@ Não foi possível deixar o arquivo como estava, e ele pode terminar agora com u
     </message>
     <message>
         <source>%1 cannot use %2 in a name. Please remove it and try again.</source>
-        <translation>O %1 não aceita este caractere no nick: %2. Remova-o e tente de novo.</translation>
+        <translation>O %1 não aceita %2 no nick. Remova esse caractere e tente de novo.</translation>
     </message>
     <message>
         <source>Name code was %1. This was written successfully to the files %2</source>
-        <translation>O código do nick era %1. Ele foi salvo com sucesso nos arquivos %2</translation>
+        <translation type="vanished">O código do nick era %1. Ele foi salvo com sucesso nos arquivos %2</translation>
     </message>
     <message>
         <source>
@@ -528,6 +718,33 @@ But the game will still not start with this name: %3</source>
 
 Mas o jogo ainda não vai iniciar com esse nick: %3</translation>
     </message>
+    <message>
+        <source>Nothing was written: with the name line, %1 would be %2 bytes. When the game runs it, %3 bytes of other configs wait in its command buffer of %4 bytes, so it would no longer fit and the game would run none of it. Remove old lines from it, then try again.</source>
+        <translation>Nada foi salvo: com a linha do nick, %1 teria %2 bytes. Quando o jogo a executa, %3 bytes de outras configs esperam no seu buffer de comandos de %4 bytes, então ela não caberia mais e o jogo não executaria nada dela. Remova linhas antigas dela e tente de novo.</translation>
+    </message>
+    <message>
+        <source>Name code was %1. This was written successfully to file %2.</source>
+        <translation>O código do nick era %1. Ele foi salvo com sucesso no arquivo %2.</translation>
+    </message>
+    <message>
+        <source>Name code was %1. This was written successfully to the files %2.</source>
+        <translation>O código do nick era %1. Ele foi salvo com sucesso nos arquivos %2.</translation>
+    </message>
+    <message>
+        <source>There was a problem writing to the file! There is no game config at %1. Start the game once, so that it makes one, or use Browse to choose the folder that holds baseq3 or baseoa.</source>
+        <translation>Houve um problema ao salvar o arquivo! Não há config do jogo em %1. Abra o jogo uma vez para que ele crie uma, ou escolha com &quot;Procurar&quot; a pasta que contém baseq3 ou baseoa.</translation>
+    </message>
+</context>
+<context>
+    <name>Display</name>
+    <message>
+        <source>%1 is not set</source>
+        <translation>%1 não está definida</translation>
+    </message>
+    <message>
+        <source>%1: no X11 or Wayland display could be opened (%2, %3)</source>
+        <translation>%1: não foi possível abrir nenhuma tela X11 ou Wayland (%2, %3)</translation>
+    </message>
 </context>
 <context>
     <name>Favourites</name>
@@ -604,7 +821,7 @@ Mas o jogo ainda não vai iniciar com esse nick: %3</translation>
     </message>
     <message>
         <source>&amp;Favorites</source>
-        <translation>&amp;Favoritos</translation>
+        <translation type="vanished">&amp;Favoritos</translation>
     </message>
     <message>
         <source>&amp;Add to Faves...</source>
@@ -628,7 +845,7 @@ Mas o jogo ainda não vai iniciar com esse nick: %3</translation>
     </message>
     <message>
         <source>Colour all characters</source>
-        <translation>Colorir todos os caracteres</translation>
+        <translation type="vanished">Colorir todos os caracteres</translation>
     </message>
     <message>
         <source>Drop a swatch here, or press Ctrl+Shift and a digit from 1 to 8, to colour every typed character. Click for About.</source>
@@ -657,6 +874,18 @@ Mas o jogo ainda não vai iniciar com esse nick: %3</translation>
     <message>
         <source>The dropped text was not taken: nothing of it arrived from the program it came from.</source>
         <translation>O texto solto não foi aceito: nada dele chegou do programa de onde veio.</translation>
+    </message>
+    <message>
+        <source>Game folder</source>
+        <translation>Pasta do jogo</translation>
+    </message>
+    <message>
+        <source>F&amp;avorites</source>
+        <translation>&amp;Favoritos</translation>
+    </message>
+    <message>
+        <source>About Quake 3 Glintwork</source>
+        <translation>Sobre o Quake 3 Glintwork</translation>
     </message>
     <message>
         <source>&amp;Fit to Server</source>
@@ -699,7 +928,7 @@ Mas o jogo ainda não vai iniciar com esse nick: %3</translation>
     <name>Form2</name>
     <message>
         <source>About Quake 3 Glintwork Creator...</source>
-        <translation>Sobre o Quake 3 Glintwork Creator...</translation>
+        <translation>Sobre o Criador Quake 3 Glintwork...</translation>
     </message>
     <message>
         <source>OK</source>
@@ -707,14 +936,14 @@ Mas o jogo ainda não vai iniciar com esse nick: %3</translation>
     </message>
     <message>
         <source>Quake 3 Glintwork Creator</source>
-        <translation>Quake 3 Glintwork Creator</translation>
+        <translation>Criador Quake 3 Glintwork</translation>
     </message>
 </context>
 <context>
     <name>Form3</name>
     <message>
         <source>So, are you stupid or something?</source>
-        <translation>E aí, tá perdido?</translation>
+        <translation>E aí, precisa de ajuda?</translation>
     </message>
     <message>
         <source>Done</source>
@@ -753,7 +982,7 @@ Mas o jogo ainda não vai iniciar com esse nick: %3</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete favourite, &quot;%1&quot;?</source>
-        <translation>Tem certeza de que quer excluir o favorito &quot;%1&quot;?</translation>
+        <translation type="vanished">Tem certeza de que quer excluir o favorito &quot;%1&quot;?</translation>
     </message>
     <message>
         <source>Delete favourite?</source>
@@ -762,6 +991,10 @@ Mas o jogo ainda não vai iniciar com esse nick: %3</translation>
     <message>
         <source>Favourites</source>
         <translation>Favoritos</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to delete favourite &quot;%1&quot;?</source>
+        <translation>Tem certeza de que quer excluir o favorito &quot;%1&quot;?</translation>
     </message>
 </context>
 <context>
@@ -896,6 +1129,10 @@ Mas o jogo ainda não vai iniciar com esse nick: %3</translation>
         <source>On an OpenArena server: %1/%2: %3</source>
         <translation>Num servidor de OpenArena: %1/%2 (%3)</translation>
     </message>
+    <message>
+        <source>The game will not send this name: %1</source>
+        <translation>O jogo não vai enviar este nick: %1</translation>
+    </message>
 </context>
 <context>
     <name>GameView</name>
@@ -994,11 +1231,15 @@ Mas o jogo ainda não vai iniciar com esse nick: %3</translation>
     </message>
     <message>
         <source>Problems, Comments suggestions? Email:</source>
-        <translation>Problemas, sugestões? E-mail:</translation>
+        <translation type="vanished">Problemas, sugestões? E-mail:</translation>
     </message>
     <message>
         <source>Quake 3 Glintwork logo</source>
         <translation>Logo do Quake 3 Glintwork</translation>
+    </message>
+    <message>
+        <source>Problems, Comments, suggestions? Email:</source>
+        <translation>Problemas, sugestões? E-mail:</translation>
     </message>
 </context>
 <context>
@@ -1014,6 +1255,22 @@ Mas o jogo ainda não vai iniciar com esse nick: %3</translation>
     <message>
         <source>&amp;Paste</source>
         <translation>C&amp;olar</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Recor&amp;tar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Selecionar tudo</translation>
     </message>
 </context>
 <context>

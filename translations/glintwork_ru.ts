@@ -98,10 +98,195 @@
     <message numerus="yes">
         <source>%n character(s) the game cannot show were left out: %1.</source>
         <extracomment>%1 lists the kinds of characters left out (&quot;a tab and a line break&quot;).</extracomment>
-        <translation>
+        <translation type="vanished">
             <numerusform>Пропущен %n символ, который игра не может показать: %1.</numerusform>
             <numerusform>Пропущено %n символа, которые игра не может показать: %1.</numerusform>
             <numerusform>Пропущено %n символов, которые игра не может показать: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln soft hyphen(s)</source>
+        <translation>
+            <numerusform>%Ln мягкий перенос</numerusform>
+            <numerusform>%Ln мягких переноса</numerusform>
+            <numerusform>%Ln мягких переносов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln zero width space(s)</source>
+        <translation>
+            <numerusform>%Ln пробел нулевой ширины</numerusform>
+            <numerusform>%Ln пробела нулевой ширины</numerusform>
+            <numerusform>%Ln пробелов нулевой ширины</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln zero width non-joiner(s)</source>
+        <translation>
+            <numerusform>%Ln разъединитель нулевой ширины</numerusform>
+            <numerusform>%Ln разъединителя нулевой ширины</numerusform>
+            <numerusform>%Ln разъединителей нулевой ширины</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln zero width joiner(s)</source>
+        <translation>
+            <numerusform>%Ln соединитель нулевой ширины</numerusform>
+            <numerusform>%Ln соединителя нулевой ширины</numerusform>
+            <numerusform>%Ln соединителей нулевой ширины</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln left-to-right mark(s)</source>
+        <translation>
+            <numerusform>%Ln метка направления слева направо</numerusform>
+            <numerusform>%Ln метки направления слева направо</numerusform>
+            <numerusform>%Ln меток направления слева направо</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln right-to-left mark(s)</source>
+        <translation>
+            <numerusform>%Ln метка направления справа налево</numerusform>
+            <numerusform>%Ln метки направления справа налево</numerusform>
+            <numerusform>%Ln меток направления справа налево</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln left-to-right embedding(s)</source>
+        <translation>
+            <numerusform>%Ln встраивание слева направо</numerusform>
+            <numerusform>%Ln встраивания слева направо</numerusform>
+            <numerusform>%Ln встраиваний слева направо</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln right-to-left embedding(s)</source>
+        <translation>
+            <numerusform>%Ln встраивание справа налево</numerusform>
+            <numerusform>%Ln встраивания справа налево</numerusform>
+            <numerusform>%Ln встраиваний справа налево</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pop directional formatting(s)</source>
+        <translation>
+            <numerusform>%Ln конец форматирования направления</numerusform>
+            <numerusform>%Ln конца форматирования направления</numerusform>
+            <numerusform>%Ln концов форматирования направления</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln left-to-right override(s)</source>
+        <translation>
+            <numerusform>%Ln переопределение слева направо</numerusform>
+            <numerusform>%Ln переопределения слева направо</numerusform>
+            <numerusform>%Ln переопределений слева направо</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln right-to-left override(s)</source>
+        <translation>
+            <numerusform>%Ln переопределение справа налево</numerusform>
+            <numerusform>%Ln переопределения справа налево</numerusform>
+            <numerusform>%Ln переопределений справа налево</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln word joiner(s)</source>
+        <translation>
+            <numerusform>%Ln соединитель слов</numerusform>
+            <numerusform>%Ln соединителя слов</numerusform>
+            <numerusform>%Ln соединителей слов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln byte order mark(s)</source>
+        <translation>
+            <numerusform>%Ln метка порядка байтов</numerusform>
+            <numerusform>%Ln метки порядка байтов</numerusform>
+            <numerusform>%Ln меток порядка байтов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln line break(s)</source>
+        <translation>
+            <numerusform>%Ln перевод строки</numerusform>
+            <numerusform>%Ln перевода строки</numerusform>
+            <numerusform>%Ln переводов строки</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln carriage return(s)</source>
+        <translation>
+            <numerusform>%Ln возврат каретки</numerusform>
+            <numerusform>%Ln возврата каретки</numerusform>
+            <numerusform>%Ln возвратов каретки</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln tab(s)</source>
+        <translation>
+            <numerusform>%Ln табуляция</numerusform>
+            <numerusform>%Ln табуляции</numerusform>
+            <numerusform>%Ln табуляций</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln null character(s)</source>
+        <translation>
+            <numerusform>%Ln нулевой символ</numerusform>
+            <numerusform>%Ln нулевых символа</numerusform>
+            <numerusform>%Ln нулевых символов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln line separator(s)</source>
+        <translation>
+            <numerusform>%Ln разделитель строк</numerusform>
+            <numerusform>%Ln разделителя строк</numerusform>
+            <numerusform>%Ln разделителей строк</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln paragraph separator(s)</source>
+        <translation>
+            <numerusform>%Ln разделитель абзацев</numerusform>
+            <numerusform>%Ln разделителя абзацев</numerusform>
+            <numerusform>%Ln разделителей абзацев</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln invisible control character(s)</source>
+        <translation>
+            <numerusform>%Ln невидимый управляющий символ</numerusform>
+            <numerusform>%Ln невидимых управляющих символа</numerusform>
+            <numerusform>%Ln невидимых управляющих символов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln invisible format character(s)</source>
+        <translation>
+            <numerusform>%Ln невидимый символ форматирования</numerusform>
+            <numerusform>%Ln невидимых символа форматирования</numerusform>
+            <numerusform>%Ln невидимых символов форматирования</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln half/halves of characters</source>
+        <translation>
+            <numerusform>%Ln половина символа</numerusform>
+            <numerusform>%Ln половины символов</numerusform>
+            <numerusform>%Ln половин символов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s) the game cannot show were left out: %1.</source>
+        <extracomment>%1 lists the kinds of characters left out, each with its count (&quot;2 tabs and a line break&quot;).</extracomment>
+        <translation>
+            <numerusform>Пропущен %Ln символ, который игра не может показать: %1.</numerusform>
+            <numerusform>Пропущено %Ln символа, которые игра не может показать: %1.</numerusform>
+            <numerusform>Пропущено %Ln символов, которые игра не может показать: %1.</numerusform>
         </translation>
     </message>
 </context>
@@ -191,6 +376,15 @@
         <source>%1 %2</source>
         <comment>a colour, then the characters drawn in it</comment>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 colours the character being edited, %2 every typed character; or drag it onto a character.</source>
+        <extracomment>%1 and %2 are keys such as Ctrl+1 and Ctrl+Shift+1, named as the desktop names them.</extracomment>
+        <translation>%1 окрашивает текущий символ, %2 — все введённые; или перетащите образец на символ.</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>оранжевый</translation>
     </message>
 </context>
 <context>
@@ -330,7 +524,7 @@ Quake 3 Glintwork home page: &lt;%2&gt;
     <message numerus="yes">
         <source>%n more were left out.</source>
         <extracomment>The end of &quot;Only the first 16 characters fit in the name; …&quot;, with a count of its own.</extracomment>
-        <translation>
+        <translation type="vanished">
             <numerusform>ещё %n символ пропущен.</numerusform>
             <numerusform>ещё %n символа пропущены.</numerusform>
             <numerusform>ещё %n символов пропущено.</numerusform>
@@ -355,6 +549,26 @@ Quake 3 Glintwork home page: &lt;%2&gt;
     <message>
         <source>The game config %1 is %2 bytes. The game runs no config of %3 bytes or more: it starts without any of its settings, so it takes no name from this file. Remove old lines from the file before the game starts again; otherwise, when it exits, it writes the file anew without any of your settings.</source>
         <translation>Размер конфига игры %1 — %2 Б. Игра не выполняет конфиги размером %3 Б и больше: она запускается без всех своих настроек и поэтому не берёт ник из этого файла. Удалите старые строки из файла до следующего запуска игры; иначе при выходе она перезапишет файл без всех ваших настроек.</translation>
+    </message>
+    <message>
+        <source>The game config %1 is %2 bytes. When the game runs it, %3 bytes of other configs wait in its command buffer of %4 bytes, so it does not fit and the game runs none of it.</source>
+        <translation>Конфиг игры %1 занимает %2 байт. Когда игра его выполняет, в её буфере команд размером %4 байт ждут %3 байт других конфигов, поэтому он не помещается и игра не выполняет из него ничего.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln more were left out.</source>
+        <extracomment>The end of &quot;Only the first 16 characters fit in the name; …&quot;, with a count of its own.</extracomment>
+        <translation>
+            <numerusform>ещё %Ln символ пропущен.</numerusform>
+            <numerusform>ещё %Ln символа пропущены.</numerusform>
+            <numerusform>ещё %Ln символов пропущено.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ConfigWork</name>
+    <message>
+        <source>Reading the game&apos;s configs…</source>
+        <translation>Чтение конфигов игры…</translation>
     </message>
 </context>
 <context>
@@ -401,7 +615,7 @@ The file could not be put back as it was and may now end in a partial line: %1</
     </message>
     <message>
         <source>Name code was %1. This was written successfully to file %2</source>
-        <translation>Код ника: %1. Он успешно записан в файл %2</translation>
+        <translation type="vanished">Код ника: %1. Он успешно записан в файл %2</translation>
     </message>
     <message>
         <source>Written to file</source>
@@ -413,11 +627,11 @@ The file could not be put back as it was and may now end in a partial line: %1</
     </message>
     <message>
         <source>%1 is running. It does not read q3config.cfg again while it runs, and it will write the file anew, erasing the name line. You can copy the console command %2 to the clipboard instead and enter it in the game&apos;s console.</source>
-        <translation>%1 запущена. Во время работы игра не перечитывает q3config.cfg и перезапишет файл, стерев строку с ником. Вместо этого можно скопировать консольную команду %2 в буфер обмена и ввести её в консоли игры.</translation>
+        <translation>Игра %1 запущена. Во время работы игра не перечитывает q3config.cfg и перезапишет файл, стерев строку с ником. Вместо этого можно скопировать консольную команду %2 в буфер обмена и ввести её в консоли игры.</translation>
     </message>
     <message>
         <source>%1 is running</source>
-        <translation>%1 запущена</translation>
+        <translation>Игра %1 запущена</translation>
     </message>
     <message>
         <source>The game keeps separate settings for %1 and reads those when you play it. Write the name there too?</source>
@@ -441,11 +655,11 @@ The file could not be put back as it was and may now end in a partial line: %1</
     </message>
     <message>
         <source>%1 cannot use %2 in a name. Please remove it and try again.</source>
-        <translation>%1 не допускает в нике этот символ: %2. Удалите его и попробуйте снова.</translation>
+        <translation>В нике для игры %1 недопустимо: %2. Удалите его и попробуйте снова.</translation>
     </message>
     <message>
         <source>Name code was %1. This was written successfully to the files %2</source>
-        <translation>Код ника: %1. Он успешно записан в файлы %2</translation>
+        <translation type="vanished">Код ника: %1. Он успешно записан в файлы %2</translation>
     </message>
     <message>
         <source>
@@ -531,6 +745,33 @@ But the game will still not start with this name: %3</source>
 
 Но игра всё равно не запустится с этим ником: %3</translation>
     </message>
+    <message>
+        <source>Nothing was written: with the name line, %1 would be %2 bytes. When the game runs it, %3 bytes of other configs wait in its command buffer of %4 bytes, so it would no longer fit and the game would run none of it. Remove old lines from it, then try again.</source>
+        <translation>Ничего не записано: со строкой ника %1 занимал бы %2 байт. Когда игра его выполняет, в её буфере команд размером %4 байт ждут %3 байт других конфигов, поэтому он больше не поместился бы и игра не выполнила бы из него ничего. Удалите из него старые строки и попробуйте снова.</translation>
+    </message>
+    <message>
+        <source>Name code was %1. This was written successfully to file %2.</source>
+        <translation>Код ника: %1. Он успешно записан в файл %2.</translation>
+    </message>
+    <message>
+        <source>Name code was %1. This was written successfully to the files %2.</source>
+        <translation>Код ника: %1. Он успешно записан в файлы %2.</translation>
+    </message>
+    <message>
+        <source>There was a problem writing to the file! There is no game config at %1. Start the game once, so that it makes one, or use Browse to choose the folder that holds baseq3 or baseoa.</source>
+        <translation>Не удалось записать файл! Конфиг игры %1 не найден. Запустите игру хотя бы раз, чтобы она его создала, или кнопкой «Обзор» выберите папку, в которой есть baseq3 или baseoa.</translation>
+    </message>
+</context>
+<context>
+    <name>Display</name>
+    <message>
+        <source>%1 is not set</source>
+        <translation>%1 не задана</translation>
+    </message>
+    <message>
+        <source>%1: no X11 or Wayland display could be opened (%2, %3)</source>
+        <translation>%1: не удалось открыть дисплей X11 или Wayland (%2, %3)</translation>
+    </message>
 </context>
 <context>
     <name>Favourites</name>
@@ -607,7 +848,7 @@ But the game will still not start with this name: %3</source>
     </message>
     <message>
         <source>&amp;Favorites</source>
-        <translation>&amp;Избранное</translation>
+        <translation type="vanished">&amp;Избранное</translation>
     </message>
     <message>
         <source>&amp;Add to Faves...</source>
@@ -631,7 +872,7 @@ But the game will still not start with this name: %3</source>
     </message>
     <message>
         <source>Colour all characters</source>
-        <translation>Окрасить все символы</translation>
+        <translation type="vanished">Окрасить все символы</translation>
     </message>
     <message>
         <source>Drop a swatch here, or press Ctrl+Shift and a digit from 1 to 8, to colour every typed character. Click for About.</source>
@@ -660,6 +901,18 @@ But the game will still not start with this name: %3</source>
     <message>
         <source>The dropped text was not taken: nothing of it arrived from the program it came from.</source>
         <translation>Перетащенный текст не принят: из программы, откуда он пришёл, ничего не поступило.</translation>
+    </message>
+    <message>
+        <source>Game folder</source>
+        <translation>Папка игры</translation>
+    </message>
+    <message>
+        <source>F&amp;avorites</source>
+        <translation>&amp;Избранное</translation>
+    </message>
+    <message>
+        <source>About Quake 3 Glintwork</source>
+        <translation>О программе Quake 3 Glintwork</translation>
     </message>
     <message>
         <source>&amp;Fit to Server</source>
@@ -702,7 +955,7 @@ But the game will still not start with this name: %3</source>
     <name>Form2</name>
     <message>
         <source>About Quake 3 Glintwork Creator...</source>
-        <translation>О Quake 3 Glintwork...</translation>
+        <translation>О конструкторе Quake 3 Glintwork...</translation>
     </message>
     <message>
         <source>OK</source>
@@ -710,7 +963,7 @@ But the game will still not start with this name: %3</source>
     </message>
     <message>
         <source>Quake 3 Glintwork Creator</source>
-        <translation>Quake 3 Glintwork Creator</translation>
+        <translation>Конструктор Quake 3 Glintwork</translation>
     </message>
 </context>
 <context>
@@ -756,7 +1009,7 @@ But the game will still not start with this name: %3</source>
     </message>
     <message>
         <source>Are you sure you wish to delete favourite, &quot;%1&quot;?</source>
-        <translation>Удалить из избранного «%1»?</translation>
+        <translation type="vanished">Удалить из избранного «%1»?</translation>
     </message>
     <message>
         <source>Delete favourite?</source>
@@ -765,6 +1018,10 @@ But the game will still not start with this name: %3</source>
     <message>
         <source>Favourites</source>
         <translation>Избранное</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to delete favourite &quot;%1&quot;?</source>
+        <translation>Удалить из избранного «%1»?</translation>
     </message>
 </context>
 <context>
@@ -901,6 +1158,10 @@ But the game will still not start with this name: %3</source>
         <source>On an OpenArena server: %1/%2: %3</source>
         <translation>На сервере OpenArena: %1/%2 (%3)</translation>
     </message>
+    <message>
+        <source>The game will not send this name: %1</source>
+        <translation>Игра не отправит этот ник: %1</translation>
+    </message>
 </context>
 <context>
     <name>GameView</name>
@@ -999,11 +1260,15 @@ But the game will still not start with this name: %3</source>
     </message>
     <message>
         <source>Problems, Comments suggestions? Email:</source>
-        <translation>Проблемы, отзывы, идеи? Почта:</translation>
+        <translation type="vanished">Проблемы, отзывы, идеи? Почта:</translation>
     </message>
     <message>
         <source>Quake 3 Glintwork logo</source>
         <translation>Логотип Quake 3 Glintwork</translation>
+    </message>
+    <message>
+        <source>Problems, Comments, suggestions? Email:</source>
+        <translation>Проблемы, отзывы, идеи? Почта:</translation>
     </message>
 </context>
 <context>
@@ -1019,6 +1284,22 @@ But the game will still not start with this name: %3</source>
     <message>
         <source>&amp;Paste</source>
         <translation>В&amp;ставить</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Вырезать</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Копировать</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Выделить всё</translation>
     </message>
 </context>
 <context>

@@ -108,7 +108,9 @@ CommandLineOutcome parseCommandLine(const QStringList& arguments, const ProgramI
         return {false, 0, helpText(program), QString()};
     if (parser.isSet(version))
         return {false, 0, versionText(program), QString()};
-    return {};
+    CommandLineOutcome outcome;
+    outcome.display = parser.value(QStringLiteral("display"));
+    return outcome;
 }
 
 int writeOutcome(const CommandLineOutcome& outcome, const QString& programName, std::FILE* out,

@@ -18,6 +18,7 @@ struct CommandLineOutcome {
     int exitCode = 0;
     QString standardOutput;
     QString standardError;
+    QString display = {}; // the value of Qt's -display option, where given
 };
 
 // arguments as the program got them, its own name first. Qt's generic options (-platform, -style, ...)

@@ -1,5 +1,6 @@
 #include "app/form1.h"
 
+#include "app/configwork.h"
 #include "app/gameview.h"
 #include "app/namewidgets.h"
 #include "dialogs/form2.h"
@@ -165,10 +166,10 @@ void Form1::buildNameFrame(QWidget* central)
         swatch->setObjectName(QString::fromLatin1(Palette[i].swatchName));
         swatch->setGeometry(twipsRect(1320 + 240 * i, 960, 255, 255));
         swatch->setAccessibleName(swatchAccessibleName(i + 1));
-        const QString hint =
-            swatchHint(i + 1, shownKeys(colourKeys(i + 1, false)), shownKeys(colourKeys(i + 1, true)));
-        swatch->setAccessibleDescription(hint);
-        swatch->setToolTip(hint);
+        const QString oneKeys = shownKeys(colourKeys(i + 1, false));
+        const QString allKeys = shownKeys(colourKeys(i + 1, true));
+        swatch->setAccessibleDescription(swatchKeysHint(oneKeys, allKeys));
+        swatch->setToolTip(swatchHint(i + 1, oneKeys, allKeys));
         swatches_[i] = swatch;
     }
     for (int i = 0; i < NameCells::Count; ++i)
@@ -187,6 +188,8 @@ void Form1::buildDirectoryFrame(QWidget* central)
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(twipsRect(120, 210, 4155, 315));
     Text1->setReadOnly(true);
+    // Named by itself: a field in a frame would otherwise be read by the frame's title, twice.
+    Text1->setAccessibleName(tr("Game folder"));
 
     Btn_browse = addButton(frame, "Btn_browse", tr("Bro&wse..."), twipsRect(4380, 210, 975, 345));
     connect(Btn_browse, &QPushButton::clicked, this, &Form1::browseClicked);
@@ -237,7 +240,8 @@ void Form1::buildMenus()
     exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(exit, &QAction::triggered, this, &QWidget::close);
 
-    QMenu* fave = menuBar()->addMenu(tr("&Favorites"));
+    // Its own access key: File already takes F.
+    QMenu* fave = menuBar()->addMenu(tr("F&avorites"));
     fave->setObjectName(QStringLiteral("fave"));
     // Reloaded on every opening, by mouse or keyboard, before any entry can be chosen.
     connect(fave, &QMenu::aboutToShow, this, &Form1::refreshFavouriteCaptions);
@@ -414,7 +418,7 @@ void Form1::describeCell(int index)
 
 void Form1::refreshGameView()
 {
-    gameView_->showName(previewNameCode(*this, swatchColours()));
+    gameView_->showName(previewNameCode(*this, swatchColours(), rule_->blackDigit));
 }
 
 SwatchColours Form1::swatchColours() const
@@ -448,7 +452,7 @@ void Form1::focusAfterCell(int index)
 
 void Form1::pasteText(int index, const PastedText& text)
 {
-    const DecodedCode pasted = decodeNameCode(text.text, NameCells::Count - index);
+    const DecodedCode pasted = decodeNameCode(text.text, NameCells::Count - index, *rule_);
     if (pasted.leftOut > 0 || text.cut || pasted.refused.count > 0)
         showAfterPaste(
             leftOutMessage(tr("Paste"), pasted.cells.size(), pasted.leftOut, pasted.refused, text.cut));
@@ -493,7 +497,12 @@ void Form1::loadNameFromGame()
         services_.messages.show(errorMessage(*refused));
         return;
     }
-    const auto loaded = ::loadNameFromGame(gameInstall(*root), NameCells::Count, services_.messages);
+    if (readingConfigs_)
+        return;
+    std::optional<LoadedName> loaded;
+    readConfigs([&](MessageBoxes& messages, Clipboard&) {
+        loaded = ::loadNameFromGame(gameInstall(*root), NameCells::Count, messages);
+    });
     if (!loaded)
         return;
     NameState name;
@@ -601,7 +610,9 @@ void Form1::layPattern(ColourPattern pattern)
 void Form1::DetermineCode(const QString& SpaceChar)
 {
     // Giving coloured empty cells their space changes the name too.
-    changeName([&] { NameCode = composeNameCode(*this, SpaceChar, swatchColours()); });
+    changeName([&] {
+        NameCode = composeNameCode(*this, SpaceChar, swatchColours(), blackDigitFor(SpaceChar, *rule_));
+    });
 }
 
 void Form1::ClearBoxes()
@@ -633,6 +644,7 @@ void Form1::showGameRoot(const QString& root)
 {
     Text1->setText(root);
     const GameInstall install = gameInstall(root);
+    rule_ = &install.rule();
     gameView_->setServerRule(install.rule());
     gameView_->setGameFolders(gameFolders(install, systemGameFolders(install.game)));
     refreshGameView();
@@ -668,16 +680,29 @@ void Form1::codeClicked()
 
 void Form1::applyClicked()
 {
-    DetermineCode(PlainFlavour);
-    // The store as it is now decides; a value that cannot be a folder is refused, not replaced.
+    // The store as it is now decides; a value that cannot be a folder is refused, not replaced. Its game
+    // decides how black is written.
     const std::optional<QString> root = storedGameRoot(services_.store);
     showGameRoot(root.value_or(defaultGameRoot()));
+    DetermineCode(PlainFlavour);
     const GameInstall install = gameInstall(root.value_or(QString()));
+    if (readingConfigs_)
+        return;
+    ApplyEnd end = ApplyEnd::Done;
+    readConfigs([&](MessageBoxes& messages, Clipboard& clipboard) {
+        end = applyNameCode(NameCode, install, messages, {&services_.runningPrograms, &clipboard});
+    });
     // Fitted, the name is asked about and written as it now is.
-    if (applyNameCode(NameCode, install, services_.messages,
-                      {&services_.runningPrograms, &services_.clipboard}) == ApplyEnd::FitWanted &&
-        fitName())
+    if (end == ApplyEnd::FitWanted && fitName())
         applyClicked();
+}
+
+void Form1::readConfigs(const std::function<void(MessageBoxes&, Clipboard&)>& work)
+{
+    // The window keeps answering meanwhile, but no second Load or Apply starts.
+    readingConfigs_ = true;
+    runConfigWork(gameView_, services_.messages, services_.clipboard, work);
+    readingConfigs_ = false;
 }
 
 void Form1::browseClicked()

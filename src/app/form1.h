@@ -1,6 +1,7 @@
 #pragma once
 
 #include "favourites/slots.h"
+#include "name/gamerules.h"
 #include "name/namecells.h"
 #include "name/namecolouring.h"
 #include "name/namehistory.h"
@@ -106,6 +107,7 @@ private:
     void layPattern(ColourPattern pattern);
     void codeClicked();
     void applyClicked();
+    void readConfigs(const std::function<void(MessageBoxes&, Clipboard&)>& work);
     void browseClicked();
     void addClicked();
     void refreshFavouriteCaptions();
@@ -127,6 +129,9 @@ private:
     NameHistory history_;
     int changing_ = 0; // how deep inside changeName
     QString NameCode;
+    // The rule of the game in the root folder shown.
+    const ServerRule* rule_ = &serverRule(Game::Quake3);
     bool shownBefore_ = false;
+    bool readingConfigs_ = false;    // a Load or an Apply runs
     bool focusLeftLastCell_ = false; // typing the sixteenth character moved the focus on to Browse
 };

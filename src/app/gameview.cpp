@@ -3,7 +3,9 @@
 #include "app/namewidgets.h"
 #include "name/codesearch.h"
 #include "name/colournames.h"
+#include "name/gamerules.h"
 #include "platform/layout.h"
+#include "platform/processes.h"
 
 #include <QAccessibleWidget>
 #include <QCoreApplication>
@@ -47,9 +49,16 @@ GameView::GameView(QWidget* parent) : QWidget(parent)
 
 void GameView::showName(const QString& plainCode)
 {
-    // No name yet is nothing to show, not the name a server would give it.
-    server_ = plainCode.isEmpty() ? ServerName{} : gameServerName(plainCode, *rule_);
-    drawn_ = drawnCharacters(server_.code);
+    // No name yet is nothing to show, not the name a server would give it; a name the game will not send
+    // leaves the player with the game's name for the nameless.
+    unsent_ = characterTheGameWillNotSend(plainCode);
+    if (plainCode.isEmpty())
+        server_ = ServerName{};
+    else if (unsent_)
+        server_ = ServerName{QString::fromLatin1(rule_->nameless), 0, {}, false, {}};
+    else
+        server_ = gameServerName(plainCode, *rule_);
+    drawn_ = drawnCharacters(server_.code, *rule_);
     charsetName_ = QImage();
     const QString shown = shownText();
     // Read once as the name, then its colours in words and what a server makes of it.
@@ -79,7 +88,23 @@ void GameView::setGameFolders(const QStringList& folders)
 void GameView::loadCharset()
 {
     charsetWanted_ = false;
-    charset_ = findGameCharset(gameArchives(gameFolders_)).charset;
+    const int search = ++search_;
+    // A search still running is stopped, and ends within moments.
+    searching_ = std::jthread([this, search, folders = gameFolders_](std::stop_token stop) {
+        yieldToOtherThreads();
+        const FoundCharset found = findGameCharset(gameArchives(folders), stop, &archiveCache_);
+        if (!stop.stop_requested())
+            QMetaObject::invokeMethod(
+                this, [this, search, charset = found.charset] { showCharset(search, charset); },
+                Qt::QueuedConnection);
+    });
+}
+
+void GameView::showCharset(int search, const GameCharset& charset)
+{
+    if (search != search_)
+        return;
+    charset_ = charset;
     charsetName_ = QImage();
     update();
 }
@@ -94,8 +119,10 @@ QString GameView::shownText() const
 
 QString GameView::statusLine() const
 {
-    const QString sent = QString::number(server_.sentBytes);
-    const QString most = QString::number(ServerNameBytes);
+    if (unsent_)
+        return QCoreApplication::translate("GameRules", "The game will not send this name: %1").arg(*unsent_);
+    const QString sent = localNumber(server_.sentBytes);
+    const QString most = localNumber(ServerNameBytes);
     if (server_.reasons.isEmpty())
         return QCoreApplication::translate("GameRules", rule_->onServer).arg(sent, most);
     return QCoreApplication::translate("GameRules", rule_->onServerChanged)

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <thread>
+
 // The name as a server will show it, drawn in the game's colours on black, with the bytes it takes and
 // why a server changes it. It only paints what the game's rules return.
 class GameView final : public QWidget
@@ -19,8 +21,8 @@ public:
     // The rule of the game's server that the view follows; Quake 3's until told.
     void setServerRule(const ServerRule& rule);
     // The game folders whose charset the view draws the name in. They are searched only after the view
-    // has been drawn once, so that start-up never waits on the game's archives; without a charset the
-    // name is drawn in the desktop's font.
+    // has been drawn once, and off the window's thread, so that neither start-up nor typing ever waits on
+    // the game's archives; without a charset the name is drawn in the desktop's font.
     void setGameFolders(const QStringList& folders);
     [[nodiscard]] bool drawsInGameCharset() const { return !charset_.isNull(); }
     [[nodiscard]] QString shownText() const;
@@ -37,15 +39,22 @@ protected:
 private:
     [[nodiscard]] int statusTop() const;
     void loadCharset();
+    void showCharset(int search, const GameCharset& charset);
     void paintCharsetName(QPainter& painter);
 
     const ServerRule* rule_ = &serverRule(Game::Quake3);
     ServerName server_;
+    // The character for which the game will not send the name, if any.
+    std::optional<QString> unsent_;
     QList<DrawnCharacter> drawn_;
     QStringList gameFolders_;
     bool painted_ = false;
     bool charsetWanted_ = false;
     GameCharset charset_;
+    CharsetArchiveCache archiveCache_;
+    int search_ = 0; // only the latest search's charset is shown
+    // Last, so that it is stopped and joined before anything it uses goes.
+    std::jthread searching_;
     // The name drawn in the charset, kept until the name, the charset or the scale changes.
     QImage charsetName_;
     int charsetGlyphSize_ = 0;

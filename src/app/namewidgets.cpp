@@ -128,9 +128,9 @@ QAccessibleInterface* accessibleWithoutMarkers(const QString& className, QObject
 QAccessibleInterface* accessibleLogo(const QString& className, QObject* object)
 {
     if (className == QLatin1String("DropLogo") && object && object->isWidgetType()) {
-        // A picture whose press action opens the about window, as a click does.
+        // A button that opens the about window, as a click does.
         auto* logo = static_cast<DropLogo*>(object);
-        return new PressableAccessible(logo, QAccessible::Graphic, [logo] { Q_EMIT logo->clicked(); });
+        return new PressableAccessible(logo, QAccessible::Button, [logo] { Q_EMIT logo->clicked(); });
     }
     return nullptr;
 }
@@ -379,31 +379,62 @@ void NameCell::mouseReleaseEvent(QMouseEvent* event)
     QLineEdit::mouseReleaseEvent(event);
 }
 
+QMenu* NameCell::createEditMenu()
+{
+    // The line edit's own menu asks for the clipboard's whole text only to enable Paste, and a paste then
+    // reads it again: another program's large text came over twice. Here the formats on offer decide.
+    auto* menu = new QMenu(this);
+    const auto add = [&](const QString& caption, const QString& icon, QKeySequence::StandardKey key,
+                         bool enabled, auto slot) {
+        QAction* action = menu->addAction(QIcon::fromTheme(icon), caption, this, slot);
+        action->setShortcuts(key);
+        action->setShortcutContext(Qt::WidgetShortcut);
+        action->setEnabled(enabled);
+        return action;
+    };
+    const bool normal = echoMode() == QLineEdit::Normal;
+    // The name's undo and redo take the place of the cell's own.
+    if (undo_)
+        menu->addAction(undo_);
+    else
+        add(QLineEdit::tr("&Undo"), QStringLiteral("edit-undo"), QKeySequence::Undo, isUndoAvailable(),
+            &QLineEdit::undo);
+    if (redo_)
+        menu->addAction(redo_);
+    else
+        add(QLineEdit::tr("&Redo"), QStringLiteral("edit-redo"), QKeySequence::Redo, isRedoAvailable(),
+            &QLineEdit::redo);
+    menu->addSeparator();
+    add(QLineEdit::tr("Cu&t"), QStringLiteral("edit-cut"), QKeySequence::Cut, normal && hasSelectedText(),
+        &QLineEdit::cut);
+    add(QLineEdit::tr("&Copy"), QStringLiteral("edit-copy"), QKeySequence::Copy, normal && hasSelectedText(),
+        &QLineEdit::copy);
+    const QMimeData* offered = QGuiApplication::clipboard()->mimeData();
+    add(QLineEdit::tr("&Paste"), QStringLiteral("edit-paste"), QKeySequence::Paste,
+        offered && offered->hasText(), [this] { Q_EMIT textPasted(clipboardText()); })
+        ->setObjectName(QStringLiteral("CellPaste"));
+    add(QLineEdit::tr("Delete"), QStringLiteral("edit-delete"), QKeySequence::UnknownKey, hasSelectedText(),
+        &QLineEdit::del);
+    menu->addSeparator();
+    add(QLineEdit::tr("Select All"), QStringLiteral("edit-select-all"), QKeySequence::SelectAll,
+        !text().isEmpty() && selectedText() != text(), &QLineEdit::selectAll);
+    return menu;
+}
+
 void NameCell::contextMenuEvent(QContextMenuEvent* event)
 {
-    QMenu* menu = createStandardContextMenu();
+    QMenu* menu = createEditMenu();
     menu->setObjectName(QStringLiteral("CellMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    // The name's undo and redo take the place of the cell's own, and a paste fills the cells. The line
-    // edit's actions are known only by their captions, which come from Qt's own translations.
-    for (QAction* action : menu->actions()) {
-        const QString caption = action->text().section(u'\t', 0, 0);
-        if (caption == QLineEdit::tr("&Undo") && undo_) {
-            menu->insertAction(action, undo_);
-            menu->removeAction(action);
-        } else if (caption == QLineEdit::tr("&Redo") && redo_) {
-            menu->insertAction(action, redo_);
-            menu->removeAction(action);
-        } else if (caption == QLineEdit::tr("&Paste")) {
-            action->setObjectName(QStringLiteral("CellPaste"));
-            action->disconnect(this);
-            connect(action, &QAction::triggered, this, [this] { Q_EMIT textPasted(clipboardText()); });
-        }
-    }
     QAction* firstEditAction = menu->actions().value(0);
     QList<QAction*> colours;
     for (int number = 1; number <= PaletteSize; ++number) {
-        auto* colour = new QAction(colourMenuText(number, shownKeys(colourKeys(number, false))), menu);
+        auto* colour = new QAction(colourMenuText(number), menu);
+        // A shortcut rather than a tab in the caption, so that assistive technology reads the entry's
+        // name alone and its keys as its keys. The window's own action does the work: here they only show.
+        colour->setShortcut(colourKeys(number, false));
+        colour->setShortcutContext(Qt::WidgetShortcut);
+        colour->setShortcutVisibleInContextMenu(true);
         connect(colour, &QAction::triggered, this, [this, number] { Q_EMIT colourChosen(number); });
         menu->insertAction(firstEditAction, colour);
         colours.append(colour);

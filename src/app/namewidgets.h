@@ -94,6 +94,7 @@ protected:
 
 private:
     [[nodiscard]] bool isNameHistoryKey(const QKeyEvent* event) const;
+    [[nodiscard]] QMenu* createEditMenu();
 
     bool acceptsText_;
     QAction* undo_ = nullptr;

@@ -154,6 +154,15 @@ Form2::Form2(ProcessStarter& starter, QWidget* parent)
 
 void Form2::showEvent(QShowEvent* event)
 {
+    // A title longer than the room left of the logo, as a translated one can be, takes two lines, and the
+    // credit line moves down by as much.
+    if (Label1->geometry().right() >= Picture1->x() && !Label1->wordWrap()) {
+        const int titleRoom = Picture1->x() - Label1->x() - Label1->fontMetrics().averageCharWidth();
+        const int oneLine = Label1->height();
+        Label1->setWordWrap(true);
+        Label1->resize(titleRoom, Label1->heightForWidth(titleRoom));
+        Label3->move(Label3->x(), Label3->y() + Label1->height() - oneLine);
+    }
     // The credit line spans the title's width, whatever width the title takes in the font at hand, but
     // its text stays clear of the logo: centred as far as the room left of the logo lets it, and on two
     // lines where even that room is too narrow.

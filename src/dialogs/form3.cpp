@@ -8,7 +8,15 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <QRegularExpression>
+
 #include <array>
+
+QString withGameNameWhole(QString text)
+{
+    static const QRegularExpression gameName(QStringLiteral("\\bQuake (3|III)\\b"));
+    return text.replace(gameName, QStringLiteral("Quake\u00A0\\1"));
+}
 
 Form3::Form3(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
@@ -52,7 +60,7 @@ Form3::Form3(QWidget* parent)
         button->setGeometry(twipsRect(240, topic.top, 1575, 495));
         setWrappedCaption(button, tr(topic.caption));
         connect(button, &QPushButton::clicked, this, [this, text = topic.text] {
-            Helpdisplay->setText(text());
+            Helpdisplay->setText(withGameNameWhole(text()));
             // The longest topic was written for a narrower font than most desktops have.
             shrinkToHeight(Helpdisplay);
         });

@@ -17,7 +17,7 @@ class QRect;
 class QWidget;
 
 inline constexpr const char* ContactPrompt =
-    QT_TRANSLATE_NOOP("ProjectInfo", "Problems, Comments suggestions? Email:");
+    QT_TRANSLATE_NOOP("ProjectInfo", "Problems, Comments, suggestions? Email:");
 
 // The program's logo at its own size.
 QLabel* addLogo(QWidget* parent, const char* name, QPoint at);

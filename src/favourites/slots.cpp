@@ -185,7 +185,7 @@ bool deleteFavourite(int slot, SettingsStore& store, MessageBoxes& messages,
             return false;
         }
         const QString text =
-            QCoreApplication::translate("Form4", "Are you sure you wish to delete favourite, \"%1\"?")
+            QCoreApplication::translate("Form4", "Are you sure you wish to delete favourite \"%1\"?")
                 .arg(shownCaption(caption));
         if (messages.show(question(text, QCoreApplication::translate("Form4", "Delete favourite?"),
                                    MessageAnswer::Yes)) != MessageAnswer::Yes)

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <utility>
 
 namespace
@@ -31,21 +32,53 @@ QString hexCode(char32_t c)
     return QStringLiteral("U+") + QString::number(uint(c), 16).toUpper().rightJustified(4, u'0');
 }
 
+// A kind of character by name: one of it, and a count of it.
+struct KindName {
+    const char* one;
+    const char* many;
+};
+
 // The names of the format characters that a name is most likely to meet.
-constexpr std::array<std::pair<char32_t, const char*>, 13> FormatCharacterNames{{
-    {0x00AD, QT_TRANSLATE_NOOP("Characters", "a soft hyphen")},
-    {0x200B, QT_TRANSLATE_NOOP("Characters", "a zero width space")},
-    {0x200C, QT_TRANSLATE_NOOP("Characters", "a zero width non-joiner")},
-    {0x200D, QT_TRANSLATE_NOOP("Characters", "a zero width joiner")},
-    {0x200E, QT_TRANSLATE_NOOP("Characters", "a left-to-right mark")},
-    {0x200F, QT_TRANSLATE_NOOP("Characters", "a right-to-left mark")},
-    {0x202A, QT_TRANSLATE_NOOP("Characters", "a left-to-right embedding")},
-    {0x202B, QT_TRANSLATE_NOOP("Characters", "a right-to-left embedding")},
-    {0x202C, QT_TRANSLATE_NOOP("Characters", "a pop directional formatting")},
-    {0x202D, QT_TRANSLATE_NOOP("Characters", "a left-to-right override")},
-    {0x202E, QT_TRANSLATE_NOOP("Characters", "a right-to-left override")},
-    {0x2060, QT_TRANSLATE_NOOP("Characters", "a word joiner")},
-    {0xFEFF, QT_TRANSLATE_NOOP("Characters", "a byte order mark")},
+constexpr std::array<std::pair<char32_t, KindName>, 13> FormatCharacterNames{{
+    {0x00AD,
+     {QT_TRANSLATE_NOOP("Characters", "a soft hyphen"),
+      QT_TRANSLATE_N_NOOP("Characters", "%Ln soft hyphen(s)")}},
+    {0x200B,
+     {QT_TRANSLATE_NOOP("Characters", "a zero width space"),
+      QT_TRANSLATE_N_NOOP("Characters", "%Ln zero width space(s)")}},
+    {0x200C,
+     {QT_TRANSLATE_NOOP("Characters", "a zero width non-joiner"),
+      QT_TRANSLATE_N_NOOP("Characters", "%Ln zero width non-joiner(s)")}},
+    {0x200D,
+     {QT_TRANSLATE_NOOP("Characters", "a zero width joiner"),
+      QT_TRANSLATE_N_NOOP("Characters", "%Ln zero width joiner(s)")}},
+    {0x200E,
+     {QT_TRANSLATE_NOOP("Characters", "a left-to-right mark"),
+      QT_TRANSLATE_N_NOOP("Characters", "%Ln left-to-right mark(s)")}},
+    {0x200F,
+     {QT_TRANSLATE_NOOP("Characters", "a right-to-left mark"),
+      QT_TRANSLATE_N_NOOP("Characters", "%Ln right-to-left mark(s)")}},
+    {0x202A,
+     {QT_TRANSLATE_NOOP("Characters", "a left-to-right embedding"),
+      QT_TRANSLATE_N_NOOP("Characters", "%Ln left-to-right embedding(s)")}},
+    {0x202B,
+     {QT_TRANSLATE_NOOP("Characters", "a right-to-left embedding"),
+      QT_TRANSLATE_N_NOOP("Characters", "%Ln right-to-left embedding(s)")}},
+    {0x202C,
+     {QT_TRANSLATE_NOOP("Characters", "a pop directional formatting"),
+      QT_TRANSLATE_N_NOOP("Characters", "%Ln pop directional formatting(s)")}},
+    {0x202D,
+     {QT_TRANSLATE_NOOP("Characters", "a left-to-right override"),
+      QT_TRANSLATE_N_NOOP("Characters", "%Ln left-to-right override(s)")}},
+    {0x202E,
+     {QT_TRANSLATE_NOOP("Characters", "a right-to-left override"),
+      QT_TRANSLATE_N_NOOP("Characters", "%Ln right-to-left override(s)")}},
+    {0x2060,
+     {QT_TRANSLATE_NOOP("Characters", "a word joiner"),
+      QT_TRANSLATE_N_NOOP("Characters", "%Ln word joiner(s)")}},
+    {0xFEFF,
+     {QT_TRANSLATE_NOOP("Characters", "a byte order mark"),
+      QT_TRANSLATE_N_NOOP("Characters", "%Ln byte order mark(s)")}},
 }};
 
 } // namespace
@@ -155,27 +188,33 @@ namespace
 {
 
 // The few invisible characters that have a name of their own.
-const char* ownName(char32_t c)
+std::optional<KindName> ownName(char32_t c)
 {
     switch (c) {
     case 0x0A:
-        return QT_TRANSLATE_NOOP("Characters", "a line break");
+        return KindName{QT_TRANSLATE_NOOP("Characters", "a line break"),
+                        QT_TRANSLATE_N_NOOP("Characters", "%Ln line break(s)")};
     case 0x0D:
-        return QT_TRANSLATE_NOOP("Characters", "a carriage return");
+        return KindName{QT_TRANSLATE_NOOP("Characters", "a carriage return"),
+                        QT_TRANSLATE_N_NOOP("Characters", "%Ln carriage return(s)")};
     case 0x09:
-        return QT_TRANSLATE_NOOP("Characters", "a tab");
+        return KindName{QT_TRANSLATE_NOOP("Characters", "a tab"),
+                        QT_TRANSLATE_N_NOOP("Characters", "%Ln tab(s)")};
     case 0x00:
-        return QT_TRANSLATE_NOOP("Characters", "a null character");
+        return KindName{QT_TRANSLATE_NOOP("Characters", "a null character"),
+                        QT_TRANSLATE_N_NOOP("Characters", "%Ln null character(s)")};
     case 0x2028:
-        return QT_TRANSLATE_NOOP("Characters", "a line separator");
+        return KindName{QT_TRANSLATE_NOOP("Characters", "a line separator"),
+                        QT_TRANSLATE_N_NOOP("Characters", "%Ln line separator(s)")};
     case 0x2029:
-        return QT_TRANSLATE_NOOP("Characters", "a paragraph separator");
+        return KindName{QT_TRANSLATE_NOOP("Characters", "a paragraph separator"),
+                        QT_TRANSLATE_N_NOOP("Characters", "%Ln paragraph separator(s)")};
     default:
         break;
     }
     const auto named = std::find_if(FormatCharacterNames.begin(), FormatCharacterNames.end(),
                                     [c](const auto& entry) { return entry.first == c; });
-    return named != FormatCharacterNames.end() ? named->second : nullptr;
+    return named != FormatCharacterNames.end() ? std::optional<KindName>(named->second) : std::nullopt;
 }
 
 // One code point for all the characters that share a name, so that the kinds a text holds stay few
@@ -191,18 +230,31 @@ char32_t kindOf(char32_t c)
     return QChar::isSurrogate(c) ? 0xD800 : c;
 }
 
-// The name of a character that the player cannot see, without its number; "" for one they can.
-QString invisibleCharacterName(char32_t c)
+// The name of a kind of character that the player cannot see, without its number; "" for one they can.
+KindName kindName(char32_t c)
 {
-    if (const char* name = ownName(c))
-        return QCoreApplication::translate("Characters", name);
+    if (const auto name = ownName(c))
+        return *name;
     if (isControlCharacter(c))
-        return QCoreApplication::translate("Characters", "an invisible control character");
+        return {QT_TRANSLATE_NOOP("Characters", "an invisible control character"),
+                QT_TRANSLATE_N_NOOP("Characters", "%Ln invisible control character(s)")};
     if (isFormatCharacter(c))
-        return QCoreApplication::translate("Characters", "an invisible format character");
+        return {QT_TRANSLATE_NOOP("Characters", "an invisible format character"),
+                QT_TRANSLATE_N_NOOP("Characters", "%Ln invisible format character(s)")};
     if (QChar::isSurrogate(c))
-        return QCoreApplication::translate("Characters", "half of a character");
-    return {};
+        return {QT_TRANSLATE_NOOP("Characters", "half of a character"),
+                QT_TRANSLATE_N_NOOP("Characters", "%Ln half/halves of characters")};
+    return {nullptr, nullptr};
+}
+
+// "a tab" for one of a kind, "3 tabs" for more.
+QString invisibleCharacterName(char32_t c, qsizetype count = 1)
+{
+    const KindName name = kindName(c);
+    if (!name.one)
+        return {};
+    return count == 1 ? QCoreApplication::translate("Characters", name.one)
+                      : QCoreApplication::translate("Characters", name.many, nullptr, int(count));
 }
 
 } // namespace
@@ -216,16 +268,53 @@ QString describeCharacter(QStringView character)
     return QCoreApplication::translate("Characters", "the character %1").arg(character.toString());
 }
 
+namespace
+{
+
+void appendDecomposed(QList<char32_t>& points, char32_t c, int depth = 0)
+{
+    if (depth > 4 || QChar::decompositionTag(c) != QChar::Canonical) {
+        points.append(c);
+        return;
+    }
+    for (const char32_t part : toCodePoints(QChar::decomposition(c)))
+        appendDecomposed(points, part, depth + 1);
+}
+
+} // namespace
+
 QString composedForCells(const QString& text)
 {
-    return text.normalized(QString::NormalizationForm_C);
+    // Qt puts combining marks in order by swapping neighbours, which takes the square of a run's length
+    // (a second for a line of marks), and a long run of marks is easily pasted. Decomposed and put in
+    // order here first, the text means the same and Qt's own pass finds nothing to swap.
+    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; }))
+        return text;
+    QList<char32_t> points;
+    points.reserve(text.size());
+    for (const char32_t c : toCodePoints(text))
+        appendDecomposed(points, c);
+    const auto markClass = [](char32_t c) { return QChar::combiningClass(c); };
+    for (auto run = points.begin(); run != points.end();) {
+        run = std::find_if(run, points.end(), markClass);
+        const auto end = std::find_if_not(run, points.end(), markClass);
+        std::stable_sort(run, end, [&](char32_t a, char32_t b) { return markClass(a) < markClass(b); });
+        run = end;
+    }
+    return fromCodePoints(points).normalized(QString::NormalizationForm_C);
 }
 
 void LeftOutCharacters::add(char32_t c)
 {
     ++count;
-    if (const char32_t kind = kindOf(c); !kinds.contains(kind))
-        kinds.append(kind);
+    const char32_t kind = kindOf(c);
+    const qsizetype index = kinds.indexOf(kind);
+    if (index >= 0) {
+        ++kindCounts[index];
+        return;
+    }
+    kinds.append(kind);
+    kindCounts.append(1);
 }
 
 QString leftOutSentence(const LeftOutCharacters& leftOut)
@@ -233,11 +322,11 @@ QString leftOutSentence(const LeftOutCharacters& leftOut)
     if (leftOut.count == 0)
         return {};
     QStringList names;
-    for (const char32_t kind : leftOut.kinds)
-        names.append(invisibleCharacterName(kind));
-    //: %1 lists the kinds of characters left out ("a tab and a line break").
+    for (qsizetype i = 0; i < leftOut.kinds.size(); ++i)
+        names.append(invisibleCharacterName(leftOut.kinds[i], leftOut.kindCounts[i]));
+    //: %1 lists the kinds of characters left out, each with its count ("2 tabs and a line break").
     return QCoreApplication::translate("Characters",
-                                       "%n character(s) the game cannot show were left out: %1.", nullptr,
+                                       "%Ln character(s) the game cannot show were left out: %1.", nullptr,
                                        int(leftOut.count))
         .arg(listed(names));
 }

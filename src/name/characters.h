@@ -48,14 +48,15 @@
 [[nodiscard]] QString composedForCells(const QString& text);
 
 // The characters of such a text that no cell may hold, which are left out: how many, and each kind once
-// in the order met.
+// in the order met, with how many of it.
 struct LeftOutCharacters {
     qsizetype count = 0;
     QList<char32_t> kinds;
+    QList<qsizetype> kindCounts; // beside kinds
 
     void add(char32_t c);
     friend bool operator==(const LeftOutCharacters&, const LeftOutCharacters&) = default;
 };
 
-// "2 characters the game cannot show were left out: a tab and a line break."; "" when none were.
+// "3 characters the game cannot show were left out: 2 tabs and a line break."; "" when none were.
 [[nodiscard]] QString leftOutSentence(const LeftOutCharacters& leftOut);

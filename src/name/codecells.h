@@ -1,6 +1,7 @@
 #pragma once
 
 #include "name/characters.h"
+#include "name/gamerules.h"
 
 #include <QList>
 #include <QString>
@@ -33,5 +34,7 @@ struct DecodedCode {
 
 // Cuts a name code into the characters the game draws, one a cell, each with the code it has of its own,
 // so that composing the cells again gives a code the game draws the same way. The code is taken in its
-// composed form; characters a cell refuses are left out and counted.
-[[nodiscard]] DecodedCode decodeNameCode(const QString& code, qsizetype limit);
+// composed form; characters a cell refuses are left out and counted. The codes are those the game's
+// module draws.
+[[nodiscard]] DecodedCode decodeNameCode(const QString& code, qsizetype limit,
+                                         const ServerRule& rule = serverRule(Game::Quake3));

@@ -16,16 +16,18 @@ using namespace serverbytes;
 
 // The search for the best code. A candidate writes the name's characters as the game draws them, each
 // after a gap of palette codes: none, one, or, before a black letter on a server that removes black, a
-// colour and then black, so that the server does not pair a caret kept before it with the letter. A
-// longer gap never does better: the game draws a gap's last code only, and a server keeps or removes
-// each code on its own. Of the single codes, only those that can change the outcome are tried: before a
-// character, its own colour where the colour in force is another or a typed caret comes before a letter;
-// before a space, the colour of the next character or, where black is removed, black, which costs the
-// server no byte.
+// colour and then black, so that the server does not pair a caret kept before it with the letter; before
+// a digit after a typed caret on a server that removes codes, as many of its own as reach the cut, which
+// keeps the caret from pairing with the digit once the codes go. A longer gap never does better
+// otherwise: the game draws a gap's last code only, and a server keeps or removes each code on its own. Of
+// the single codes, only those that can change the outcome are tried: before a character, its own colour
+// where the colour in force is another or a typed caret comes before a letter; before a space, the colour of
+// the next character or, where black is removed, black, which costs the server no byte.
 
 constexpr int MostCharacters = 64;
 constexpr std::uint8_t NoCode = 0;
 constexpr std::uint8_t ColourThenBlack = PaletteSize + 1;
+constexpr std::uint8_t CodesToTheCut = PaletteSize + 2;
 
 struct NameCharacter {
     char32_t point;
@@ -34,6 +36,8 @@ struct NameCharacter {
     bool caret;
     // A letter or digit, as the engine sends it: a caret right before it makes a code.
     bool letter;
+    // A digit the server removes as a colour code together with a caret right before it.
+    bool digitCode;
     bool blackLetter;
     // Its place among the visible characters, the first the highest bit; 0 for a space.
     std::uint64_t bit;
@@ -63,8 +67,20 @@ struct ServerSide {
     // The last byte kept is a code's caret, which the cut left alone.
     bool codeCaret = false;
     bool shows = false;
-    // A letter or digit is kept, so an OpenArena server keeps the colours.
+    // A letter or digit is kept outside black, so an OpenArena server keeps the colours.
     bool letter = false;
+    // The last byte kept is a typed caret: an OpenArena server takes a letter or digit after it for a
+    // code's, not as a letter.
+    bool afterCaret = false;
+    // The last typed caret kept with nothing but codes after it, and the characters that vanish as a code
+    // when an OpenArena server removes the colour codes between a typed caret and a digit.
+    std::uint64_t lastCaret = 0;
+    std::uint64_t joined = 0;
+
+    [[nodiscard]] bool sameCarets(const ServerSide& other) const
+    {
+        return pendingCarets == other.pendingCarets && lastCaret == other.lastCaret && joined == other.joined;
+    }
 };
 
 // What a candidate keeps, compared in this order.
@@ -89,9 +105,11 @@ int compare(const Score& a, const Score& b)
 struct Node {
     ServerSide server;
     Score score;
-    std::uint8_t colour; // in force where the game draws the candidate
-    std::uint8_t option; // the gap before the last character: NoCode, a palette number or ColourThenBlack
-    int previous;        // in the layer before
+    std::uint8_t colour;    // in force where the game draws the candidate
+    std::uint8_t option;    // the gap before the last character: NoCode, a palette number, ColourThenBlack or
+                            // CodesToTheCut
+    int previous;           // in the layer before
+    std::uint8_t codes = 1; // the codes of CodesToTheCut
 };
 
 class CodeSearch
@@ -110,6 +128,7 @@ public:
         s.spaces = 0;
         ++s.kept;
         s.codeCaret = true;
+        s.afterCaret = false;
         if (!room(s))
             return;
         s.codeCaret = false;
@@ -132,6 +151,8 @@ public:
                 return;
             ++s.spaces;
             ++s.kept;
+            s.afterCaret = false;
+            s.lastCaret = 0;
             score.spaces += countSpaces_;
             keepPendingCarets(s, score);
             return;
@@ -157,17 +178,24 @@ public:
         keepPendingCarets(s, score);
         score.visible |= c.bit;
         s.shows = true;
-        s.letter = s.letter || c.letter;
+        s.letter = s.letter || (c.letter && c.colour != 0 && !s.afterCaret);
+        s.afterCaret = c.caret;
+        if (s.lastCaret && c.digitCode)
+            s.joined |= s.lastCaret | c.bit;
+        s.lastCaret = c.caret ? c.bit : 0;
     }
 
     // The score once the server takes nothing more, and one state for every such candidate.
     void finish(ServerSide& s, Score& score) const
     {
         keepPendingCarets(s, score);
+        const bool codesRemoved = rule_.removesCodesWithoutColouredLetter && !s.letter;
+        if (codesRemoved)
+            score.visible &= ~s.joined;
         if (!s.shows && !s.codeCaret)
             score.visible = 0;
         score.shown = score.visible;
-        if (rule_.removesCodesWithoutColouredLetter && !s.letter)
+        if (codesRemoved)
             score.visible &= white_;
         // Spaces alone, or around a caret that the cut left, are not the name.
         if (!score.shown)
@@ -177,6 +205,9 @@ public:
     }
 
     [[nodiscard]] bool countsSpaces() const { return countSpaces_; }
+
+    // The server takes no more bytes.
+    [[nodiscard]] bool full(const ServerSide& s) const { return s.cut || s.kept >= bytes_; }
 
 private:
     bool room(ServerSide& s) const
@@ -214,10 +245,10 @@ public:
         const std::uint64_t key = keyOf(server, colour);
         if (slots_.empty() || 2 * (nodes.size() + 1) > slots_.size())
             grow();
-        std::size_t slot = hash(key, server.pendingCarets);
+        std::size_t slot = hash(key, server.pendingCarets ^ server.joined ^ server.lastCaret << 1);
         while (slots_[slot] >= 0) {
             const Node& node = nodes[std::size_t(slots_[slot])];
-            if (keyOf(node.server, node.colour) == key && node.server.pendingCarets == server.pendingCarets) {
+            if (keyOf(node.server, node.colour) == key && node.server.sameCarets(server)) {
                 added = false;
                 return nodes[std::size_t(slots_[slot])];
             }
@@ -233,7 +264,8 @@ private:
     {
         return std::uint64_t(s.kept) | std::uint64_t(s.spaces) << 8 | std::uint64_t(s.started) << 10 |
                std::uint64_t(s.cut) << 11 | std::uint64_t(s.codeCaret) << 12 | std::uint64_t(s.shows) << 13 |
-               std::uint64_t(s.letter) << 14 | std::uint64_t(colour) << 15;
+               std::uint64_t(s.letter) << 14 | std::uint64_t(s.afterCaret) << 15 |
+               std::uint64_t(colour) << 16;
     }
 
     std::size_t hash(std::uint64_t key, std::uint64_t carets) const
@@ -246,7 +278,9 @@ private:
     {
         slots_.assign(std::max<std::size_t>(64, slots_.size() * 2), -1);
         for (std::size_t i = 0; i < nodes.size(); ++i) {
-            std::size_t slot = hash(keyOf(nodes[i].server, nodes[i].colour), nodes[i].server.pendingCarets);
+            const ServerSide& server = nodes[i].server;
+            std::size_t slot = hash(keyOf(server, nodes[i].colour),
+                                    server.pendingCarets ^ server.joined ^ server.lastCaret << 1);
             while (slots_[slot] >= 0)
                 slot = (slot + 1) & (slots_.size() - 1);
             slots_[slot] = int(i);
@@ -274,7 +308,7 @@ bool comesFirst(const std::vector<Layer>& layers, std::size_t layer, int previou
 }
 
 QString codeOf(const QList<NameCharacter>& name, const QList<int>& borrowed, const std::vector<Layer>& layers,
-               int best)
+               int best, const ServerRule& rule)
 {
     QList<char32_t> code;
     for (qsizetype i = name.size(); i > 0; --i) {
@@ -283,9 +317,12 @@ QString codeOf(const QList<NameCharacter>& name, const QList<int>& borrowed, con
         QList<char32_t> piece;
         if (node.option == ColourThenBlack) {
             // The colour the server shows the black letter in: that of the last letter in colour before it.
-            piece = {Caret, char32_t(U'0' + borrowed[i - 1]), Caret, char32_t(U'0' + paletteNumber(0))};
+            piece = {Caret, char32_t(U'0' + borrowed[i - 1]), Caret, codeDigit(paletteNumber(0), rule)};
+        } else if (node.option == CodesToTheCut) {
+            for (int code = 0; code < node.codes; ++code)
+                piece += {Caret, codeDigit(paletteNumber(name[i - 1].colour), rule)};
         } else if (node.option != NoCode) {
-            piece = {Caret, char32_t(U'0' + node.option)};
+            piece = {Caret, codeDigit(node.option, rule)};
         }
         piece.append(name[i - 1].point);
         code = piece + code;
@@ -319,21 +356,38 @@ std::pair<QString, Score> searchCode(const QList<NameCharacter>& name, const QLi
                         options[count++] = std::uint8_t(paletteNumber(0));
                 }
             } else {
-                const bool mustCode = node.colour != c.colour || (i > 0 && name[i - 1].caret && c.letter);
+                const bool mustCode =
+                    node.colour != c.colour || (i > 0 && name[i - 1].caret && isDrawnCode(c.point, rule));
                 options[count++] = mustCode ? std::uint8_t(paletteNumber(c.colour)) : NoCode;
+                // After a typed caret, a letter the game draws as itself may still pass for a code's with the
+                // server: with a code of its own between, it does not.
+                if (!mustCode && i > 0 && name[i - 1].caret && c.letter)
+                    options[count++] = std::uint8_t(paletteNumber(c.colour));
                 if (rule.removesBlack && c.letter && c.colour == 0 && node.server.pendingCarets)
                     options[count++] = ColourThenBlack;
+                if (rule.removesCodesWithoutColouredLetter && c.digitCode && i > 0 && name[i - 1].caret &&
+                    !search.full(node.server))
+                    options[count++] = CodesToTheCut;
             }
             for (int o = 0; o < count; ++o) {
                 const std::uint8_t option = options[std::size_t(o)];
                 ServerSide server = node.server;
                 Score score = node.score;
                 int drawnColour = node.colour;
+                std::uint8_t codes = 1;
                 if (option == ColourThenBlack) {
                     search.feedCode(server, score, borrowed[i]);
                     search.feedCode(server, score, paletteNumber(0));
                     score.bytes += 4;
                     drawnColour = 0;
+                } else if (option == CodesToTheCut) {
+                    codes = 0;
+                    do {
+                        search.feedCode(server, score, paletteNumber(c.colour));
+                        score.bytes += 2;
+                        ++codes;
+                    } while (!search.full(server));
+                    drawnColour = c.colour;
                 } else if (option != NoCode) {
                     search.feedCode(server, score, option);
                     score.bytes += 2;
@@ -348,7 +402,7 @@ std::pair<QString, Score> searchCode(const QList<NameCharacter>& name, const QLi
                 const int order = added ? -1 : compare(score, target.score);
                 if (order < 0 || (order == 0 && comesFirst(layers, std::size_t(i) + 1, int(f), option,
                                                            target.previous, target.option)))
-                    target = Node{server, score, std::uint8_t(drawnColour), option, int(f)};
+                    target = Node{server, score, std::uint8_t(drawnColour), option, int(f), codes};
             }
         }
     }
@@ -368,7 +422,7 @@ std::pair<QString, Score> searchCode(const QList<NameCharacter>& name, const QLi
                                      champion.option)))
             best = int(k);
     }
-    return {codeOf(name, borrowed, layers, best), last.nodes[std::size_t(best)].score};
+    return {codeOf(name, borrowed, layers, best, rule), last.nodes[std::size_t(best)].score};
 }
 
 // The code as far as the server takes it, without a colour code that the cut leaves with nothing to colour
@@ -381,7 +435,7 @@ QString cutClean(const QString& code, const ServerRule& rule, int bytes)
         return code;
     QList<bool> inCode(points.size(), false);
     for (qsizetype i = 0; i < points.size(); ++i) {
-        if (startsColourCode(points, i)) {
+        if (startsDrawnCode(points, i, rule)) {
             inCode[i] = inCode[i + 1] = true;
             ++i;
         }
@@ -406,10 +460,13 @@ QString bestCode(const QString& code, const ServerRule& rule, int bytes)
     std::uint64_t white = 0;
     int colour = WhiteIndex;
     for (qsizetype i = 0; i < points.size(); ++i) {
-        if (startsColourCode(points, i)) {
-            colour = colourIndex(points[++i]);
+        if (startsDrawnCode(points, i, rule)) {
+            colour = drawnColourIndex(points[++i], rule);
             continue;
         }
+        // No swatch writes OpenArena's orange, which only a typed ^8 gives.
+        if (colour == OrangeIndex && points[i] != Space)
+            return code;
         const char32_t sent = sentByte(points[i]);
         const bool letter = isColourCodeLetter(sent);
         NameCharacter character{points[i],
@@ -417,6 +474,7 @@ QString bestCode(const QString& code, const ServerRule& rule, int bytes)
                                 points[i] == Space,
                                 points[i] == Caret,
                                 letter,
+                                isDigitCode(sent),
                                 letter && colourIndex(sent) == 0,
                                 0};
         if (!character.space) {
@@ -463,7 +521,7 @@ ServerName gameServerName(const QString& plainCode, const ServerRule& rule)
     ServerName server = serverName(code, rule);
     const bool serverCut = server.taken < toCodePoints(code).size();
     if (!serverCut && !server.drawnFrom.isEmpty() &&
-        drawnCharacters(code).size() < drawnCharacters(plainCode).size())
-        server.reasons.prepend(cutReason(drawnCharacters(server.code).size()));
+        drawnCharacters(code, rule).size() < drawnCharacters(plainCode, rule).size())
+        server.reasons.prepend(cutReason(drawnCharacters(server.code, rule).size()));
     return server;
 }

@@ -33,11 +33,10 @@ QString colourName(int paletteNumber)
     return QCoreApplication::translate("ColourNames", ColourNames[paletteNumber - 1]);
 }
 
-QString colourMenuText(int paletteNumber, const QString& keys)
+QString colourMenuText(int paletteNumber)
 {
     // The digit is the menu's access key, so the key that picks a colour is the one in its code.
-    return capitalised(colourName(paletteNumber)) + QStringLiteral(" (^&") + digit(paletteNumber) +
-           QStringLiteral(")\t") + keys;
+    return capitalised(colourName(paletteNumber)) + QStringLiteral(" (^&") + digit(paletteNumber) + u')';
 }
 
 QString swatchAccessibleName(int paletteNumber)
@@ -53,6 +52,14 @@ QString swatchHint(int paletteNumber, const QString& oneKeys, const QString& all
                                        "%1, %2. %3 colours the character being edited, %4 every "
                                        "typed character; or drag it onto a character.")
         .arg(capitalised(colourName(paletteNumber)), caretCode(paletteNumber), oneKeys, allKeys);
+}
+
+QString swatchKeysHint(const QString& oneKeys, const QString& allKeys)
+{
+    //: %1 and %2 are keys such as Ctrl+1 and Ctrl+Shift+1, named as the desktop names them.
+    return QCoreApplication::translate("ColourNames", "%1 colours the character being edited, %2 every typed "
+                                                      "character; or drag it onto a character.")
+        .arg(oneKeys, allKeys);
 }
 
 QString cellAccessibleName(int index)
@@ -71,6 +78,19 @@ QString cellDescription(const QString& text, Colour colour, const SwatchColours&
     return description + QStringLiteral(", ") + QCoreApplication::translate("ColourNames", "uncoloured");
 }
 
+namespace
+{
+
+// No swatch has OpenArena's orange, which its module draws for ^8.
+QString drawnColourName(int colourIndex)
+{
+    if (colourIndex == OrangeIndex)
+        return QCoreApplication::translate("ColourNames", "orange");
+    return colourName(paletteNumberForColourIndex(colourIndex));
+}
+
+} // namespace
+
 QString drawnColoursInWords(const QList<DrawnCharacter>& drawn)
 {
     QStringList runs;
@@ -80,7 +100,7 @@ QString drawnColoursInWords(const QList<DrawnCharacter>& drawn)
         if (colourIndex >= 0)
             runs.append(QCoreApplication::translate("ColourNames", "%1 %2",
                                                     "a colour, then the characters drawn in it")
-                            .arg(colourName(paletteNumberForColourIndex(colourIndex)), run));
+                            .arg(drawnColourName(colourIndex), run));
     };
     for (const DrawnCharacter& c : drawn) {
         if (c.colourIndex != colourIndex) {

@@ -3,14 +3,15 @@
 #include "name/characters.h"
 #include "name/namecells.h"
 
-QString composeNameCode(NameCells& cells, const QString& SpaceChar, const SwatchColours& swatches)
+QString composeNameCode(NameCells& cells, const QString& SpaceChar, const SwatchColours& swatches,
+                        char blackDigit)
 {
     QString code;
     for (int i = 0; i < NameCells::Count; ++i) {
         if (cells.text(i).isEmpty() && cells.colour(i) != UncolouredGrey)
             cells.setText(i, QStringLiteral(" "));
         const QString text = cells.text(i);
-        if (const auto caret = caretCodeForColour(cells.colour(i), swatches))
+        if (const auto caret = caretCodeForColour(cells.colour(i), swatches, blackDigit))
             code += *caret + text;
         else if (characterCount(text) == 1)
             code += SpaceChar + text;
@@ -44,10 +45,15 @@ private:
 
 } // namespace
 
-QString previewNameCode(const NameCells& cells, const SwatchColours& swatches)
+QString previewNameCode(const NameCells& cells, const SwatchColours& swatches, char blackDigit)
 {
     CellCopy copy(cells);
-    return composeNameCode(copy, PlainFlavour, swatches);
+    return composeNameCode(copy, PlainFlavour, swatches, blackDigit);
+}
+
+char blackDigitFor(const QString& SpaceChar, const ServerRule& rule)
+{
+    return SpaceChar == FixedWidthFlavour ? PaletteBlackDigit : rule.blackDigit;
 }
 
 QString plainName(const NameCells& cells)

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QLocale>
 
 #include <algorithm>
 #include <array>
@@ -132,7 +133,7 @@ ServerName cleanName(const QString& code, const ServerRule& rule, int bytes)
     }
     result.code = fromCodePoints(shown);
     for (qsizetype i = 0; i < shown.size(); ++i) {
-        if (startsColourCode(shown, i))
+        if (startsDrawnCode(shown, i, rule))
             ++i;
         else
             result.drawnFrom.append(shownFrom[i]);
@@ -145,9 +146,9 @@ ServerName cleanName(const QString& code, const ServerRule& rule, int bytes)
             dotted.append(original);
     }
     if (next < points.size()) {
-        qsizetype characters = drawnCharacters(result.code).size();
+        qsizetype characters = drawnCharacters(result.code, rule).size();
         // A colour code split by the cut leaves its caret drawn, which is not one of the player's characters.
-        if (shown.last() == Caret && isColourCodeLetter(sentByte(points[next])))
+        if (shown.last() == Caret && isDrawnCode(sentByte(points[next]), rule))
             --characters;
         result.reasons.append(cutReason(characters));
     }
@@ -176,23 +177,28 @@ ServerName cleanName(const QString& code, const ServerRule& rule, int bytes)
 
 Colour gameColour(int colourIndex)
 {
-    // Each colour is on or off in each of red, green and blue, in the order of the index's bits.
-    static constexpr std::array<Colour, 8> colours{
+    // Each of the first eight is on or off in each of red, green and blue, in the order of the index's bits.
+    static constexpr std::array<Colour, 9> colours{
         colourFromRgb(0, 0, 0),     colourFromRgb(255, 0, 0),     colourFromRgb(0, 255, 0),
         colourFromRgb(255, 255, 0), colourFromRgb(0, 0, 255),     colourFromRgb(0, 255, 255),
-        colourFromRgb(255, 0, 255), colourFromRgb(255, 255, 255),
+        colourFromRgb(255, 0, 255), colourFromRgb(255, 255, 255), colourFromRgb(255, 109, 0),
     };
-    return colours[colourIndex & 7];
+    return colours[std::size_t(colourIndex) < colours.size() ? colourIndex : colourIndex & 7];
 }
 
 QList<DrawnCharacter> drawnCharacters(const QString& code)
+{
+    return drawnCharacters(code, serverRule(Game::Quake3));
+}
+
+QList<DrawnCharacter> drawnCharacters(const QString& code, const ServerRule& rule)
 {
     const QList<char32_t> points = toCodePoints(code);
     QList<DrawnCharacter> drawn;
     int colour = WhiteIndex;
     for (qsizetype i = 0; i < points.size(); ++i) {
-        if (startsColourCode(points, i)) {
-            colour = colourIndex(points[++i]);
+        if (startsDrawnCode(points, i, rule)) {
+            colour = drawnColourIndex(points[++i], rule);
             continue;
         }
         drawn.append({fromCodePoint(points[i]), colour});
@@ -208,12 +214,26 @@ QString cutReason(qsizetype drawnCharacters)
                                        int(drawnCharacters));
 }
 
+std::optional<QString> characterTheGameWillNotSend(const QString& code)
+{
+    for (const QChar c : code) {
+        if (c == u'\\' || c == u';' || c == u'"')
+            return QString(c);
+    }
+    return std::nullopt;
+}
+
 QString listed(const QStringList& items)
 {
     if (items.size() == 1)
         return items.first();
     return QCoreApplication::translate("GameRules", "%1 and %2")
         .arg(items.first(items.size() - 1).join(QStringLiteral(", ")), items.last());
+}
+
+QString localNumber(qint64 number)
+{
+    return QLocale().toString(number);
 }
 
 QString listedReasons(const QStringList& reasons)

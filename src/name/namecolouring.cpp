@@ -22,7 +22,7 @@ struct Unit {
     int cell;
     bool space;
     bool caret;
-    bool letter; // a caret right before it makes a code
+    bool letter; // a caret right before it makes a code where the game draws the name
     int colour;  // the colour index the game draws it in now
 };
 
@@ -36,7 +36,7 @@ int colourOfNumber(int paletteNumber)
     return colourIndex(char32_t(U'0' + paletteNumber));
 }
 
-QList<Unit> unitsOf(const QList<ColouredCell>& cells)
+QList<Unit> unitsOf(const QList<ColouredCell>& cells, const ServerRule& rule)
 {
     QList<Unit> units;
     int colour = WhiteIndex;
@@ -48,7 +48,7 @@ QList<Unit> unitsOf(const QList<ColouredCell>& cells)
             colour = colourOfNumber(cell.paletteNumber);
         const QList<char32_t> points = toCodePoints(cell.text);
         const char32_t c = points.isEmpty() ? Space : points.first();
-        units.append({int(i), c == Space, c == Caret, isColourCodeLetter(sentByte(c)), colour});
+        units.append({int(i), c == Space, c == Caret, isDrawnCode(sentByte(c), rule), colour});
     }
     return units;
 }
@@ -111,12 +111,13 @@ using StepTable = std::array<std::array<Step, ServerNameBytes + 1>, Colours>;
 
 } // namespace
 
-QString plainCodeOf(const QList<ColouredCell>& cells)
+QString plainCodeOf(const QList<ColouredCell>& cells, const ServerRule& rule)
 {
     QString code;
     for (const ColouredCell& cell : cells) {
         if (cell.paletteNumber != 0)
-            code += caretCode(cell.paletteNumber) + (cell.text.isEmpty() ? QStringLiteral(" ") : cell.text);
+            code += QString(QLatin1Char('^')) + QChar(codeDigit(cell.paletteNumber, rule)) +
+                    (cell.text.isEmpty() ? QStringLiteral(" ") : cell.text);
         else
             code += cell.text;
     }
@@ -126,19 +127,19 @@ QString plainCodeOf(const QList<ColouredCell>& cells)
 bool reachesServerWhole(const QString& plainCode, const ServerRule& rule)
 {
     const QString code = gameCode(plainCode, rule);
-    return drawnCharacters(code).size() == drawnCharacters(plainCode).size() &&
+    return drawnCharacters(code, rule).size() == drawnCharacters(plainCode, rule).size() &&
            serverName(code, rule).taken == toCodePoints(code).size();
 }
 
 FittedColours fitToServer(const QList<ColouredCell>& cells, const ServerRule& rule)
 {
     FittedColours fitted{FitResult::AlreadyFits, numbersOf(cells), 0};
-    if (reachesServerWhole(plainCodeOf(cells), rule))
+    if (reachesServerWhole(plainCodeOf(cells, rule), rule))
         return fitted;
 
     // An exact search over the characters: for each colour in force and bytes spent, the fewest changes
     // (the first characters kept the highest), then the fewest bytes at the end.
-    const QList<Unit> units = unitsOf(cells);
+    const QList<Unit> units = unitsOf(cells, rule);
     std::vector<StepTable> steps(std::size_t(units.size()) + 1);
     steps[0][WhiteIndex][0] = {true, 0, 0, 0, 0, WhiteIndex};
     int visible = 0;
@@ -210,7 +211,7 @@ FittedColours fitToServer(const QList<ColouredCell>& cells, const ServerRule& ru
         bestBytes = step.previousBytes;
     }
     fitted.colours = coloursOf(cells, units, chosen);
-    fitted.result = reachesServerWhole(plainCodeOf(withColours(cells, fitted.colours)), rule)
+    fitted.result = reachesServerWhole(plainCodeOf(withColours(cells, fitted.colours), rule), rule)
                         ? FitResult::Fitted
                         : FitResult::CannotFit;
     if (fitted.result == FitResult::CannotFit)
@@ -307,7 +308,7 @@ QList<int> runColours(const QList<ColouredCell>& cells, const QList<Unit>& units
 QList<int> patternColours(const QList<ColouredCell>& cells, ColourPattern pattern, const ServerRule& rule,
                           quint32 seed)
 {
-    const QList<Unit> units = unitsOf(cells);
+    const QList<Unit> units = unitsOf(cells, rule);
     int characters = 0;
     for (const Unit& unit : units)
         characters += !unit.space;
@@ -334,7 +335,7 @@ QList<int> patternColours(const QList<ColouredCell>& cells, ColourPattern patter
             ++inRun;
         }
         laid = coloursOf(cells, units, chosen);
-        if (reachesServerWhole(plainCodeOf(withColours(cells, laid)), rule))
+        if (reachesServerWhole(plainCodeOf(withColours(cells, laid), rule), rule))
             break;
     }
     return laid;

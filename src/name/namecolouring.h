@@ -15,8 +15,9 @@ struct ColouredCell {
     friend bool operator==(const ColouredCell&, const ColouredCell&) = default;
 };
 
-// The plain code of cells, as the composer writes it: an empty coloured cell is a coloured space.
-[[nodiscard]] QString plainCodeOf(const QList<ColouredCell>& cells);
+// The plain code of cells, as the composer writes it for this game: an empty coloured cell is a coloured
+// space.
+[[nodiscard]] QString plainCodeOf(const QList<ColouredCell>& cells, const ServerRule& rule);
 
 // Whether the code Code and Apply use for this plain code brings every character of it to the server.
 [[nodiscard]] bool reachesServerWhole(const QString& plainCode, const ServerRule& rule);

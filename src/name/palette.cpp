@@ -22,10 +22,11 @@ std::optional<int> paletteNumberForColour(Colour colour, const SwatchColours& sw
     return std::nullopt;
 }
 
-std::optional<QString> caretCodeForColour(Colour colour, const SwatchColours& swatches)
+std::optional<QString> caretCodeForColour(Colour colour, const SwatchColours& swatches, char blackDigit)
 {
     if (const auto number = paletteNumberForColour(colour, swatches))
-        return caretCode(*number);
+        return *number == PaletteSize ? QString(QLatin1Char('^')) + QLatin1Char(blackDigit)
+                                      : caretCode(*number);
     return std::nullopt;
 }
 

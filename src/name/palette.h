@@ -38,8 +38,13 @@ using SwatchColours = std::array<Colour, PaletteSize>;
 // The palette number of the first swatch whose colour equals the given one, or nothing.
 [[nodiscard]] std::optional<int> paletteNumberForColour(Colour colour, const SwatchColours& swatches);
 
-// The caret code of the first swatch whose colour equals the given one, or nothing.
-[[nodiscard]] std::optional<QString> caretCodeForColour(Colour colour, const SwatchColours& swatches);
+// The palette's digit for black.
+constexpr char PaletteBlackDigit = '8';
+
+// The caret code of the first swatch whose colour equals the given one, or nothing; black with
+// `blackDigit`, as a game whose own module draws ^8 in another colour writes it.
+[[nodiscard]] std::optional<QString> caretCodeForColour(Colour colour, const SwatchColours& swatches,
+                                                        char blackDigit = PaletteBlackDigit);
 
 // The colour of the swatch named by "^1".."^8"; anything else is uncoloured.
 [[nodiscard]] Colour colourForCaretCode(QStringView code, const SwatchColours& swatches);

@@ -28,6 +28,12 @@ inline bool startsColourCode(const QList<char32_t>& code, qsizetype i)
     return code[i] == Caret && i + 1 < code.size() && isColourCodeLetter(code[i + 1]);
 }
 
+// A colour code where the game's module draws the name (scoreboard, chat).
+inline bool startsDrawnCode(const QList<char32_t>& code, qsizetype i, const ServerRule& rule)
+{
+    return code[i] == Caret && i + 1 < code.size() && isDrawnCode(code[i + 1], rule);
+}
+
 inline QString fromCodePoint(char32_t c)
 {
     return fromCodePoints({c});

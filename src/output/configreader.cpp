@@ -1,5 +1,7 @@
 #include "output/configreader.h"
 
+#include "name/gamerules.h"
+
 #include "platform/files.h"
 #include "platform/messages.h"
 #include "settings/gameinstall.h"
@@ -34,7 +36,7 @@ Message leftOutMessage(const QString& title, qsizetype kept, qsizetype leftOut,
     if (leftOut > 0 || cut) {
         //: The end of "Only the first 16 characters fit in the name; …", with a count of its own.
         const QString left = cut ? manyLeftOutText()
-                                 : QCoreApplication::translate("ConfigReader", "%n more were left out.",
+                                 : QCoreApplication::translate("ConfigReader", "%Ln more were left out.",
                                                                nullptr, int(leftOut));
         //: %1 is the sentence's second half, which says how many more characters were left out.
         const QString text = QCoreApplication::translate(
@@ -63,10 +65,10 @@ std::optional<LoadedName> loadNameFromGame(const GameInstall& install, qsizetype
                 MessageIcon::Information,
                 QCoreApplication::translate(
                     "ConfigReader", "%1, line %2 removes the name, so the game starts as UnnamedPlayer.")
-                    .arg(shownConfigName(install, start.lastChange.path))
-                    .arg(start.lastChange.line));
+                    .arg(shownConfigName(install, start.lastChange.path),
+                         localNumber(start.lastChange.line)));
         if (start.tooLarge.contains(path))
-            return tell(MessageIcon::Warning, tooLargeText(path));
+            return tell(MessageIcon::Warning, notRunText(start, path));
         const FileRead file = readConfigFile(path);
         if (file.status == FileRead::Missing)
             return tell(MessageIcon::Warning,
@@ -83,16 +85,16 @@ std::optional<LoadedName> loadNameFromGame(const GameInstall& install, qsizetype
             MessageIcon::Information,
             QCoreApplication::translate("ConfigReader", "The game config %1 does not set a name.").arg(path));
     }
-    LoadedName loaded{decodeNameCode(QString::fromLatin1(*start.name), cells), {}};
+    LoadedName loaded{decodeNameCode(QString::fromLatin1(*start.name), cells, install.rule()), {}};
     if (loaded.decoded.cells.isEmpty())
         return tell(MessageIcon::Information,
                     QCoreApplication::translate(
                         "ConfigReader", "The name that the game config %1 sets has no characters to show.")
                         .arg(start.lastChange.path));
     if (start.lastChange.path != path)
-        loaded.source = QCoreApplication::translate("ConfigReader", "Loaded from %1, line %2.")
-                            .arg(shownConfigName(install, start.lastChange.path))
-                            .arg(start.lastChange.line);
+        loaded.source =
+            QCoreApplication::translate("ConfigReader", "Loaded from %1, line %2.")
+                .arg(shownConfigName(install, start.lastChange.path), localNumber(start.lastChange.line));
     return loaded;
 }
 
@@ -116,8 +118,7 @@ QString endlessConfigsText(const GameInstall& install, const ConfigPlace& place)
     return QCoreApplication::translate(
                "ConfigReader", "The game's configs never end: %1, line %2 runs them again and again, so "
                                "the game does not get to its name.")
-        .arg(shownConfigName(install, place.path))
-        .arg(place.line);
+        .arg(shownConfigName(install, place.path), localNumber(place.line));
 }
 
 QString tooLargeText(const QString& path)
@@ -132,5 +133,22 @@ QString tooLargeText(const QString& path)
                "before "
                "the game starts again; otherwise, when it exits, it writes the file anew without any of your "
                "settings.")
-        .arg(path, QString::number(size), QString::number(CommandBufferSize));
+        .arg(path, localNumber(size), localNumber(CommandBufferSize));
+}
+
+QString notRunText(const GameStart& start, const QString& path)
+{
+    const qsizetype i = start.tooLarge.indexOf(path);
+    const qsizetype waiting = i < 0 ? 0 : start.waitingBeside.value(i);
+    if (waiting == 0)
+        return tooLargeText(path);
+    const auto identity = fileIdentity(path);
+    return QCoreApplication::translate(
+               "ConfigReader",
+               "The game config %1 is %2 bytes. When the game runs it, %3 bytes of other configs wait in its "
+               "command buffer of %4 bytes, so it does not fit and the game runs none of it.")
+        .arg(path)
+        .arg(identity ? identity->size : 0)
+        .arg(waiting)
+        .arg(CommandBufferSize);
 }

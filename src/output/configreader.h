@@ -9,6 +9,7 @@
 #include <optional>
 
 struct ConfigPlace;
+struct GameStart;
 struct GameInstall;
 
 // The name that one config leaves when the engine runs it from nothing, read the way the engine's command
@@ -35,6 +36,8 @@ struct LoadedName {
 
 // Says that a config is too large for the engine's command buffer.
 [[nodiscard]] QString tooLargeText(const QString& path);
+// Says why the game does not run a config of its start: too large, or too large beside what waits.
+[[nodiscard]] QString notRunText(const GameStart& start, const QString& path);
 
 // Says how many characters fitted and how many were left out, and which characters no cell could hold; of
 // a text that was cut short (a paste or a drop past the characters looked at), that more than 10,000 were

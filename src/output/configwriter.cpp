@@ -24,7 +24,7 @@ std::optional<QString> characterRefusedByGame(const QString& code)
     for (const QString& character : splitCharacters(code, code.size())) {
         // A character beyond the 16-bit range is two units and so outside Latin-1 too.
         const char16_t c = character.front().unicode();
-        if (c == u'"' || c == u';' || c == u'\\' || c > 0xFF || !mayStandInACell(c))
+        if (characterTheGameWillNotSend(character) || c > 0xFF || !mayStandInACell(c))
             return character;
     }
     return std::nullopt;
@@ -42,7 +42,7 @@ std::optional<QString> configsTooLargeText(const QStringList& paths, qsizetype a
         const auto identity = fileIdentity(path);
         if (identity && identity->size >= CommandBufferSize - appendedBytes)
             tooLarge.append(QCoreApplication::translate("ConfigWriter", "%1 (%2 bytes)")
-                                .arg(path, QString::number(identity->size)));
+                                .arg(path, localNumber(identity->size)));
     }
     if (tooLarge.isEmpty())
         return std::nullopt;
@@ -52,7 +52,7 @@ std::optional<QString> configsTooLargeText(const QStringList& paths, qsizetype a
                                        "that large. It would start without any of its settings. The game "
                                        "writes its config anew, much "
                                        "shorter, when it exits; or remove old lines from it. Then try again.")
-        .arg(listed(tooLarge), QString::number(CommandBufferSize));
+        .arg(listed(tooLarge), localNumber(CommandBufferSize));
 }
 
 AppendResult appendToConfig(const QString& path, const QByteArray& bytes, const AppendCalls& calls,
@@ -132,15 +132,30 @@ bool writeDespiteRunningGame(const QString& code, const GameInstall& install, co
 // player wants them too; nothing on Cancel.
 struct ConfigsToWrite {
     QStringList paths;
-    QStringList mods; // besides the base game, "" among them
+    QStringList mods; // whose start to run: "" for the plain game, and mod folders
 };
+
+// Besides the plain game, every mod whose start reads one of the files written or an autoexec.cfg of its
+// own; a mod whose own q3config.cfg the player keeps apart is left as the player chose.
+QStringList modsStarted(const GameInstall& install, const QList<ModConfig>& keptApart)
+{
+    QStringList mods{QString()};
+    for (const QString& mod : modsWithConfigs(install)) {
+        if (std::none_of(keptApart.begin(), keptApart.end(),
+                         [&](const ModConfig& config) { return config.folder == mod; }))
+            mods.append(mod);
+    }
+    return mods;
+}
 
 std::optional<ConfigsToWrite> configsToWrite(const GameInstall& install, MessageBoxes& messages)
 {
-    ConfigsToWrite configs{{install.configPath()}, {QString()}};
+    ConfigsToWrite configs{{install.configPath()}, {}};
     const QList<ModConfig> mods = modConfigs(install);
-    if (mods.isEmpty())
+    if (mods.isEmpty()) {
+        configs.mods = modsStarted(install, {});
         return configs;
+    }
     QStringList folders;
     for (const ModConfig& mod : mods)
         folders.append(mod.folder);
@@ -159,11 +174,10 @@ std::optional<ConfigsToWrite> configsToWrite(const GameInstall& install, Message
     if (answer == MessageAnswer::Cancel)
         return std::nullopt;
     if (answer == MessageAnswer::Yes) {
-        for (const ModConfig& mod : mods) {
+        for (const ModConfig& mod : mods)
             configs.paths.append(mod.path);
-            configs.mods.append(mod.folder);
-        }
     }
+    configs.mods = modsStarted(install, answer == MessageAnswer::Yes ? QList<ModConfig>{} : mods);
     return configs;
 }
 
@@ -199,16 +213,24 @@ QList<GameStart> startsAfterWriting(const GameInstall& install, const QStringLis
 
 // Adds the configs that the game executes after q3config.cfg and that would set another name, each as
 // the player wants it; nothing on Cancel. Each file is asked about once.
-std::optional<QStringList> addLaterConfigs(const QString& code, const GameInstall& install,
-                                           const ConfigsToWrite& configs, MessageBoxes& messages)
+// The files to write, and the start of each game played once they are written.
+struct Plan {
+    QStringList paths;
+    QList<GameStart> starts;
+};
+
+std::optional<Plan> addLaterConfigs(const QString& code, const GameInstall& install,
+                                    const ConfigsToWrite& configs, MessageBoxes& messages)
 {
     QStringList paths = configs.paths;
     QStringList asked;
     const QByteArray wanted = code.toLatin1();
+    QList<GameStart> starts;
     bool addedOne = true;
     while (addedOne) {
         addedOne = false;
-        for (const GameStart& start : startsAfterWriting(install, configs.mods, paths, nameLine(code))) {
+        starts = startsAfterWriting(install, configs.mods, paths, nameLine(code));
+        for (const GameStart& start : starts) {
             const QString& setter = start.lastChange.path;
             // A written config that the game does not run is for the check after writing to name.
             const bool writtenNotRun = std::any_of(paths.begin(), paths.end(), [&](const QString& path) {
@@ -236,7 +258,36 @@ std::optional<QStringList> addLaterConfigs(const QString& code, const GameInstal
             }
         }
     }
-    return paths;
+    return Plan{paths, starts};
+}
+
+// What Apply says instead of writing when the line would keep the game from running a file that it runs
+// now (it would no longer fit into the command buffer beside what waits there); nothing when no file is.
+std::optional<QString> pushedOutText(const GameInstall& install, const QStringList& mods, const Plan& plan,
+                                     const QByteArray& line)
+{
+    for (qsizetype m = 0; m < mods.size(); ++m) {
+        const GameStart& start = plan.starts[m];
+        for (qsizetype i = 0; i < start.tooLarge.size(); ++i) {
+            const QString& path = start.tooLarge[i];
+            if (!holdsFile(plan.paths, path) || start.waitingBeside[i] == 0 ||
+                holdsFile(gameStart(install, mods[m]).tooLarge, path))
+                continue;
+            const auto identity = fileIdentity(path);
+            return QCoreApplication::translate(
+                       "ConfigWriter",
+                       "Nothing was written: with the name line, %1 would be %2 bytes. When the game runs "
+                       "it, "
+                       "%3 bytes of other configs wait in its command buffer of %4 bytes, so it would no "
+                       "longer fit and the game would run none of it. Remove old lines from it, then try "
+                       "again.")
+                .arg(path)
+                .arg((identity ? identity->size : 0) + line.size())
+                .arg(start.waitingBeside[i])
+                .arg(CommandBufferSize);
+        }
+    }
+    return std::nullopt;
 }
 
 // Why the game does not start with the code although it was written; nothing when it does.
@@ -251,24 +302,21 @@ std::optional<QString> whyNotStarting(const GameInstall& install, const QStringL
                                                "%1, line %2 runs the configs again and again, so the game "
                                                "never gets to the name.")
                 .arg(shownConfigName(install, start.endless->path))
-                .arg(start.endless->line);
+                .arg(localNumber(start.endless->line));
         if (start.name == code.toLatin1())
             continue;
         for (const QString& path : written) {
             if (holdsFile(start.tooLarge, path))
-                return tooLargeText(path);
+                return notRunText(start, path);
         }
         if (!start.lastChange.path.isEmpty() && !start.name)
             return QCoreApplication::translate(
                        "ConfigWriter",
                        "%1, line %2 removes the name after it, so the game starts as UnnamedPlayer.")
-                .arg(file)
-                .arg(start.lastChange.line);
+                .arg(file, localNumber(start.lastChange.line));
         if (!start.lastChange.path.isEmpty())
             return QCoreApplication::translate("ConfigWriter", "%1, line %2 sets the name to %3 after it.")
-                .arg(file)
-                .arg(start.lastChange.line)
-                .arg(start.startName());
+                .arg(file, localNumber(start.lastChange.line), start.startName());
         return QCoreApplication::translate("ConfigWriter", "The game starts as %1.").arg(start.startName());
     }
     return std::nullopt;
@@ -320,14 +368,19 @@ ApplyEnd applyNameCode(const QString& plainCode, const GameInstall& install, Mes
     const std::optional<ConfigsToWrite> configs = configsToWrite(install, messages);
     if (!configs)
         return ApplyEnd::Done;
-    const std::optional<QStringList> paths = addLaterConfigs(code, install, *configs, messages);
-    if (!paths)
+    const std::optional<Plan> plan = addLaterConfigs(code, install, *configs, messages);
+    if (!plan)
         return ApplyEnd::Done;
+    const QStringList* paths = &plan->paths;
 
     const QByteArray line = nameLine(code);
     // Looked at before anything is written, so that no file gets the name while another cannot.
     if (const auto tooLarge = configsTooLargeText(*paths, line.size())) {
         messages.show(errorMessage(*tooLarge));
+        return ApplyEnd::Done;
+    }
+    if (const auto pushedOut = pushedOutText(install, configs->mods, *plan, line)) {
+        messages.show(errorMessage(*pushedOut));
         return ApplyEnd::Done;
     }
 
@@ -360,12 +413,22 @@ ApplyEnd applyNameCode(const QString& plainCode, const GameInstall& install, Mes
         }
         const QString done =
             (one ? QCoreApplication::translate("ConfigWriter",
-                                               "Name code was %1. This was written successfully to file %2")
+                                               "Name code was %1. This was written successfully to file %2.")
                  : QCoreApplication::translate(
-                       "ConfigWriter", "Name code was %1. This was written successfully to the files %2"))
+                       "ConfigWriter", "Name code was %1. This was written successfully to the files %2."))
                 .arg(code, listed(written));
         messages.show({done, QCoreApplication::translate("ConfigWriter", "Written to file"),
                        MessageIcon::Information, MessageButtons::Ok, MessageAnswer::Ok});
+        return ApplyEnd::Done;
+    }
+    // The most likely cause on this system, told with what to do about it.
+    if (written.isEmpty() && !QFileInfo::exists(install.configPath())) {
+        messages.show(errorMessage(
+            QCoreApplication::translate("ConfigWriter",
+                                        "There was a problem writing to the file! There is no game config at "
+                                        "%1. Start the game once, so that it makes one, or use Browse to "
+                                        "choose the folder that holds baseq3 or baseoa.")
+                .arg(install.configPath())));
         return ApplyEnd::Done;
     }
     // Where some files were written the path is right: only a failure of every file may be a wrong folder.

@@ -1,6 +1,10 @@
 #include "platform/display.h"
 
+#include "platform/translations.h"
+
+#include <QCoreApplication>
 #include <QList>
+#include <QLocale>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -18,6 +22,7 @@ struct HeldMessage {
 
 QtMessageHandler previousHandler = nullptr;
 QString heldProgramName;
+QString heldDisplayOption;
 QList<HeldMessage> held;
 
 // What Qt's X11 and Wayland plugins say when their display does not answer; the fatal message that
@@ -40,7 +45,12 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
         display.isEmpty() && waylandDisplay.isEmpty() && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
     if (noneNamed || saysNoDisplay(text) ||
         std::any_of(held.begin(), held.end(), [](const HeldMessage& m) { return saysNoDisplay(m.text); })) {
-        std::fputs(noDisplayLine(heldProgramName, display, waylandDisplay).toLocal8Bit().constData(), stderr);
+        // The application that failed to open its display already exists, and the catalogues need no
+        // display: the line is said in the desktop's language.
+        if (QCoreApplication* app = QCoreApplication::instance())
+            installTranslations(*app, QLocale::system(), programCatalogueFolders());
+        const QString line = noDisplayLine(heldProgramName, {heldDisplayOption, display, waylandDisplay});
+        std::fputs((line + u'\n').toLocal8Bit().constData(), stderr);
         std::fflush(stderr);
         std::_Exit(1);
     }
@@ -54,19 +64,24 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 
 } // namespace
 
-QString noDisplayLine(const QString& programName, const QString& display, const QString& waylandDisplay)
+QString noDisplayLine(const QString& programName, const DisplaysAsked& asked)
 {
     const auto named = [](const char* variable, const QString& value) {
-        return value.isEmpty() ? QStringLiteral("%1 is not set").arg(QLatin1String(variable))
-                               : QStringLiteral("%1=%2").arg(QLatin1String(variable), value);
+        return value.isEmpty()
+                   ? QCoreApplication::translate("Display", "%1 is not set").arg(QLatin1String(variable))
+                   : QStringLiteral("%1=%2").arg(QLatin1String(variable), value);
     };
-    return QStringLiteral("%1: no X11 or Wayland display could be opened (%2, %3)\n")
-        .arg(programName, named("DISPLAY", display), named("WAYLAND_DISPLAY", waylandDisplay));
+    // The option, where given, is the display Qt tried, whatever DISPLAY says.
+    const QString x11 = asked.displayOption.isEmpty() ? named("DISPLAY", asked.display)
+                                                      : QStringLiteral("-display ") + asked.displayOption;
+    return QCoreApplication::translate("Display", "%1: no X11 or Wayland display could be opened (%2, %3)")
+        .arg(programName, x11, named("WAYLAND_DISPLAY", asked.waylandDisplay));
 }
 
-NoDisplayReport::NoDisplayReport(const QString& programName)
+NoDisplayReport::NoDisplayReport(const QString& programName, const QString& displayOption)
 {
     heldProgramName = programName;
+    heldDisplayOption = displayOption;
     previousHandler = qInstallMessageHandler(holdMessage);
 }
 

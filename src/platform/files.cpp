@@ -218,3 +218,44 @@ bool isKernelFileSystem(const QString& path)
         return false;
     return long(status.f_type) == ProcMagic || long(status.f_type) == SysMagic;
 }
+
+namespace
+{
+
+FileStamp stampOf(const struct stat& status)
+{
+    return {status.st_size, status.st_mtim.tv_sec * 1'000'000'000LL + status.st_mtim.tv_nsec};
+}
+
+} // namespace
+
+std::optional<FileStamp> regularFileStamp(const QString& path)
+{
+    const auto encoded = systemPath(path);
+    struct stat status {
+    };
+    if (!encoded || ::stat(encoded->constData(), &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    return stampOf(status);
+}
+
+bool openRegularFile(QFile& file, const QString& path, FileStamp* stamp)
+{
+    const auto encoded = systemPath(path);
+    if (!encoded || !regularFileStamp(path))
+        return false;
+    // Without O_NONBLOCK, opening a FIFO put there since the look waits until some program writes to it.
+    const int fd = ::open(encoded->constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat status {
+    };
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) ||
+        !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    if (stamp)
+        *stamp = stampOf(status);
+    return true;
+}

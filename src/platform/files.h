@@ -11,6 +11,8 @@
 
 #include <sys/types.h>
 
+class QFile;
+
 // A path as the system will take it, or nothing when the system would take another one: a path holding
 // a NUL (the system would stop there), one that does not survive the file name encoding, or one longer
 // than the system takes.
@@ -92,3 +94,19 @@ struct FileRead {
 // Whether the path lies in a file system that the kernel makes up (/proc, /sys): what looks like folders
 // and files there are the system's, never a game's.
 [[nodiscard]] bool isKernelFileSystem(const QString& path);
+
+// What tells whether a file changed since it was last read: its size and the time it was last written.
+struct FileStamp {
+    qint64 size = 0;
+    long long modifiedNs = 0;
+
+    friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+
+// The stamp of a regular file, links followed; nothing for a FIFO, a device, a socket or a folder.
+[[nodiscard]] std::optional<FileStamp> regularFileStamp(const QString& path);
+
+// Opens a regular file for reading, links followed, without ever waiting on it: anything else (a FIFO, a
+// device, a socket, a folder) is refused, and opened only where it took the place of a regular file
+// between the look and the open. The stamp is the opened file's.
+[[nodiscard]] bool openRegularFile(QFile& file, const QString& path, FileStamp* stamp = nullptr);

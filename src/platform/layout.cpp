@@ -240,39 +240,40 @@ QColor outlineColour(const QPalette& palette, const QColor& inside)
 namespace
 {
 
-// The colour, or the least mix of it towards white or black, that stands out 3:1 against every one of
-// the backgrounds; the mix that comes nearest where none does.
-QColor standingOut(const QColor& colour, std::initializer_list<QColor> backgrounds)
+// The colour, or the least mix of it towards white or black (which keeps its hue), that stands out by the
+// wanted ratio against every one of the backgrounds, as drawn in 8 bits a channel; the mix that comes
+// nearest where none does.
+QColor standingOut(const QColor& colour, std::initializer_list<QColor> backgrounds, double wanted)
 {
-    constexpr double Wanted = 3.0;
+    constexpr int Steps = 100;
     const auto weakest = [&](const QColor& candidate) {
         double ratio = 21;
         for (const QColor& background : backgrounds)
             ratio = std::min(ratio, contrastRatio(candidate, background));
         return ratio;
     };
-    QColor best = colour;
-    for (int step = 1; step <= 20 && weakest(best) < Wanted; ++step) {
+    QColor best(colour.rgb());
+    for (int step = 1; step <= Steps && weakest(best) < wanted; ++step) {
         for (const QColor& end : {QColor(Qt::white), QColor(Qt::black)}) {
-            const QColor candidate = mixed(colour, end, step / 20.0);
+            const QColor candidate(mixed(colour, end, double(step) / Steps).rgb());
             if (weakest(candidate) > weakest(best))
                 best = candidate;
         }
     }
-    // In 8 bits a channel, as it is drawn.
-    return QColor(best.rgb());
+    return best;
 }
 
 } // namespace
 
 QColor focusColour(const QPalette& palette, const QColor& inside)
 {
-    return standingOut(palette.color(QPalette::Highlight), {inside, palette.color(QPalette::Window)});
+    return standingOut(palette.color(QPalette::Highlight), {inside, palette.color(QPalette::Window)}, 3.0);
 }
 
 QColor linkColour(const QPalette& palette)
 {
-    return standingOut(palette.color(QPalette::Link), {palette.color(QPalette::Window)});
+    // Text of the link's size needs more than a frame's line.
+    return standingOut(palette.color(QPalette::Link), {palette.color(QPalette::Window)}, 4.5);
 }
 
 namespace

@@ -62,7 +62,8 @@ void setWrappedCaption(QPushButton* button, const QString& caption);
 // frame surrounds and against the window around it.
 [[nodiscard]] QColor focusColour(const QPalette& palette, const QColor& inside);
 
-// The palette's link colour, lightened or darkened just enough to stand out 3:1 against the window.
+// The palette's link colour, lightened or darkened just enough, keeping its hue, to stand out 4.5:1 against
+// the window, as text of its size must.
 [[nodiscard]] QColor linkColour(const QPalette& palette);
 
 // The room inside a frame's border and below its caption, as the style draws them, in the frame's own

@@ -45,13 +45,14 @@ QMessageBox::StandardButton qtButton(MessageAnswer answer)
     return QMessageBox::Ok;
 }
 
-// "Only baseq3" -> "Only &baseq3".
-QString withAccessKeyAfterFirstWord(QString caption)
-{
-    return caption.insert(caption.indexOf(u' ') + 1, u'&');
-}
-
 } // namespace
+
+QString onlyButtonCaption(QString caption)
+{
+    if (caption.contains(u'&'))
+        return caption;
+    return caption.insert(caption.lastIndexOf(u' ') + 1, u'&');
+}
 
 MessageAnswer QtMessageBoxes::show(const Message& message)
 {
@@ -78,11 +79,10 @@ MessageAnswer QtMessageBoxes::show(const Message& message)
                         {box.addButton(QMessageBox::Cancel), MessageAnswer::Cancel}}};
             break;
         case MessageButtons::YesOnlyCancel:
-            answers = {
-                {{box.addButton(QMessageBox::Yes), MessageAnswer::Yes},
-                 {box.addButton(withAccessKeyAfterFirstWord(message.onlyButton), QMessageBox::AcceptRole),
-                  MessageAnswer::Only},
-                 {box.addButton(QMessageBox::Cancel), MessageAnswer::Cancel}}};
+            answers = {{{box.addButton(QMessageBox::Yes), MessageAnswer::Yes},
+                        {box.addButton(onlyButtonCaption(message.onlyButton), QMessageBox::AcceptRole),
+                         MessageAnswer::Only},
+                        {box.addButton(QMessageBox::Cancel), MessageAnswer::Cancel}}};
             break;
         default:
             answers = {

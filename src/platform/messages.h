@@ -42,6 +42,10 @@ public:
     virtual void setMainWindow(QWidget* /*window*/) {}
 };
 
+// The caption of the button that writes only the base config, with its access key on the file or folder it
+// names, its last word ("Only &baseq3", "Só o &q3config.cfg"), unless the caption has one already.
+[[nodiscard]] QString onlyButtonCaption(QString caption);
+
 // Shown over the modal dialog that asks, else over the main window: never over whatever happens to be
 // active (after a drag on Wayland nothing is).
 class QtMessageBoxes final : public MessageBoxes

@@ -7,6 +7,11 @@
 #include <QProcess>
 #include <QUrl>
 
+#ifdef Q_OS_LINUX
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
 bool SystemProcessStarter::startDetached(const QString& program, const QStringList& arguments)
 {
     QProcess process;
@@ -77,4 +82,14 @@ QList<RunningProgram> SystemProcessList::runningPrograms() const
     }
 #endif
     return programs;
+}
+
+void yieldToOtherThreads()
+{
+#ifdef Q_OS_LINUX
+    // Linux keeps a nice value for each thread: 10 leaves it a tenth of a processor that others want.
+    constexpr int BackgroundNice = 10;
+    // Only a hint: the work is done either way.
+    (void)::setpriority(PRIO_PROCESS, id_t(::gettid()), BackgroundNice);
+#endif
 }

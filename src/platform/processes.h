@@ -42,3 +42,7 @@ class SystemProcessList final : public ProcessList
 public:
     [[nodiscard]] QList<RunningProgram> runningPrograms() const override;
 };
+
+// Lets the calling thread yield the processor to the rest of the program (the window's thread) and to
+// other programs whenever they want it: for work that only waits to be done.
+void yieldToOtherThreads();

@@ -19,24 +19,27 @@ void unbound(QWindow* window)
         window->setMaximumSize(QSize(Unbounded, Unbounded));
 }
 
-// Where Qt draws the title bar itself, a window is made wide enough for its whole title.
+// Where a title bar is drawn around the window (Qt's own decoration on Wayland, a window manager's on
+// X11), a window is made wide enough for its whole title. A window that fixes its size is let grow by that.
 void fitTitle(QWindow* window)
 {
-    // Only Qt's own decoration gives a window frame margins on Wayland; a compositor's has none.
+    // Only a title bar gives a window frame margins: a Wayland compositor's own has none, nor has X11
+    // without a window manager.
     if (window->frameMargins().top() <= 0)
         return;
     const int wanted = titleBarWidth(window->title(), QGuiApplication::font());
     QWidget* widget = QWidget::find(window->winId());
     if (!widget || widget->width() >= wanted)
         return;
+    widget->setMaximumWidth(std::max(widget->maximumWidth(), wanted));
     widget->setMinimumWidth(wanted);
     widget->resize(wanted, widget->height());
 }
 
-class CompositorSizes final : public QObject
+class WholeTitles final : public QObject
 {
 public:
-    using QObject::QObject;
+    explicit WholeTitles(bool unboundSizes, QObject* parent) : QObject(parent), unboundSizes_(unboundSizes) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -46,7 +49,7 @@ protected:
                 window && !window->parent() && window->isExposed())
                 fitTitle(window);
         }
-        if (event->type() == QEvent::PlatformSurface &&
+        if (unboundSizes_ && event->type() == QEvent::PlatformSurface &&
             static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType() ==
                 QPlatformSurfaceEvent::SurfaceCreated) {
             if (auto* window = qobject_cast<QWindow*>(watched); window && !window->parent()) {
@@ -58,6 +61,9 @@ protected:
         }
         return QObject::eventFilter(watched, event);
     }
+
+private:
+    bool unboundSizes_;
 };
 
 } // namespace
@@ -80,7 +86,8 @@ int titleBarWidth(const QString& title, const QFont& font)
 
 void letCompositorSizeWindows(QApplication& app)
 {
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
-        return;
-    app.installEventFilter(new CompositorSizes(&app));
+    const QString platform = QGuiApplication::platformName();
+    const bool wayland = platform.startsWith(QLatin1String("wayland"));
+    if (wayland || platform == QLatin1String("xcb"))
+        app.installEventFilter(new WholeTitles(wayland, &app));
 }

@@ -1,18 +1,17 @@
 #include "settings/gamecharset.h"
 
+#include "settings/archivemember.h"
 #include "settings/gameinstall.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QLibrary>
 #include <QPainter>
 #include <QSet>
-
-#include <quazip.h>
-#include <quazipfile.h>
-#include <quazipfileinfo.h>
 
 #include <algorithm>
 #include <optional>
@@ -35,57 +34,131 @@ QByteArray withTgaFooter(QByteArray data)
     return data;
 }
 
-struct Member {
-    CharsetResult result = CharsetResult::NotFound;
-    QByteArray data;
-};
-
-// The member of one archive, if the archive can be opened and holds it; names in an archive ignore case,
-// as the engine's do.
-std::optional<Member> readMember(const QString& archivePath, const QString& member)
-{
-    QFile file(archivePath);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QuaZip zip(&file);
-    zip.setAutoClose(false);
-    if (!zip.open(QuaZip::mdUnzip))
-        return std::nullopt;
-    if (!zip.setCurrentFile(member, QuaZip::csInsensitive) || !zip.hasCurrentFile())
-        return std::nullopt;
-    QuaZipFileInfo64 info;
-    if (!zip.getCurrentFileInfo(&info))
-        return Member{CharsetResult::Unreadable, {}};
-    if (info.uncompressedSize > quint64(MaxCharsetBytes))
-        return Member{CharsetResult::TooLarge, {}};
-    QuaZipFile entry(&zip);
-    if (!entry.open(QIODevice::ReadOnly))
-        return Member{CharsetResult::Unreadable, {}};
-    // The size the archive states is not trusted: one byte past the limit tells a larger member.
-    QByteArray data = entry.read(MaxCharsetBytes + 1);
-    if (data.size() > MaxCharsetBytes)
-        return Member{CharsetResult::TooLarge, {}};
-    if (entry.getZipError() != UNZ_OK || data.size() != qsizetype(info.uncompressedSize))
-        return Member{CharsetResult::Unreadable, {}};
-    return Member{CharsetResult::Found, data};
-}
-
 bool isCharsetSize(QSize size)
 {
     return size.width() >= GridCells && size.height() >= GridCells && size.width() <= MaxCharsetSide &&
            size.height() <= MaxCharsetSide && size.width() % GridCells == 0 && size.height() % GridCells == 0;
 }
 
+// Whether the TGA holds every pixel its header promises: Qt's reader fills a cut-short picture with
+// nothing and still calls it read.
+bool tgaIsWhole(const QByteArray& tga)
+{
+    constexpr int HeaderSize = 18;
+    if (tga.size() < HeaderSize)
+        return false;
+    const auto byte = [&](qsizetype at) { return qsizetype(uchar(tga[at])); };
+    const qsizetype colourMapBytes = byte(1) ? (byte(5) | byte(6) << 8) * ((byte(7) + 7) / 8) : 0;
+    const qsizetype pixels = (byte(12) | byte(13) << 8) * (byte(14) | byte(15) << 8);
+    const qsizetype pixelBytes = (byte(16) + 7) / 8;
+    qsizetype at = HeaderSize + byte(0) + colourMapBytes;
+    switch (byte(2)) {
+    case 1: // colour-mapped, true-colour, grey
+    case 2:
+    case 3:
+        return at + pixels * pixelBytes <= tga.size();
+    case 9: // the same, run-length encoded: packets of a repeated pixel or of raw pixels
+    case 10:
+    case 11:
+        for (qsizetype done = 0; done < pixels;) {
+            if (at >= tga.size())
+                return false;
+            const qsizetype packet = byte(at), count = (packet & 0x7F) + 1;
+            at += 1 + (packet & 0x80 ? 1 : count) * pixelBytes;
+            done += count;
+        }
+        return at <= tga.size();
+    default:
+        return false;
+    }
+}
+
+// Some pixel the game would draw: not clear, not black.
+bool hasInk(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(line[x]) > 0 && (line[x] & RGB_MASK) != 0)
+                return true;
+    }
+    return false;
+}
+
+// The charset only when it decodes whole to a grid of cells with some ink in it.
 QImage decodedCharset(const QByteArray& data)
 {
+    if (!tgaIsWhole(data))
+        return {};
     QByteArray tga = withTgaFooter(data);
     QBuffer buffer(&tga);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "tga");
     reader.setDecideFormatFromContent(false);
-    if (!isCharsetSize(reader.size()))
+    const QSize size = reader.size();
+    if (!isCharsetSize(size))
         return {};
-    return reader.read();
+    const QImage image = reader.read().convertToFormat(QImage::Format_ARGB32);
+    if (image.size() != size || !hasInk(image))
+        return {};
+    return image;
+}
+
+// What one archive told about the charset.
+struct ArchiveLook {
+    enum Kind {
+        Without, // no charset the engine can read: the search goes on
+        Decided, // the charset the engine takes, whatever came of reading it
+        TimedOut,
+        Stopped
+    } kind = Without;
+    FoundCharset found;
+};
+
+// The module that reads archives, loaded once, at the first search; nothing when it is not installed.
+ReadArchiveMember archiveReader()
+{
+    static const ReadArchiveMember reader = []() -> ReadArchiveMember {
+        // Beside the program as installed (bin/ and lib/), and in the build tree.
+        const QString program = QCoreApplication::applicationDirPath();
+        const QString folder = QStringLiteral(GLINTWORK_ARCHIVES_FOLDER);
+        for (const QString& candidate :
+             {program + QStringLiteral("/../") + folder, program + u'/' + folder}) {
+            QLibrary module(candidate + QStringLiteral("/glintwork_archives"));
+            if (const auto read = reinterpret_cast<ReadArchiveMember>(module.resolve(ReadArchiveMemberName)))
+                return read;
+        }
+        qWarning("The game's charset cannot be read: the module glintwork_archives is missing.");
+        return nullptr;
+    }();
+    return reader;
+}
+
+ArchiveLook lookInArchive(const QString& path, const std::stop_token& stop, const MemberLimits& limits,
+                          FileStamp* stamp)
+{
+    const ReadArchiveMember read = archiveReader();
+    QFile file;
+    if (!read || !openRegularFile(file, path, stamp))
+        return {};
+    ArchiveMemberRead member;
+    read({&file, CharsetMember, limits.bytes, limits.milliseconds, &stop}, member);
+    switch (member.kind) {
+    case ArchiveMemberRead::Missing:
+        return {};
+    case ArchiveMemberRead::TimedOut:
+        return {ArchiveLook::TimedOut, {}};
+    case ArchiveMemberRead::Stopped:
+        return {ArchiveLook::Stopped, {}};
+    case ArchiveMemberRead::TooLarge:
+        return {ArchiveLook::Decided, {CharsetResult::TooLarge, {}, path}};
+    case ArchiveMemberRead::Read:
+        break;
+    }
+    const GameCharset charset(decodedCharset(member.data));
+    if (charset.isNull())
+        return {ArchiveLook::Decided, {CharsetResult::Unreadable, {}, path}};
+    return {ArchiveLook::Decided, {CharsetResult::Found, charset, path}};
 }
 
 // The game multiplies each channel of the texture by the colour's.
@@ -131,17 +204,34 @@ QStringList gameFolders(const GameInstall& install, const QStringList& systemFol
     return folders;
 }
 
+bool engineArchiveOrder(const QString& a, const QString& b)
+{
+    // The engine compares the names' bytes as its own signed chars, letters in upper case, and takes
+    // a backslash and ":" as "/".
+    const auto comparable = [](char c) -> int {
+        if (c >= 'a' && c <= 'z')
+            return c - 'a' + 'A';
+        if (c == '\\' || c == ':')
+            return '/';
+        return static_cast<signed char>(c);
+    };
+    const QByteArray left = QFile::encodeName(a), right = QFile::encodeName(b);
+    return std::lexicographical_compare(left.cbegin(), left.cend(), right.cbegin(), right.cend(),
+                                        [&](char x, char y) { return comparable(x) < comparable(y); });
+}
+
 QStringList gameArchives(const QStringList& folders)
 {
     QStringList archives;
     QSet<QString> seen;
     for (const QString& folder : folders) {
-        QStringList names =
-            QDir(folder).entryList({QStringLiteral("*.pk3")}, QDir::Files | QDir::Readable, QDir::NoSort);
-        std::sort(names.begin(), names.end(),
-                  [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+        QStringList names = QDir(folder).entryList({QStringLiteral("*.pk3")}, QDir::Files, QDir::NoSort);
+        std::sort(names.begin(), names.end(), engineArchiveOrder);
         for (const QString& name : names) {
             const QString path = QDir(folder).filePath(name);
+            // A link to a FIFO or a device passes the folder's filter: the target must be a regular file.
+            if (!regularFileStamp(path))
+                continue;
             const QString real = QFileInfo(path).canonicalFilePath();
             if (!seen.contains(real)) {
                 seen.insert(real);
@@ -223,19 +313,52 @@ int glyphSizeFor(QSize cell, int rowPixels)
     return multiple * 4 >= room * 3 ? multiple : room;
 }
 
-FoundCharset findGameCharset(const QStringList& archives)
+std::optional<CharsetArchiveCache::Entry> CharsetArchiveCache::find(const QString& archive,
+                                                                    const FileStamp& stamp) const
 {
-    const QString member = QString::fromLatin1(CharsetMember);
+    const QMutexLocker lock(&mutex_);
+    const auto entry = entries_.constFind(archive);
+    if (entry == entries_.cend() || entry->stamp != stamp)
+        return std::nullopt;
+    return *entry;
+}
+
+void CharsetArchiveCache::insert(const QString& archive, const Entry& entry)
+{
+    const QMutexLocker lock(&mutex_);
+    entries_.insert(archive, entry);
+}
+
+FoundCharset findGameCharset(const QStringList& archives, std::stop_token stop, CharsetArchiveCache* cache,
+                             const MemberLimits& limits)
+{
     for (auto archive = archives.crbegin(); archive != archives.crend(); ++archive) {
-        const std::optional<Member> found = readMember(*archive, member);
-        if (!found)
+        if (stop.stop_requested())
+            return {CharsetResult::Stopped, {}, {}};
+        const std::optional<FileStamp> now = regularFileStamp(*archive);
+        if (!now)
             continue;
-        if (found->result != CharsetResult::Found)
-            return {found->result, {}, *archive};
-        const GameCharset charset(decodedCharset(found->data));
-        if (charset.isNull())
-            return {CharsetResult::Unreadable, {}, *archive};
-        return {CharsetResult::Found, charset, *archive};
+        if (const auto known = cache ? cache->find(*archive, *now) : std::nullopt) {
+            if (known->decided)
+                return known->found;
+            continue;
+        }
+        // Remembered as the file was when it was opened.
+        FileStamp stamp = *now;
+        const ArchiveLook look = lookInArchive(*archive, stop, limits, &stamp);
+        switch (look.kind) {
+        case ArchiveLook::Stopped:
+            return {CharsetResult::Stopped, {}, {}};
+        case ArchiveLook::TimedOut: // may read in time once the machine is less busy: not remembered
+            continue;
+        case ArchiveLook::Without:
+        case ArchiveLook::Decided:
+            if (cache)
+                cache->insert(*archive, {stamp, look.kind == ArchiveLook::Decided, look.found});
+            if (look.kind == ArchiveLook::Decided)
+                return look.found;
+            continue;
+        }
     }
     return {};
 }

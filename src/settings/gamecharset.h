@@ -1,13 +1,19 @@
 #pragma once
 
 #include "name/gamerules.h"
+#include "platform/files.h"
 
 #include <QColor>
+#include <QHash>
 #include <QImage>
 #include <QList>
+#include <QMutex>
 #include <QSize>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
+#include <stop_token>
 
 struct GameInstall;
 
@@ -26,9 +32,13 @@ inline constexpr qint64 MaxCharsetBytes = 4 * 1024 * 1024 + 1024;
 [[nodiscard]] QStringList gameFolders(const GameInstall& install, const QStringList& systemFolders);
 
 // The archives (.pk3, any case) of the folders in the engine's order: folder by folder, each folder's by
-// name, ignoring case. A file the same archive reached through another folder counts once, where it
-// first came.
+// name as the engine compares names (upper case, so "_" comes after the letters). Only regular files,
+// links followed, are archives. A file the same archive reached through another folder counts once,
+// where it first came.
 [[nodiscard]] QStringList gameArchives(const QStringList& folders);
+
+// Whether the engine puts archive a before archive b within one folder.
+[[nodiscard]] bool engineArchiveOrder(const QString& a, const QString& b);
 
 // The game's charset: a grid of 16 x 16 cells, one per byte (row byte / 16, column byte % 16), white
 // glyphs whose alpha the game tints with the colour in force.
@@ -63,7 +73,7 @@ private:
 [[nodiscard]] int glyphSizeFor(QSize cell, int rowPixels);
 
 // Why no charset came back: for tests and diagnostics; the program says nothing about it.
-enum class CharsetResult { Found, NotFound, TooLarge, Unreadable };
+enum class CharsetResult { Found, NotFound, TooLarge, Unreadable, Stopped };
 
 struct FoundCharset {
     CharsetResult result = CharsetResult::NotFound;
@@ -71,7 +81,36 @@ struct FoundCharset {
     QString archive; // the archive it came from
 };
 
-// The charset from the last of the archives that holds it, as the engine takes it; an archive that cannot
-// be opened is passed over, as the engine passes it over. Only that one member is read, and at most
-// MaxCharsetBytes of it; nothing is written.
-[[nodiscard]] FoundCharset findGameCharset(const QStringList& archives);
+// How far the search reads the one member it reads.
+struct MemberLimits {
+    qint64 bytes = MaxCharsetBytes;
+    int milliseconds = 3000;
+};
+
+// What the search learnt of each archive, kept by the archive's name, size and time, so that an archive
+// that has not changed is never read again. Shared safely between threads.
+class CharsetArchiveCache
+{
+public:
+    struct Entry {
+        FileStamp stamp;
+        bool decided = false; // the archive holds the charset the engine takes: found says what came of it
+        FoundCharset found;
+    };
+
+    [[nodiscard]] std::optional<Entry> find(const QString& archive, const FileStamp& stamp) const;
+    void insert(const QString& archive, const Entry& entry);
+
+private:
+    mutable QMutex mutex_;
+    QHash<QString, Entry> entries_;
+};
+
+// The charset from the last of the archives that holds it, as the engine takes it. Only directories are
+// read until that one member, and only a stored or deflated member (the engine reads no other), bounded
+// in bytes and time; an archive that cannot be opened, or whose member fails, is cut short or takes too
+// long, is passed over like one without it. A charset that does not decode whole, to a grid of cells with
+// some ink, is Unreadable. Nothing is written. A stop request ends the search within moments (Stopped).
+[[nodiscard]] FoundCharset findGameCharset(const QStringList& archives, std::stop_token stop = {},
+                                           CharsetArchiveCache* cache = nullptr,
+                                           const MemberLimits& limits = {});

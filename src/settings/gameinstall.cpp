@@ -115,25 +115,58 @@ std::optional<QString> notAGameFolderText(const QString& root)
         .arg(folder);
 }
 
-QList<ModConfig> modConfigs(const GameInstall& install)
+namespace
 {
-    QList<ModConfig> mods;
+
+// The root's own folders that the engine takes as mods, by name: only where the root holds the base
+// folder, no link to a folder elsewhere, nothing in /proc.
+QStringList modFolders(const GameInstall& install)
+{
+    QStringList folders;
     if (install.root.isEmpty() || !QFileInfo(install.root + install.baseFolder).isDir() ||
         isKernelFileSystem(install.root))
-        return mods;
-    QStringList realPaths{QFileInfo(install.configPath()).canonicalFilePath()};
+        return folders;
     const QDir root(install.root);
     for (const QString& folder :
          root.entryList(QDir::Dirs | QDir::NoSymLinks | QDir::NoDotAndDotDot, QDir::Name)) {
+        if (folder != install.baseFolder && isModFolderName(folder))
+            folders.append(folder);
+    }
+    return folders;
+}
+
+bool holdsConfig(const QString& path)
+{
+    const QFileInfo config(path);
+    return config.exists() && !config.isDir();
+}
+
+} // namespace
+
+QList<ModConfig> modConfigs(const GameInstall& install)
+{
+    QList<ModConfig> mods;
+    QStringList realPaths{QFileInfo(install.configPath()).canonicalFilePath()};
+    for (const QString& folder : modFolders(install)) {
         const QString path = install.root + folder + u'/' + ConfigFile;
-        const QFileInfo config(path);
-        if (folder == install.baseFolder || !isModFolderName(folder) || !config.exists() || config.isDir())
+        if (!holdsConfig(path))
             continue;
-        const QString realPath = config.canonicalFilePath();
+        const QString realPath = QFileInfo(path).canonicalFilePath();
         if (realPaths.contains(realPath))
             continue;
         realPaths.append(realPath);
         mods.append({folder, path});
+    }
+    return mods;
+}
+
+QStringList modsWithConfigs(const GameInstall& install)
+{
+    QStringList mods;
+    for (const QString& folder : modFolders(install)) {
+        const QString configs = install.root + folder + u'/';
+        if (holdsConfig(configs + ConfigFile) || holdsConfig(configs + QStringLiteral("autoexec.cfg")))
+            mods.append(folder);
     }
     return mods;
 }

@@ -59,6 +59,10 @@ struct ModConfig {
 // written twice.
 [[nodiscard]] QList<ModConfig> modConfigs(const GameInstall& install);
 
+// The mods, by folder name, whose start differs from the plain game's: those with a q3config.cfg or an
+// autoexec.cfg of their own (the same folders as for modConfigs).
+[[nodiscard]] QStringList modsWithConfigs(const GameInstall& install);
+
 // The folders where the engines keep their per-user game folders, in the order they are looked for:
 // current ioquake3's and Debian's for Quake 3, then Debian's OpenArena.
 [[nodiscard]] QStringList defaultGameRoots(const QString& homeFolder);

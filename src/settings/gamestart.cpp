@@ -4,6 +4,10 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace
 {
@@ -25,26 +29,53 @@ bool is(const QByteArray& word, const char* command)
     return word.compare(command, Qt::CaseInsensitive) == 0;
 }
 
-// The engine loops for ever on a config that executes itself; the model stops well after any real
-// config would have ended.
-constexpr int MaxInsertions = 1000;
-constexpr int MaxCommands = 1000000;
+QByteArray cString(const QByteArray& bytes)
+{
+    return bytes.left(qsizetype(qstrnlen(bytes.constData(), size_t(bytes.size()))));
+}
+
+// Line breaks before `offset`: CR LF, a lone CR and a lone LF each end a line, as editors count them.
+int lineAt(const QByteArray& text, qsizetype offset)
+{
+    int line = 1;
+    for (qsizetype i = 0; i < offset && i < text.size(); ++i) {
+        if (text[i] == '\r' || (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')))
+            ++line;
+    }
+    return line;
+}
+
+// Loops are known by their state or skipped to where the buffer overflows; one start runs well under
+// 300,000 commands otherwise (a buffer full of one-byte lines, twice). Past this the engine too runs for
+// minutes (two execs of a file by itself: over two minutes), and the model calls it endless.
+constexpr qint64 MaxCommands = 500000;
+// How many earlier insertions of the same text are compared with a new one: loops that come back after
+// several rounds (a toggle between values) are known too.
+constexpr int RoundsCompared = 4;
 
 const QByteArray NameCvar("name");
 
-// Where a stretch of the command buffer came from: a file (its lines counted in its text) or the value
-// of a cvar run by vstr (its place is the vstr's).
+// Where a stretch of the command buffer came from: a file, or the value of a cvar run by vstr, whose
+// place is the vstr's in its file.
 struct Source {
     QString path;
-    QByteArray text;
-    int fixedLine = 0;
+    QByteArray text; // what goes into the buffer, without the line break the buffer adds
+    int parent = -1; // for a vstr: the source and offset of the command
+    qsizetype parentOffset = 0;
 };
 
+// A piece of the buffer: bytes [start, start + length) of the buffer are the source's from `offset` on.
 struct Segment {
     int source;
-    qsizetype start;  // in the buffer
-    qsizetype offset; // in the source's text
+    qsizetype start;
+    qsizetype offset;
     qsizetype length;
+    quint64 id;
+};
+
+struct Position {
+    int source = -1;
+    qsizetype offset = 0;
 };
 
 struct Cvar {
@@ -52,229 +83,481 @@ struct Cvar {
     QByteArray resetValue;
 };
 
+// The comment state of the engine's scan for the end of a command; it carries over from one command to
+// the next while one run of the buffer lasts.
+struct Comments {
+    bool block = false;
+    bool line = false;
+
+    friend bool operator==(const Comments&, const Comments&) = default;
+};
+
+// The state when a text was put into the buffer, to know a loop when the same text comes again.
+struct Insertion {
+    qsizetype waiting; // bytes behind it
+    qsizetype depth;   // segments behind it
+    quint64 frontId;   // the first of them, as it was then
+    qsizetype frontStart;
+    quint64 cvars;
+    Comments comments;
+    qint64 breaks;      // runs ended by wait so far
+    qsizetype executed; // files executed so far
+    qsizetype events;   // insertions so far
+};
+
+quint64 cvarHash(const QByteArray& key, const Cvar& cvar)
+{
+    const size_t seed = qHash(key, 0x9e3779b9U);
+    return quint64(qHash(cvar.value, seed)) * 31 + quint64(qHash(cvar.resetValue, seed ^ 0x5bd1e995U)) +
+           quint64(seed);
+}
+
 class StartRun
 {
 public:
-    StartRun(QStringList folders, const ConfigFileReader& read) : folders_(std::move(folders)), read_(read) {}
+    StartRun(QStringList folders, const ConfigFileReader& read)
+        : folders_(std::move(folders)), read_(read), buffer_(CommandBufferSize, '\0')
+    {
+    }
 
-    // Runs "exec file" on an empty buffer, as the engine runs each of its start configs.
+    // "exec file" run at once, in front of whatever waits, and then the buffer, as the engine runs each
+    // of its start configs.
     void execute(const QByteArray& file)
     {
-        if (result_.endless)
+        if (stopped())
             return;
-        exec(file, -1);
+        exec(file, {});
         runBuffer();
     }
 
     void runText(const QByteArray& text, const QString& path)
     {
-        insert(Source{path, cString(text), 0});
-        runBuffer();
+        insert(fileSource(path, cString(text)), {});
+        finishBuffer();
     }
 
     GameStart finish()
     {
+        finishBuffer();
         if (const auto name = cvars_.constFind(NameCvar); name != cvars_.cend())
             result_.name = name->value;
+        result_.lastChange = placeOf(lastChange_);
+        // A file that a loop executes once more than fits has run before: only one never run counts.
+        for (qsizetype i = 0; i < notRun_.size(); ++i) {
+            if (!run_.contains(notRun_[i])) {
+                result_.tooLarge.append(notRun_[i]);
+                result_.waitingBeside.append(notRunWaiting_[i]);
+            }
+        }
+        if (endless_)
+            result_.endless = placeOf(*endless_);
         return result_;
     }
 
 private:
-    static QByteArray cString(const QByteArray& bytes)
+    bool stopped() const { return endless_.has_value(); }
+
+    // What waits is run on the frames after the start, in its order: a wait there changes nothing but
+    // the frame.
+    void finishBuffer()
     {
-        return bytes.left(qsizetype(qstrnlen(bytes.constData(), size_t(bytes.size()))));
+        draining_ = true;
+        wait_ = 0;
+        runBuffer();
     }
 
-    ConfigPlace placeOf(qsizetype position) const
+    int fileSource(const QString& path, const QByteArray& text)
     {
-        for (const Segment& segment : segments_) {
-            if (position >= segment.start && position < segment.start + segment.length) {
-                const Source& source = sources_[segment.source];
-                if (source.fixedLine > 0)
-                    return {source.path, source.fixedLine};
-                const qsizetype offset = segment.offset + position - segment.start;
-                return {source.path, int(QByteArrayView(source.text).first(offset).count('\n')) + 1};
-            }
-        }
-        return {};
+        if (const auto known = files_.constFind(path); known != files_.cend() && known->second >= 0)
+            return known->second;
+        sources_.append({path, text});
+        files_[path].second = int(sources_.size() - 1);
+        return int(sources_.size() - 1);
     }
+
+    // A vstr's text, placed where the vstr stands in its file.
+    int valueSource(const QByteArray& text, Position at)
+    {
+        if (at.source >= 0 && sources_[at.source].parent >= 0)
+            at = {sources_[at.source].parent, sources_[at.source].parentOffset};
+        const QByteArray key =
+            text + '\0' + QByteArray::number(at.source) + ':' + QByteArray::number(at.offset);
+        if (const auto known = values_.constFind(key); known != values_.cend())
+            return *known;
+        sources_.append({at.source >= 0 ? sources_[at.source].path : QString(), text, at.source, at.offset});
+        values_.insert(key, int(sources_.size() - 1));
+        return int(sources_.size() - 1);
+    }
+
+    ConfigPlace placeOf(Position position) const
+    {
+        if (position.source < 0)
+            return {};
+        const Source& source = sources_[position.source];
+        if (source.parent >= 0)
+            return placeOf({source.parent, source.parentOffset});
+        return {source.path, lineAt(source.text, position.offset)};
+    }
+
+    qsizetype waiting() const { return CommandBufferSize - start_; }
 
     // The text goes in front of what waits in the buffer, with a line break after it; a text that does
     // not fit beside it is dropped whole.
-    bool insert(Source source)
+    bool insert(int sourceIndex, Position at)
     {
-        const qsizetype waiting = buffer_.size() - position_;
-        if (source.text.size() + 1 + waiting > CommandBufferSize)
+        const Source& source = sources_[sourceIndex];
+        const qsizetype length = source.text.size() + 1;
+        if (!fits(source, length) || !loopChecked(sourceIndex, length, at) || !fits(source, length))
             return false;
-        QList<Segment> segments;
-        segments.append({int(sources_.size()), 0, 0, source.text.size() + 1});
-        const qsizetype shift = source.text.size() + 1 - position_;
-        for (const Segment& segment : segments_) {
-            const qsizetype end = segment.start + segment.length;
-            if (end <= position_)
-                continue;
-            const qsizetype cut = std::max<qsizetype>(0, position_ - segment.start);
-            segments.append(
-                {segment.source, segment.start + cut + shift, segment.offset + cut, segment.length - cut});
-        }
-        buffer_ = source.text + '\n' + buffer_.mid(position_);
-        position_ = 0;
-        segments_ = segments;
-        sources_.append(std::move(source));
+        rememberInsertion(sourceIndex, length);
+        if (source.parent < 0)
+            run_.insert(source.path);
+        start_ -= length;
+        std::copy(source.text.cbegin(), source.text.cend(), buffer_.begin() + start_);
+        buffer_[start_ + length - 1] = '\n';
+        segments_.append({sourceIndex, start_, 0, length, ++segmentIds_});
         return true;
     }
 
-    std::optional<FileRead> find(const QByteArray& file, QString& path) const
+    bool fits(const Source& source, qsizetype length)
     {
-        // The engine refuses a path that climbs out of its folders.
-        if (file.contains("..") || file.contains("::"))
-            return std::nullopt;
-        QByteArray relative = file;
-        if (relative.startsWith('/') || relative.startsWith('\\'))
-            relative.remove(0, 1);
-        for (const QString& folder : folders_) {
-            path = folder + QString::fromLatin1(relative);
-            FileRead read = read_(path);
-            if (read.status == FileRead::Read)
-                return read;
-        }
-        return std::nullopt;
-    }
-
-    // `at` is the exec command's place in the buffer; -1 for the engine's own start.
-    void exec(QByteArray file, qsizetype at)
-    {
-        // Without an extension the engine adds ".cfg".
-        const qsizetype dot = file.lastIndexOf('.');
-        if (dot < 0 || file.lastIndexOf('/') > dot)
-            file += ".cfg";
-        QString path;
-        const auto found = find(file, path);
-        if (!found)
-            return;
-        if (!countInsertion(at))
-            return;
-        result_.executed.append(path);
-        if (!insert(Source{path, cString(found->bytes), 0}))
-            result_.tooLarge.append(path);
-    }
-
-    bool countInsertion(qsizetype at)
-    {
-        if (++insertions_ <= MaxInsertions)
+        if (length + waiting() <= CommandBufferSize)
             return true;
-        result_.endless = placeOf(at);
+        if (source.parent < 0 && !notRun_.contains(source.path)) {
+            notRun_.append(source.path);
+            notRunWaiting_.append(length >= CommandBufferSize ? 0 : waiting());
+        }
         return false;
     }
 
-    void changeName(qsizetype at) { result_.lastChange = placeOf(at); }
-
-    void set(const QByteArray& name, const QByteArray& value, qsizetype at)
+    void rememberInsertion(int sourceIndex, qsizetype length)
     {
-        const QByteArray key = name.toLower();
-        auto cvar = cvars_.find(key);
-        if (cvar == cvars_.end())
-            cvars_.insert(key, {value, value});
-        else
-            cvar->value = value;
-        if (key == NameCvar)
-            changeName(at);
+        events_.append(length + waiting());
+        Insertion now{waiting(),
+                      segments_.size(),
+                      segments_.isEmpty() ? 0 : segments_.last().id,
+                      segments_.isEmpty() ? 0 : segments_.last().start,
+                      cvarsHash_,
+                      comments_,
+                      breaks_,
+                      result_.executed.size(),
+                      events_.size() - 1};
+        QList<Insertion>& rounds = insertions_[sourceIndex];
+        rounds.append(now);
+        if (rounds.size() > RoundsCompared)
+            rounds.removeFirst();
     }
 
-    // `at` is where the command starts in the buffer; its place is looked up only where it counts.
-    void run(const QByteArrayList& words, qsizetype at)
+    // Whether what waited behind an earlier insertion still waits, untouched, behind everything since.
+    bool stillWaits(const Insertion& earlier) const
+    {
+        if (earlier.depth == 0)
+            return true;
+        if (segments_.size() < earlier.depth)
+            return false;
+        const Segment& front = segments_[earlier.depth - 1];
+        return front.id == earlier.frontId && front.start == earlier.frontStart;
+    }
+
+    // The same text goes in again with everything that decides what it does unchanged: what waits behind
+    // it is the same (the configs never end) or the same with more in front of it (each round grows the
+    // buffer by as much, until an insertion no longer fits: those rounds are skipped, not run). False
+    // when the insertion is not to be made.
+    bool loopChecked(int sourceIndex, qsizetype length, Position at)
+    {
+        const auto rounds = insertions_.constFind(sourceIndex);
+        if (rounds == insertions_.cend())
+            return true;
+        for (const Insertion& earlier : *rounds) {
+            if (earlier.cvars != cvarsHash_ || earlier.comments != comments_ || earlier.breaks != breaks_ ||
+                earlier.waiting > waiting() || !stillWaits(earlier))
+                continue;
+            const qsizetype growth = waiting() - earlier.waiting;
+            if (growth == 0) {
+                endless_ = at;
+                return false;
+            }
+            qsizetype largest = length + earlier.waiting;
+            for (qsizetype e = earlier.events; e < events_.size(); ++e)
+                largest = std::max(largest, events_[e]);
+            const qsizetype rounds = (CommandBufferSize - largest) / growth;
+            if (rounds > 0)
+                skipRounds(earlier, growth, rounds);
+            return true;
+        }
+        return true;
+    }
+
+    // What `rounds` more rounds leave: the growth of one round in front of what waits, that many times
+    // more, and the files they execute. Every value they set is already set.
+    void skipRounds(const Insertion& earlier, qsizetype growth, qsizetype rounds)
+    {
+        const QList<Segment> grown = segments_.mid(earlier.depth);
+        const QStringList executed = result_.executed.mid(earlier.executed);
+        segments_.reserve(segments_.size() + grown.size() * rounds);
+        result_.executed.reserve(result_.executed.size() + executed.size() * rounds);
+        for (qsizetype r = 0; r < rounds; ++r) {
+            std::copy(buffer_.cbegin() + start_, buffer_.cbegin() + start_ + growth,
+                      buffer_.begin() + start_ - growth);
+            for (Segment segment : grown) {
+                segment.start -= growth * (r + 1);
+                segment.id = ++segmentIds_;
+                segments_.append(segment);
+            }
+            start_ -= growth;
+            for (const QString& path : executed)
+                result_.executed.append(path);
+        }
+        // Only the state at the start of a round is known now; earlier insertions are no guide.
+        insertions_.clear();
+        events_.clear();
+    }
+
+    // A file is read once; the engine reads the same bytes each time.
+    const FileRead& read(const QString& path)
+    {
+        auto known = files_.find(path);
+        if (known == files_.end())
+            known = files_.insert(path, {read_(path), -1});
+        return known->first;
+    }
+
+    void exec(const QByteArray& word, Position at)
+    {
+        const auto file = execFileName(word);
+        if (!file)
+            return;
+        for (const QString& folder : folders_) {
+            const QString path = folder + QString::fromLatin1(*file);
+            const FileRead& found = read(path);
+            if (found.status != FileRead::Read)
+                continue;
+            result_.executed.append(path);
+            QByteArray text = cString(found.bytes);
+            // Past the limit without a NUL: too large, whatever else it holds.
+            if (found.pastLimit && text.size() == found.bytes.size())
+                text = QByteArray(CommandBufferSize, ' ');
+            insert(fileSource(path, text), at);
+            return;
+        }
+    }
+
+    void setValue(const QByteArray& key, const QByteArray& value, const QByteArray& resetValue)
+    {
+        auto cvar = cvars_.find(key);
+        if (cvar != cvars_.end())
+            cvarsHash_ -= cvarHash(key, *cvar);
+        else
+            cvar = cvars_.insert(key, {});
+        *cvar = {value, resetValue};
+        cvarsHash_ += cvarHash(key, *cvar);
+    }
+
+    void set(const QByteArray& name, const QByteArray& value, Position at)
+    {
+        const QByteArray key = name.toLower();
+        const auto cvar = cvars_.constFind(key);
+        setValue(key, value, cvar == cvars_.cend() ? value : cvar->resetValue);
+        if (key == NameCvar)
+            lastChange_ = at;
+    }
+
+    void remove(const QByteArray& key)
+    {
+        if (const auto cvar = cvars_.constFind(key); cvar != cvars_.cend()) {
+            cvarsHash_ -= cvarHash(key, *cvar);
+            cvars_.erase(cvar);
+        }
+    }
+
+    // A value as a number, as C's atof reads its start.
+    static double number(const QByteArray& value) { return std::strtod(value.constData(), nullptr); }
+
+    void toggle(const QByteArrayList& words, Position at)
+    {
+        const QByteArray current = cvars_.value(words[1].toLower()).value;
+        if (words.size() == 2) {
+            set(words[1], number(current) == 0 ? "1" : "0", at);
+            return;
+        }
+        if (words.size() == 3)
+            return;
+        for (qsizetype i = 2; i + 1 < words.size(); ++i) {
+            if (words[i] == current) {
+                set(words[1], words[i + 1], at);
+                return;
+            }
+        }
+        set(words[1], words[2], at);
+    }
+
+    void run(const QByteArrayList& words, Position at)
     {
         if (words.isEmpty())
             return;
-        const QByteArray& command = words[0];
-        if (is(command, "exec") || is(command, "execq")) {
+        const QByteArray command = words[0].toLower();
+        if (command == "exec" || command == "execq") {
             if (words.size() == 2)
                 exec(words[1], at);
-        } else if (is(command, "vstr")) {
-            if (words.size() == 2 && countInsertion(at)) {
-                const ConfigPlace place = placeOf(at);
-                insert(Source{place.path, cvars_.value(words[1].toLower()).value, place.line});
-            }
-        } else if (is(command, "set") || is(command, "seta") || is(command, "sets") || is(command, "setu")) {
+        } else if (command == "vstr") {
+            // The value goes in with a line break of its own, and the buffer adds one more.
+            if (words.size() == 2)
+                insert(valueSource(cvars_.value(words[1].toLower()).value + '\n', at), at);
+        } else if (command == "wait") {
+            // atoi's reading; a negative count waits one frame.
+            const int frames = words.size() == 2 ? std::atoi(words[1].constData()) : 1;
+            wait_ = frames < 0 ? 1 : frames;
+        } else if (command == "set" || command == "seta" || command == "sets" || command == "setu") {
             // With only the cvar's name the command shows the value and sets nothing.
             if (words.size() >= 3)
                 set(words[1], words.mid(2).join(' '), at);
-        } else if (is(command, "unset")) {
-            if (words.size() == 2 && cvars_.remove(words[1].toLower()) && is(words[1], NameCvar))
-                changeName(at);
-        } else if (is(command, "reset")) {
+        } else if (command == "toggle") {
+            if (words.size() >= 2)
+                toggle(words, at);
+        } else if (command == "unset") {
+            if (words.size() == 2 && cvars_.contains(words[1].toLower())) {
+                remove(words[1].toLower());
+                if (is(words[1], NameCvar))
+                    lastChange_ = at;
+            }
+        } else if (command == "reset") {
             const auto cvar = cvars_.constFind(words.value(1).toLower());
             if (words.size() == 2 && cvar != cvars_.cend())
                 set(words[1], cvar->resetValue, at);
-        } else if (is(command, "cvar_restart")) {
+        } else if (command == "cvar_restart") {
             // At start every cvar that a config made is the player's own, and a restart throws it out.
             const bool hadName = cvars_.contains(NameCvar);
             cvars_.clear();
+            cvarsHash_ = 0;
             if (hadName)
-                changeName(at);
+                lastChange_ = at;
         } else if (words.size() >= 2 && cvars_.contains(command.toLower())) {
             // A cvar's name used as a command sets it to the rest of the line.
             set(command, words.mid(1).join(' '), at);
         }
     }
 
+    // Where the engine's scan for the end of the command at the buffer's start stops, carrying the comment
+    // state: at a line break outside a block comment, and outside quotes at ";" outside comments or at
+    // the "*/" that closes a block comment (the stop is then at its "/"). Quotes are counted inside
+    // comments too, and from nothing for each command.
+    qsizetype scanEnd()
+    {
+        const char* text = buffer_.constData() + start_;
+        const qsizetype size = waiting();
+        bool quoted = false;
+        for (qsizetype i = 0; i < size; ++i) {
+            const char c = text[i];
+            if (c == '"')
+                quoted = !quoted;
+            if (!quoted) {
+                const bool pair = i + 1 < size;
+                if (pair && !comments_.block && c == '/' && text[i + 1] == '/') {
+                    comments_.line = true;
+                } else if (pair && !comments_.line && c == '/' && text[i + 1] == '*') {
+                    comments_.block = true;
+                } else if (pair && comments_.block && c == '*' && text[i + 1] == '/') {
+                    comments_.block = false;
+                    return i + 1;
+                }
+                if (!comments_.line && !comments_.block && c == ';')
+                    return i;
+            }
+            if (!comments_.block && (c == '\n' || c == '\r')) {
+                comments_.line = false;
+                return i;
+            }
+        }
+        return size;
+    }
+
+    // The front command leaves the buffer before it runs; its separator goes with it.
+    void consume(qsizetype length)
+    {
+        start_ = length >= waiting() ? CommandBufferSize : start_ + length + 1;
+        while (!segments_.isEmpty() && segments_.last().start + segments_.last().length <= start_)
+            segments_.removeLast();
+        if (!segments_.isEmpty() && segments_.last().start < start_) {
+            Segment& front = segments_.last();
+            const qsizetype gone = start_ - front.start;
+            front.start += gone;
+            front.offset += gone;
+            front.length -= gone;
+        }
+    }
+
+    // One run of the buffer, as the engine runs it once a frame: until it is empty or a wait ends it.
     void runBuffer()
     {
-        while (position_ < buffer_.size()) {
-            if (++commands_ > MaxCommands) {
-                result_.endless = placeOf(position_);
-                break;
+        comments_ = {};
+        while (start_ < CommandBufferSize && !stopped()) {
+            if (wait_ > 0 && draining_) {
+                wait_ = 0;
+                comments_ = {};
+            } else if (wait_ > 0) {
+                --wait_;
+                ++breaks_;
+                return;
             }
-            const qsizetype start = position_;
-            const qsizetype end = std::min(commandEnd(buffer_, start), start + CommandLineLimit);
-            const QByteArray line = buffer_.mid(start, end - start);
-            position_ = std::min(end + 1, buffer_.size());
-            run(commandWords(line), start);
-            if (result_.endless)
-                break;
+            const Position at{segments_.last().source, segments_.last().offset};
+            if (++commands_ > MaxCommands) {
+                endless_ = at;
+                return;
+            }
+            const qsizetype length = std::min(scanEnd(), CommandLineLimit);
+            const char* text = buffer_.constData() + start_;
+            // Most commands of a long config are blank lines: nothing to read in them.
+            const bool blank = std::all_of(text, text + length, separatesWords);
+            // The words are copied out before the command runs and can put text over its bytes.
+            const QByteArray line = QByteArray::fromRawData(text, blank ? 0 : length);
+            consume(length);
+            if (!blank)
+                run(commandWords(line), at);
         }
-        buffer_.clear();
-        position_ = 0;
-        segments_.clear();
     }
 
     QStringList folders_;
     const ConfigFileReader& read_;
+    // What waits is [start_, end): a text goes in at the front without moving what waits.
     QByteArray buffer_;
-    qsizetype position_ = 0;
-    QList<Segment> segments_;
+    qsizetype start_ = CommandBufferSize;
+    QList<Segment> segments_; // the front one last
+    quint64 segmentIds_ = 0;
     QList<Source> sources_;
+    QHash<QString, std::pair<FileRead, int>> files_; // and the file's source, once it has gone in
+    QHash<QByteArray, int> values_;
     QHash<QByteArray, Cvar> cvars_;
-    int insertions_ = 0;
-    int commands_ = 0;
+    quint64 cvarsHash_ = 0;
+    Comments comments_;
+    int wait_ = 0;
+    bool draining_ = false;
+    qint64 breaks_ = 0;
+    qint64 commands_ = 0;
+    QHash<int, QList<Insertion>> insertions_;
+    QList<qsizetype> events_;
+    Position lastChange_;
+    QSet<QString> run_; // files that went into the buffer
+    QStringList notRun_;
+    QList<qsizetype> notRunWaiting_;
+    std::optional<Position> endless_;
     GameStart result_;
 };
 
 } // namespace
 
-qsizetype commandEnd(const QByteArray& text, qsizetype from)
+std::optional<QByteArray> execFileName(const QByteArray& word)
 {
-    bool quoted = false;
-    bool lineComment = false;
-    bool blockComment = false;
-    for (qsizetype i = from; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '"')
-            quoted = !quoted;
-        const bool inComment = lineComment || blockComment;
-        if (!quoted && !inComment && startsAt(text, i, "//")) {
-            lineComment = true;
-        } else if (!quoted && !inComment && startsAt(text, i, "/*")) {
-            blockComment = true;
-        } else if (!quoted && blockComment && startsAt(text, i, "*/")) {
-            return i + 1;
-        } else if (!quoted && !inComment && c == ';') {
-            return i;
-        } else if (!blockComment && (c == '\n' || c == '\r')) {
-            return i;
-        }
-    }
-    return text.size();
+    QByteArray file = word.left(ExecNameLimit);
+    // Only "/" ends a folder here: a dot before a "\\" still counts as the extension's.
+    const qsizetype dot = file.lastIndexOf('.');
+    if (dot < 0 || file.lastIndexOf('/') > dot)
+        file += QByteArrayLiteral(".cfg").left(ExecNameLimit - file.size());
+    if (file.startsWith('/') || file.startsWith('\\'))
+        file.remove(0, 1);
+    if (file.contains("..") || file.contains("::"))
+        return std::nullopt;
+    file.replace('\\', '/');
+    return file;
 }
 
 QByteArrayList commandWords(const QByteArray& command)
@@ -295,7 +578,7 @@ QByteArrayList commandWords(const QByteArray& command)
         }
         if (command[i] == '"') {
             const qsizetype end = command.indexOf('"', i + 1);
-            words.append(command.mid(i + 1, (end < 0 ? command.size() : end) - i - 1));
+            words.append(QByteArray(command.constData() + i + 1, (end < 0 ? command.size() : end) - i - 1));
             if (end < 0)
                 return words;
             i = end + 1;
@@ -305,7 +588,8 @@ QByteArrayList commandWords(const QByteArray& command)
         while (i < command.size() && !separatesWords(command[i]) && command[i] != '"' &&
                !startsAt(command, i, "//") && !startsAt(command, i, "/*"))
             ++i;
-        words.append(command.mid(start, i - start));
+        // A copy of its own: the command may lie in bytes that the next text goes over.
+        words.append(QByteArray(command.constData() + start, i - start));
     }
 }
 

@@ -16,16 +16,17 @@ struct GameInstall;
 // the buffer beside what is still waiting there is not run at all.
 inline constexpr qsizetype CommandLineLimit = 1023;
 inline constexpr qsizetype CommandBufferSize = 131072;
-
-// Where the command that starts at `from` ends, as the engine's command buffer cuts it: at a line break
-// and, outside quotes and comments, at ";"; the end of a "/*" comment ends one too, and a line break
-// inside it does not. Quotes are counted inside comments as well, as the engine counts them. The command
-// after it starts one byte further on (the separator is dropped).
-[[nodiscard]] qsizetype commandEnd(const QByteArray& text, qsizetype from);
+// The longest file name that exec takes; the engine cuts a longer one.
+inline constexpr qsizetype ExecNameLimit = 63;
 
 // One command into its words, as the engine's tokenizer reads it: a quoted word runs to the next quote or
 // the end; a plain word stops at a quote or a comment; "//" ends the command and "/*" skips to "*/".
 [[nodiscard]] QByteArrayList commandWords(const QByteArray& command);
+
+// The file that "exec <word>" looks for, relative to a search folder, as the engine makes it: cut to 63
+// bytes, ".cfg" added (as far as it fits) to a name without an extension, "\\" read as "/", a leading
+// slash dropped. Nothing for a name the engine refuses (one that climbs out with ".." or holds "::").
+[[nodiscard]] std::optional<QByteArray> execFileName(const QByteArray& word);
 
 // A line of a config file (counted from 1).
 struct ConfigPlace {
@@ -39,12 +40,17 @@ struct ConfigPlace {
 struct GameStart {
     QStringList executed; // every file executed, in order, as often as it is executed
     QStringList tooLarge; // files found but not run: they do not fit into the command buffer
+    // For each of tooLarge: the bytes that waited in the buffer when it did not fit (0: the file alone
+    // is too large).
+    QList<qsizetype> waitingBeside;
     // The value of the cvar "name" once the configs are done; nothing when none is left (the game then
     // starts as UnnamedPlayer).
     std::optional<QByteArray> name;
     // The command that last set or removed the name; no path when none did.
     ConfigPlace lastChange;
-    // Set when the configs never end (an exec of itself, a vstr of itself): where the model stopped.
+    // Set when the configs never end (an exec of itself as its last bytes, a loop that comes back to the
+    // same state): where the model stopped. A loop that grows ends where the buffer overflows, as the
+    // engine's does.
     std::optional<ConfigPlace> endless;
 
     [[nodiscard]] QString startName() const;

@@ -1,5 +1,7 @@
 #include "settings/settingsstore.h"
 
+#include "name/gamerules.h"
+
 #include "platform/files.h"
 #include "platform/messages.h"
 
@@ -195,7 +197,7 @@ bool reportSettingsWrite(const SettingsWrite& write, const QString& what, const 
                  "The settings file %1 was not read: it is larger than %2 bytes, or not a file at all, and "
                  "no settings of this program are that large. It has been moved, as it was, to %3, and a new "
                  "settings file was started.")
-                 .arg(file, QString::number(SettingsFileBytes), write.movedAside),
+                 .arg(file, localNumber(SettingsFileBytes), write.movedAside),
              QCoreApplication::translate("SettingsStore", "Damaged settings"), MessageIcon::Warning,
              MessageButtons::Ok, MessageAnswer::Ok});
     if (!write.keptCopy.isEmpty())

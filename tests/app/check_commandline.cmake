@@ -38,6 +38,8 @@ check(--no-such-option 2 "^$" "^glintwork: unrecognized option '--no-such-option
 check(-hv 2 "^$" "^glintwork: unrecognized option '-hv'\n")
 # Without a display the window cannot open: one line that says so, and status 1.
 check("" 1 "^$" "^glintwork: no X11 or Wayland display could be opened \\(DISPLAY is not set, WAYLAND_DISPLAY is not set\\)\n$")
+# Qt's -display option names the display that was tried, whatever DISPLAY says.
+check("-display;:77" 1 "^$" "^glintwork: no X11 or Wayland display could be opened \\(-display :77, WAYLAND_DISPLAY is not set\\)\n$")
 if(EXISTS /dev/full)
     set(OUTPUT_TO /dev/full)
     check(--help 1 "^$" "^glintwork: write error: No space left on device\n$")
@@ -54,6 +56,9 @@ if(EXISTS "${programFolder}/translations/glintwork_de.qm")
     set(ENV{LANG} "de_DE.UTF-8")
     set(ENV{LANGUAGE} "de")
     check(--help 0 "^Aufruf: glintwork \\[OPTION\\]\n" "^$")
+    # Told before the display is open, in the same language.
+    check("" 1 "^$" "^glintwork: Es konnte keine X11- oder Wayland-Anzeige geöffnet werden \\(DISPLAY ist nicht gesetzt, WAYLAND_DISPLAY ist nicht gesetzt\\)\n$")
+    check("-display;:77" 1 "^$" "^glintwork: Es konnte keine X11- oder Wayland-Anzeige geöffnet werden \\(-display :77, WAYLAND_DISPLAY ist nicht gesetzt\\)\n$")
     set(ENV{LANGUAGE} "en:de")
     check(--help 0 "^Usage: glintwork \\[OPTION\\]\n" "^$")
     set(ENV{LANG} "en_GB.UTF-8")

@@ -28,6 +28,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTemporaryDir>
@@ -63,6 +64,21 @@ Qt::DropAction drop(QWidget* target, QMimeData* mime, Qt::DropActions offered = 
 }
 
 const QString Grin = QString::fromUtf8("\xF0\x9F\x98\x80"); // beyond 16 bits: a surrogate pair
+
+// Clipboard data that counts how often its text is read, as another program's is transferred each time.
+class CountingMimeData : public QMimeData
+{
+public:
+    mutable int textReads = 0;
+
+protected:
+    QVariant retrieveData(const QString& type, QMetaType preferred) const override
+    {
+        if (type.startsWith(u"text/") && hasFormat(type))
+            ++textReads;
+        return QMimeData::retrieveData(type, preferred);
+    }
+};
 
 void dropSwatch(QWidget* target, int paletteNumber)
 {
@@ -109,6 +125,8 @@ private Q_SLOTS:
     void layout();
     void nameControlsKeepTheirNames();
     void menus();
+    void eachMenuOpensWithOnePress_data();
+    void eachMenuOpensWithOnePress();
     void activationShowsTheStoredRootOrTheDefault();
     void text1CannotBeTyped();
 
@@ -137,6 +155,9 @@ private Q_SLOTS:
     void gameViewShowsEveryReason();
     void gameViewReadsAsOneStaticText();
     void gameViewFollowsTheGameOfTheRootFolder();
+    void gameViewSaysWhichNamesTheGameWillNotSend_data();
+    void gameViewSaysWhichNamesTheGameWillNotSend();
+    void loadInOpenArenaKeepsBlackLettersBlack();
     void gameViewDrawsTheNameInTheGameCharset();
     void codeAndApplyUseTheBestCodeOnlyWhenTheNameIsTooLong();
     void favouritesMenuShowsStoredCaptionsLiterally();
@@ -188,6 +209,7 @@ private Q_SLOTS:
     void fitToServerRecoloursInOneStep();
     void colourPatternsInOneStep();
     void applyOffersToFitACutName();
+    void cellMenuPastesWithOneReadOfTheText();
 
 private:
     // "Glintwork Rocks!", each character in the next colour from green.
@@ -340,7 +362,8 @@ void TestForm1::menus()
 {
     const QList<QAction*> top = window_->menuBar()->actions();
     QCOMPARE(top.size(), 3);
-    const QStringList titles{"&File", "&Favorites", "&Help"};
+    // Favorites keeps its spelling but not File's access key: one press of Alt+A opens it.
+    const QStringList titles{"&File", "F&avorites", "&Help"};
     const QStringList names{"FileMenu", "fave", "Helpmenu"};
     const QList<QStringList> items{{"New", "LoadName", "Line1", "Exit"},
                                    {"add", "Organise", "line3", "Fav1", "Fav2", "Fav3", "Fav4", "Fav5"},
@@ -376,6 +399,20 @@ void TestForm1::menus()
             QVERIFY2(!accessKeys.contains(key), qPrintable(item->text()));
             accessKeys.append(key);
         }
+    }
+    // One Alt+letter opens one menu or presses one button of the window.
+    QList<QChar> windowKeys;
+    QStringList windowCaptions;
+    for (const QAction* top : window_->menuBar()->actions())
+        windowCaptions.append(top->text());
+    for (const QPushButton* button : window_->findChildren<QPushButton*>())
+        windowCaptions.append(button->text());
+    for (const QString& caption : std::as_const(windowCaptions)) {
+        const qsizetype amp = caption.indexOf(u'&');
+        if (amp < 0)
+            continue;
+        QVERIFY2(!windowKeys.contains(caption.at(amp + 1).toLower()), qPrintable(caption));
+        windowKeys.append(caption.at(amp + 1).toLower());
     }
     QCOMPARE(action("add")->text(), QStringLiteral("&Add to Faves..."));
     QCOMPARE(action("Organise")->text(), QStringLiteral("Orga&nise Faves"));
@@ -946,13 +983,91 @@ void TestForm1::gameViewFollowsTheGameOfTheRootFolder()
     showWindow();
     auto* view = window_->findChild<GameView*>("GameView");
     type("Ab");
-    dropSwatch(cell(1), 8); // black: OpenArena's server keeps it
-    QCOMPARE(view->statusLine(), QStringLiteral("On an OpenArena server: 4/35"));
-    QCOMPARE(view->accessibleName(), QStringLiteral("Ab"));
-    QCOMPARE(view->accessibleDescription(), QStringLiteral("black Ab. On an OpenArena server: 4/35"));
-    // Letters in ^8 count as coloured to it: the codes stay.
-    dropSwatch(cell(2), 8);
+    dropSwatch(cell(1), 8); // black, written ^0: OpenArena's server keeps it beside a coloured letter
+    dropSwatch(cell(2), 1);
     QCOMPARE(view->statusLine(), QStringLiteral("On an OpenArena server: 6/35"));
+    QCOMPARE(view->accessibleName(), QStringLiteral("Ab"));
+    QCOMPARE(view->accessibleDescription(), QStringLiteral("black A, red b. On an OpenArena server: 6/35"));
+    window_->DetermineCode(QString());
+    QCOMPARE(window_->nameCode(), QStringLiteral("^0A^1b"));
+    // With nothing outside black, its server removes every code, as the view says.
+    dropSwatch(cell(2), 8);
+    QCOMPARE(view->statusLine(),
+             QStringLiteral("On an OpenArena server: 6/35: colours removed: no letter outside black"));
+    QCOMPARE(
+        view->accessibleDescription(),
+        QStringLiteral("white Ab. On an OpenArena server: 6/35: colours removed: no letter outside black"));
+    // Its module takes only ^0 to ^8 as codes and draws ^8 orange: a typed ^9 and ^a show as text.
+    button("Btn_clear")->click();
+    type("R^8o^9x^aZ");
+    dropSwatch(cell(1), 1);
+    QCOMPARE(view->accessibleName(), QStringLiteral("Ro^9x^aZ"));
+    QCOMPARE(view->accessibleDescription(),
+             QStringLiteral("red R, orange o^9x^aZ. On an OpenArena server: 12/35"));
+    // Favourites keep the palette's code for black, which their recall reads.
+    button("Btn_clear")->click();
+    type("Dk");
+    dropSwatch(cell(1), 8);
+    window_->DetermineCode(FixedWidthFlavour);
+    QCOMPARE(window_->nameCode(), QStringLiteral("^8D  k"));
+}
+
+void TestForm1::gameViewSaysWhichNamesTheGameWillNotSend_data()
+{
+    QTest::addColumn<QString>("root");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("status");
+
+    QTest::newRow("Quake 3, a backslash") << "q3/baseq3"
+                                          << "a\\b;c"
+                                          << "UnnamedPlayer"
+                                          << "The game will not send this name: \\";
+    QTest::newRow("OpenArena, a semicolon") << ".openarena/baseoa"
+                                            << "a;b\\"
+                                            << "Nameless0"
+                                            << "The game will not send this name: ;";
+    QTest::newRow("a double quote") << "q3/baseq3"
+                                    << "say \"hi\""
+                                    << "UnnamedPlayer"
+                                    << "The game will not send this name: \"";
+}
+
+void TestForm1::gameViewSaysWhichNamesTheGameWillNotSend()
+{
+    QFETCH(QString, root);
+    QFETCH(QString, name);
+    QFETCH(QString, shown);
+    QFETCH(QString, status);
+    QVERIFY(QDir().mkpath(dir_->path() + "/" + root));
+    store_->WriteSetting(AppName, "Locations", "Q3Root", dir_->path() + "/" + root.section('/', 0, 0) + "/");
+    showWindow();
+    auto* view = window_->findChild<GameView*>("GameView");
+    type(name);
+    // The player joins with the game's name for the nameless, as Apply would say before writing nothing.
+    QCOMPARE(view->shownText(), shown);
+    QCOMPARE(view->statusLine(), status);
+    QCOMPARE(view->accessibleName(), shown);
+    QCOMPARE(view->accessibleDescription(), "white " + shown + ". " + status);
+}
+
+void TestForm1::loadInOpenArenaKeepsBlackLettersBlack()
+{
+    const QString root = dir_->path() + "/.openarena/";
+    QVERIFY(QDir().mkpath(root + "baseoa"));
+    QFile config(root + "baseoa/q3config.cfg");
+    QVERIFY(config.open(QIODevice::WriteOnly) && config.write("seta name \"^0Dark^7Side\"\n") > 0);
+    config.close();
+    store_->WriteSetting(AppName, "Locations", "Q3Root", root);
+    showWindow();
+    action("LoadName")->trigger();
+    QVERIFY(messages_.shown.isEmpty());
+    QCOMPARE(window_->colour(0), Palette[PaletteSize - 1].value);
+    window_->DetermineCode(QString());
+    QCOMPARE(window_->nameCode(), QStringLiteral("^0Dark^7Side"));
+    auto* view = window_->findChild<GameView*>("GameView");
+    QCOMPARE(view->accessibleDescription(),
+             QStringLiteral("black Dark, white Side. On an OpenArena server: 12/35"));
 }
 
 void TestForm1::codeAndApplyUseTheBestCodeOnlyWhenTheNameIsTooLong()
@@ -1315,10 +1430,19 @@ void TestForm1::contextMenuOffersTheColours()
     QStringList texts;
     for (QAction* action : menu->actions())
         texts.append(action->text());
-    const QStringList colours{"Red (^&1)\tCtrl+1",       "Green (^&2)\tCtrl+2",      "Yellow (^&3)\tCtrl+3",
-                              "Dark blue (^&4)\tCtrl+4", "Light blue (^&5)\tCtrl+5", "Purple (^&6)\tCtrl+6",
-                              "White (^&7)\tCtrl+7",     "Black (^&8)\tCtrl+8"};
+    const QStringList colours{"Red (^&1)",        "Green (^&2)",  "Yellow (^&3)", "Dark blue (^&4)",
+                              "Light blue (^&5)", "Purple (^&6)", "White (^&7)",  "Black (^&8)"};
     QCOMPARE(texts.mid(0, 8), colours);
+    // The keys show beside each colour, and assistive technology reads them as its keys, not in its name.
+    for (int i = 0; i < 8; ++i) {
+        QAction* entry = menu->actions().at(i);
+        QCOMPARE(entry->shortcut(), QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + i)));
+        QVERIFY(entry->isShortcutVisibleInContextMenu());
+        QAccessibleInterface* item = QAccessible::queryAccessibleInterface(menu)->child(i);
+        QVERIFY(item);
+        QCOMPARE(item->text(QAccessible::Name), QString(colours[i]).remove(u'&'));
+        QCOMPARE(item->text(QAccessible::Accelerator), "Ctrl+" + QString::number(i + 1));
+    }
     QVERIFY(menu->actions().at(8)->isSeparator());
     QVERIFY(texts.contains(QStringLiteral("&Paste")) || texts.size() > 12); // the usual edit actions stay
     // The digit picks the colour, as in its code.
@@ -1389,6 +1513,27 @@ void TestForm1::keyboardOnlyPlayerComposesAName()
     QTRY_COMPARE(clipboard_.texts, QStringList{"^1G^3l^3i^3n^3t^4 "});
 }
 
+void TestForm1::eachMenuOpensWithOnePress_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("menu");
+    QTest::newRow("alt+f") << int(Qt::Key_F) << "FileMenu";
+    QTest::newRow("alt+a") << int(Qt::Key_A) << "fave";
+    QTest::newRow("alt+h") << int(Qt::Key_H) << "Helpmenu";
+}
+
+void TestForm1::eachMenuOpensWithOnePress()
+{
+    QFETCH(int, key);
+    QFETCH(QString, menu);
+    showWindow();
+    press(Qt::Key(key), Qt::AltModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QCOMPARE(QApplication::activePopupWidget()->objectName(), menu);
+    QApplication::activePopupWidget()->close();
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+}
+
 void TestForm1::applyHasAnAccessKeyOfItsOwn()
 {
     const QString apply = button("Btn_apply")->text();
@@ -1443,16 +1588,22 @@ void TestForm1::accessibleNames_data()
     const QStringList names{"Red", "Green", "Yellow", "Dark blue", "Light blue", "Purple", "White", "Black"};
     for (int i = 0; i < 8; ++i) {
         const QString n = QString::number(i + 1);
+        // The description does not say again what the name says.
         QTest::newRow(qPrintable(swatches[i]))
             << swatches[i] << names[i] + " swatch, ^" + n
-            << names[i] + ", ^" + n + ". Ctrl+" + n + " colours the character being edited, Ctrl+Shift+" + n +
+            << "Ctrl+" + n + " colours the character being edited, Ctrl+Shift+" + n +
                    " every typed character; or drag it onto a character.";
     }
+    // Named by what pressing it does.
     QTest::newRow("logo") << "picture_vantrilogo"
-                          << "Colour all characters"
+                          << "About Quake 3 Glintwork"
                           << "Drop a swatch here, or press Ctrl+Shift+1 to Ctrl+Shift+8, to colour every "
                              "typed character. Click "
                              "for About.";
+    // Not read by its frame's title, which is read already.
+    QTest::newRow("game folder") << "Text1"
+                                 << "Game folder"
+                                 << "";
 }
 
 void TestForm1::accessibleNames()
@@ -1464,8 +1615,15 @@ void TestForm1::accessibleNames()
     QVERIFY(widget);
     QCOMPARE(accessibleText(widget, QAccessible::Name), name);
     QCOMPARE(accessibleText(widget, QAccessible::Description), description);
-    if (!object.startsWith("Char") || object.size() > 6)
+    if (object == "picture_vantrilogo")
         QCOMPARE(widget->toolTip(), description);
+    // The tooltip, which has no name beside it, tells the colour too.
+    if (object.startsWith("Char1") && object.size() > 6)
+        QCOMPARE(widget->toolTip(),
+                 name.section(" swatch", 0, 0) + name.mid(name.indexOf(',')) + ". " + description);
+    // Every name is its own: no control is read by its frame's or its neighbour's.
+    if (QWidget* parent = widget->parentWidget())
+        QVERIFY(accessibleText(parent, QAccessible::Name) != name);
 }
 
 void TestForm1::accessibleDescriptionsFollowTheCells()
@@ -1636,7 +1794,7 @@ void TestForm1::loadNameFromGame_data()
                                        << "The game's configs never end: autoexec.cfg, line 2 runs them "
                                           "again and again, so the game does not "
                                           "get to its name."
-                                       << QByteArray("seta x 1\nexec autoexec.cfg\n");
+                                       << QByteArray("seta x 1\nexec autoexec.cfg");
 }
 
 void TestForm1::loadNameFromGame()
@@ -1726,7 +1884,7 @@ void TestForm1::pasteFillsTheCellsFromTheCell_data()
         << "^1x^2y^3abc" << 17
         << "Only the first 3 characters fit in the name; 2 more were left out. 5 characters the game cannot "
            "show "
-           "were left out: a right-to-left mark, a soft hyphen, a byte order mark and an invisible control "
+           "were left out: 2 right-to-left marks, a soft hyphen, a byte order mark and an invisible control "
            "character.";
     QTest::newRow("a decomposed accent fills one cell") << "ctrl+v" << 3 << "Jose\u0301"
                                                         << "^1x^2yJos\u00e9" << 7 << "";
@@ -1798,7 +1956,7 @@ void TestForm1::largePastesAndEmptyDropsAreSaid_data()
         "Only the first 16 characters fit in the name; more than 10,000 characters were left out.");
     QTest::newRow("10,016 characters are counted")
         << "paste" << QString(10'016, u'a')
-        << "Only the first 16 characters fit in the name; 10000 more "
+        << "Only the first 16 characters fit in the name; 10,000 more "
            "were left out.";
     QTest::newRow("a million are not") << "paste" << QString(1'000'000, u'a') << many;
     QTest::newRow("dropped") << "drop" << QString(1'000'000, u'a') << many;
@@ -1815,6 +1973,10 @@ void TestForm1::largePastesAndEmptyDropsAreSaid()
     QFETCH(QString, way);
     QFETCH(QString, text);
     QFETCH(QString, message);
+    // Counts as the locale groups digits.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
     showWindow();
     if (way == "paste") {
         QGuiApplication::clipboard()->setText(text);
@@ -2129,6 +2291,31 @@ void TestForm1::applyOffersToFitACutName()
     QCOMPARE(messages_.shown.last().title, QStringLiteral("Written to file"));
     QVERIFY(config.open(QIODevice::ReadOnly));
     QCOMPARE(config.readAll(), QByteArray("\nseta Name \"^2G^3l^4i^5n^6t^7w^1o^2r^3k Rocks!\"\r\n"));
+}
+
+void TestForm1::cellMenuPastesWithOneReadOfTheText()
+{
+    showWindow();
+    auto* image = new CountingMimeData;
+    image->setData(QStringLiteral("image/png"), QByteArray("png"));
+    QGuiApplication::clipboard()->setMimeData(image);
+    QMenu* menu = openCellMenu(1);
+    QVERIFY(menu);
+    QVERIFY(!menu->findChild<QAction*>("CellPaste")->isEnabled());
+    menu->close();
+
+    auto* text = new CountingMimeData;
+    text->setText(QStringLiteral("^1Ab"));
+    QGuiApplication::clipboard()->setMimeData(text);
+    menu = openCellMenu(1);
+    QVERIFY(menu);
+    auto* paste = menu->findChild<QAction*>("CellPaste");
+    QVERIFY(paste->isEnabled());
+    QCOMPARE(text->textReads, 0);
+    paste->trigger();
+    menu->close();
+    QCOMPARE(text->textReads, 1);
+    QCOMPARE(plainName(*window_), QStringLiteral("Ab"));
 }
 
 void TestForm1::framesRunAroundTheirControls_data()

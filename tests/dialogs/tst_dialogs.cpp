@@ -13,6 +13,8 @@
 #include <QStyleFactory>
 #include <QTest>
 
+#include <cmath>
+
 namespace
 {
 
@@ -45,9 +47,13 @@ const char* const FindingNameCode =
     "1. Click on the \"Code\" button to see your name in the (^1) code. To write "
     "this code to the clip board, press \"Yes\".";
 
+// The panel's words; the no-break space that keeps the game's name on one line reads as a space.
 QString panelText(const Form3& help)
 {
-    return help.findChild<QLabel*>("Helpdisplay")->text();
+    const QString shown = help.findChild<QLabel*>("Helpdisplay")->text();
+    if (shown.contains(QStringLiteral("Quake 3")))
+        return QStringLiteral("<Quake 3 may break across lines>");
+    return QString(shown).replace(QChar(0xA0), u' ');
 }
 
 // The colours that qt6ct's "darker" scheme gives a window, its highlight and its links.
@@ -69,6 +75,8 @@ class TestDialogs : public QObject
 private Q_SLOTS:
     void helpTopics_data();
     void helpTopics();
+    void gameNameStaysOnOneLine_data();
+    void gameNameStaysOnOneLine();
     void helpOpensWithTheInitialTextAndDoneFocused();
     void enterClosesBoth();
     void enterPressesTheFocusedTopic();
@@ -117,6 +125,27 @@ void TestDialogs::helpTopics()
     QCOMPARE(panelText(help), text);
 }
 
+void TestDialogs::gameNameStaysOnOneLine_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("english") << "your Quake 3 Root folder."
+                             << "your Quake\u00A03 Root folder.";
+    QTest::newRow("twice, and in french") << "Quake 3 ou Quake III Arena"
+                                          << "Quake\u00A03 ou Quake\u00A0III Arena";
+    QTest::newRow("not a longer number") << "Quake 30"
+                                         << "Quake 30";
+    QTest::newRow("written together") << "QUAKE3.EXE, Quake3"
+                                      << "QUAKE3.EXE, Quake3";
+}
+
+void TestDialogs::gameNameStaysOnOneLine()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QCOMPARE(withGameNameWhole(text), shown);
+}
+
 void TestDialogs::helpOpensWithTheInitialTextAndDoneFocused()
 {
     {
@@ -127,7 +156,7 @@ void TestDialogs::helpOpensWithTheInitialTextAndDoneFocused()
     QCOMPARE(help.windowTitle(), QStringLiteral("So, are you stupid or something?"));
     QCOMPARE(panelText(help), InitialText);
     QCOMPARE(help.findChild<QLabel*>("Label2")->text(),
-             QStringLiteral("Problems, Comments suggestions?\nEmail:"));
+             QStringLiteral("Problems, Comments, suggestions?\nEmail:"));
     help.show();
     QVERIFY(QTest::qWaitForWindowActive(&help));
     QCOMPARE(help.focusWidget(), help.findChild<QPushButton*>("Command1"));
@@ -228,7 +257,7 @@ void TestDialogs::aboutTexts()
     QCOMPARE(about.windowTitle(), QStringLiteral("About Quake 3 Glintwork Creator..."));
     QCOMPARE(about.findChild<QLabel*>("Label1")->text(), QStringLiteral("Quake 3 Glintwork Creator"));
     QCOMPARE(about.findChild<QLabel*>("Label6")->text(),
-             QStringLiteral("Problems, Comments suggestions?\nEmail:"));
+             QStringLiteral("Problems, Comments, suggestions?\nEmail:"));
     QCOMPARE(about.findChild<QPushButton*>("Command1")->text(), QStringLiteral("OK"));
     const auto* link = about.findChild<QLabel*>("Label2");
     QCOMPARE(link->palette().color(QPalette::WindowText), about.palette().color(QPalette::Link));
@@ -344,6 +373,10 @@ void TestDialogs::linkAndItsFocusStandOutInEveryPalette_data()
     QTest::newRow("light") << fusion->standardPalette();
     QTest::newRow("fusion dark") << QPalette(QColor(53, 53, 53));
     QTest::newRow("qt6ct darker") << qt6ctDarker();
+    QTest::newRow("grey") << QPalette(QColor(128, 128, 128));
+    QPalette darkBlueLink = fusion->standardPalette();
+    darkBlueLink.setColor(QPalette::Window, QColor(0x20, 0x20, 0x40));
+    QTest::newRow("dark blue window") << darkBlueLink;
 }
 
 void TestDialogs::linkAndItsFocusStandOutInEveryPalette()
@@ -365,9 +398,12 @@ void TestDialogs::linkAndItsFocusStandOutInEveryPalette()
     const QColor window = palette.color(QPalette::Window);
     // The text in the palette's own link colour where that stands out, the focus frame around it.
     const QColor text = link->palette().color(QPalette::WindowText);
-    QVERIFY2(contrastRatio(text, window) >= 3, qPrintable(text.name()));
-    if (contrastRatio(palette.color(QPalette::Link), window) >= 3)
-        QCOMPARE(text, palette.color(QPalette::Link));
+    QVERIFY2(contrastRatio(text, window) >= 4.5, qPrintable(text.name()));
+    const QColor asked = palette.color(QPalette::Link);
+    if (contrastRatio(asked, window) >= 4.5)
+        QCOMPARE(text, asked);
+    // Lighter or darker, but the same colour.
+    QVERIFY2(std::abs(text.hsvHue() - asked.hsvHue()) <= 3, qPrintable(text.name() + " " + asked.name()));
     const QColor frame = painted.pixelColor(0, painted.height() / 2);
     QVERIFY2(contrastRatio(frame, window) >= 3, qPrintable(frame.name()));
     // Some pixel of the link is drawn in its colour.

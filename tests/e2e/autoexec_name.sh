@@ -55,7 +55,7 @@ expect_box "Another config sets your name" \
     "autoexec.cfg sets your name to FromAutoexec after q3config.cfg, so the game starts with that name. Write the new name at the end of autoexec.cfg too?" \
     Return
 expect_box "Written to file" \
-    "Name code was ^1N^1e^1w. This was written successfully to the files $base and $autoexec" Return
+    "Name code was ^1N^1e^1w. This was written successfully to the files $base and $autoexec." Return
 tail -n 1 "$autoexec" | grep -aqF 'seta Name "^1N^1e^1w"' || fail "autoexec.cfg did not get the name: $(cat "$autoexec")"
 started=$(engine_start_name)
 [ "$started" = "^1N^1e^1w" ] || fail "after Apply the engine starts as $started"

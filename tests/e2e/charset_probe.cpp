@@ -1,11 +1,12 @@
 // Compares a name as the game view draws it with the same name in the engine's own screenshot, glyph by
 // glyph: the same characters in the same colours, the same shapes once both are scaled to one size.
 //
-//   charset_probe ENGINE_SHOT.tga VIEW_SHOT.png VIEW_TOP CODE
+//   charset_probe ENGINE_SHOT.tga VIEW_SHOT.png VIEW_TOP CODE [ENGINE_AREA]
 //
 // ENGINE_SHOT is the engine's screenshot (uncompressed TGA, 640 x 480) with the name on one of its text
-// lines at the top; VIEW_SHOT a picture of the main window whose rows from VIEW_TOP down are the game
-// view; CODE the name's code. Prints each glyph's difference; exits with 1 when a check fails.
+// lines at the top, or in ENGINE_AREA ("x,y,width,height": the name's place on the scoreboard); VIEW_SHOT
+// a picture of the main window whose rows from VIEW_TOP down are the game view; CODE the name's code, as
+// OpenArena's game module draws it. Prints each glyph's difference; exits with 1 when a check fails.
 #include "name/gamerules.h"
 
 #include <QFile>
@@ -32,6 +33,10 @@ constexpr int EngineLines = 4;
 // stroke one glyph pixel wide (the middle of OpenArena's "w": 4 of its 30 cells, 0.13), while the closest
 // two different letters of the name, "i" and "l", differ by only the gap under the dot of the "i" (0.17).
 constexpr double Tolerance = 0.15;
+// On the scoreboard the engine blends each glyph's edge with the blue bar behind the player's own row,
+// which thins a stroke by a pixel here and there: the name's "^" differs by up to 0.23 from one place to
+// the next, while the closest two different characters of the name differ by 0.55.
+constexpr double ScoreboardTolerance = 0.3;
 
 struct Glyph {
     int left = 0, right = 0; // columns, inclusive
@@ -43,17 +48,21 @@ QTextStream out(stdout);
 
 // How much of the pixel the colour covers (0 to 1): its own channels above the others, so that white,
 // grey and the dark map behind the engine's text count for little; over black it is the glyph's alpha.
+// A channel partly lit (orange's green) counts as dark by how far it is from its share of the light.
 double coverage(QRgb pixel, int colourIndex)
 {
     const Colour colour = gameColour(colourIndex);
     const int channels[3] = {int(colour & 0xFF), int(colour >> 8 & 0xFF), int(colour >> 16 & 0xFF)};
     const int shown[3] = {qRed(pixel), qGreen(pixel), qBlue(pixel)};
-    int lit = 255, dark = 0;
+    int lit = 255;
     for (int c = 0; c < 3; ++c) {
         if (channels[c] > 127)
             lit = std::min(lit, shown[c]);
-        else
-            dark = std::max(dark, shown[c]);
+    }
+    int dark = 0;
+    for (int c = 0; c < 3; ++c) {
+        if (channels[c] <= 127)
+            dark = std::max(dark, std::abs(shown[c] - lit * channels[c] / 255));
     }
     return std::clamp((lit - dark) / 255.0, 0.0, 1.0);
 }
@@ -175,15 +184,23 @@ int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
     const QStringList arguments = app.arguments();
-    if (arguments.size() != 5) {
-        std::fputs("usage: charset_probe ENGINE_SHOT.tga VIEW_SHOT.png VIEW_TOP CODE\n", stderr);
+    if (arguments.size() != 5 && arguments.size() != 6) {
+        std::fputs("usage: charset_probe ENGINE_SHOT.tga VIEW_SHOT.png VIEW_TOP CODE [ENGINE_AREA]\n",
+                   stderr);
         return 2;
+    }
+    QRect area;
+    if (arguments.size() == 6) {
+        const QStringList numbers = arguments[5].split(u',');
+        if (numbers.size() == 4)
+            area = QRect(numbers[0].toInt(), numbers[1].toInt(), numbers[2].toInt(), numbers[3].toInt());
     }
     const std::optional<QImage> engine = engineShot(arguments[1]);
     const QImage view(arguments[2]);
     const int viewTop = arguments[3].toInt();
-    const QList<DrawnCharacter> name = drawnCharacters(arguments[4]);
-    if (!engine || view.isNull() || viewTop <= 0 || viewTop >= view.height()) {
+    const QList<DrawnCharacter> name = drawnCharacters(arguments[4], serverRule(Game::OpenArena));
+    if (!engine || view.isNull() || viewTop <= 0 || viewTop >= view.height() ||
+        (arguments.size() == 6 && !engine->rect().contains(area))) {
         std::fputs("charset_probe: cannot read the pictures\n", stderr);
         return 2;
     }
@@ -197,7 +214,9 @@ int main(int argc, char** argv)
 
     // The engine's line that shows the name: the first whose glyphs in the name's colours are as many.
     Line engineLine;
-    for (int line = 0; line < EngineLines && engineLine.glyphs.size() != name.size(); ++line)
+    if (!area.isNull())
+        engineLine = lineIn(*engine, area, indices);
+    for (int line = 0; area.isNull() && line < EngineLines && engineLine.glyphs.size() != name.size(); ++line)
         engineLine = lineIn(*engine, QRect(0, line * EngineLine, engine->width(), EngineLine), indices);
     // The view's name row lies above its grey status line; only the name is in the name's colours.
     Line viewLine = lineIn(view, QRect(0, viewTop, view.width(), view.height() - viewTop), indices);
@@ -211,6 +230,7 @@ int main(int argc, char** argv)
         out << "FAIL: not one glyph a character" << Qt::endl;
         return 1;
     }
+    const double tolerance = area.isNull() ? Tolerance : ScoreboardTolerance;
     bool pass = true;
     for (qsizetype i = 0; i < name.size(); ++i) {
         const double own = difference(viewGlyphs[i], engineGlyphs[i]);
@@ -226,7 +246,7 @@ int main(int argc, char** argv)
         }
         const bool colours = viewGlyphs[i].colourIndex == name[i].colourIndex &&
                              engineGlyphs[i].colourIndex == name[i].colourIndex;
-        const bool ok = colours && own <= Tolerance && own < other;
+        const bool ok = colours && own <= tolerance && own < other;
         out << name[i].character << ": colour " << name[i].colourIndex << ", view "
             << viewGlyphs[i].colourIndex << ", engine " << engineGlyphs[i].colourIndex << "; difference "
             << QString::number(own, 'f', 3) << ", nearest other character " << nearest << " "
@@ -245,6 +265,6 @@ int main(int argc, char** argv)
             }
         }
     }
-    out << (pass ? "PASS" : "FAIL") << ": tolerance " << Tolerance << Qt::endl;
+    out << (pass ? "PASS" : "FAIL") << ": tolerance " << tolerance << Qt::endl;
     return pass ? 0 : 1;
 }

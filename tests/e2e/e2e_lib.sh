@@ -209,6 +209,10 @@ start_program() {
     done
     xdotool key Escape Escape
     wait_for "the menu stayed open" no_popup
+    # The menu bar may still be in its keyboard mode, where a letter opens the menu it marks ("a" for
+    # Favorites): one more Escape leaves it, and does nothing in a cell.
+    sleep 0.3
+    xdotool key Escape
     focus "$MAIN"
 }
 
@@ -384,7 +388,7 @@ apply_name() {
         xdotool key alt+y
         wait_gone "Servers change this name" "$box"
     fi
-    expect_box "Written to file" "Name code was $1. This was written successfully to file $config" Return
+    expect_box "Written to file" "Name code was $1. This was written successfully to file $config." Return
     cp "$config" "$WORK/$2.cfg"
     focus "$MAIN"
     xdotool key F2
@@ -429,23 +433,15 @@ new_popup() {
     find_popup && [ "$POPUP_X" != "$1" ]
 }
 
-# open_menu File|Favorites|Help. "&File" and "&Favorites" share Alt+F, which Qt gives to them in
-# turn, so Alt+F is pressed again while the other one is open; File drops down at the bar's left end.
+# open_menu File|Favorites|Help, by its access key.
 open_menu() {
-    if [ "$1" = Help ]; then
-        xdotool key alt+h
-        wait_popup
-        return 0
-    fi
-    xdotool key alt+f
+    case "$1" in
+    File) xdotool key alt+f ;;
+    Favorites) xdotool key alt+a ;;
+    Help) xdotool key alt+h ;;
+    *) fail "no menu $1" ;;
+    esac
     wait_popup
-    local presses=1
-    until { [ "$1" = File ] && [ "$POPUP_X" -lt 20 ]; } || { [ "$1" = Favorites ] && [ "$POPUP_X" -ge 20 ]; }; do
-        [ "$presses" -lt 3 ] || fail "Alt+F did not reach the $1 menu"
-        xdotool key alt+f
-        wait_popup "$POPUP_X"
-        presses=$((presses + 1))
-    done
 }
 
 # screenshot_window WINDOW FILE: the window alone.

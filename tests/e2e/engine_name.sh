@@ -32,7 +32,7 @@ click_apply
 expect_box "Servers change this name" \
     "Servers will show this name as ^3Q3 ^6x  (black shows as the colour before it). Write it anyway?" alt+y
 expect_box "Written to file" \
-    "Name code was $code. This was written successfully to file $HOME/.q3a/baseq3/q3config.cfg" Return
+    "Name code was $code. This was written successfully to file $HOME/.q3a/baseq3/q3config.cfg." Return
 cp "$config" "$WORK/first.cfg"
 
 # A pasted line break must not reach the config: the engine ends a command at a line break even inside
@@ -42,13 +42,13 @@ xdotool key F2
 printf '\necho INJECTED\n' | xclip -selection clipboard
 type_text "a"
 xdotool key ctrl+v
-expect_box "Paste" "2 characters the game cannot show were left out: a line break." Return
+expect_box "Paste" "2 characters the game cannot show were left out: 2 line breaks." Return
 drop_on_cell "$RED" 1
 pasted="^1aecho INJECTED"
 expect_code "$pasted"
 click_apply
 expect_box "Written to file" \
-    "Name code was $pasted. This was written successfully to file $HOME/.q3a/baseq3/q3config.cfg" Return
+    "Name code was $pasted. This was written successfully to file $HOME/.q3a/baseq3/q3config.cfg." Return
 quit_program
 
 # The engine looks in fs_homepath for baseq3 (which it executes q3config.cfg from) and for the folder

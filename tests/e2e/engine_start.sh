@@ -29,7 +29,8 @@ while IFS='|' read -r n mod expected executed row; do
     done
     args=(+set fs_basepath "$game/base" +set fs_homepath "$game/home" +set com_basegame standalone)
     [ "$mod" = - ] || args+=(+set fs_game "$mod")
-    seconds=30
+    # A loop the engine ends by overflow runs 131,040 rounds first: room for a busy machine.
+    seconds=90
     [ "$expected" = loop ] && seconds=8
     rc=0
     SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout -k 5 "$seconds" "$ENGINE" "${args[@]}" \
@@ -48,7 +49,8 @@ while IFS='|' read -r n mod expected executed row; do
         continue
     fi
     [ "$rc" -eq 0 ] || fail "$row: the engine ended with status $rc: $(grep -av '^GL_' "$game/engine.log" | tail -n 20)"
-    got_executed=$(sed -n 's/^execing \(.*\)$/\1/p' "$game/engine.log" | paste -sd, -)
+    # The engine names a file as exec was given it; it reads "\" as "/".
+    got_executed=$(sed -n 's/^execing \(.*\)$/\1/p' "$game/engine.log" | tr '\\' / | paste -sd, -)
     line=$(grep -aiE '^[ A-Z?]* name "' "$game/engine.log") || fail "$row: the engine listed no name"
     value=${line#*name \"}
     value=${value%\"}

@@ -15,9 +15,9 @@ start_program
 type_text "z"
 drop_on_cell "$WHITE" 1
 click_apply
-expect_box "Error" "There was a problem writing to the file! Please click the CODE button, and note down \
-the result so that you can enter it in Quake3. In addition, please make sure that you have entered the \
-correct path for QUAKE3.EXE!" Return
+expect_box "Error" "There was a problem writing to the file! There is no game config at \
+$HOME/.q3a/baseq3/q3config.cfg. Start the game once, so that it makes one, or use Browse to choose the \
+folder that holds baseq3 or baseoa." Return
 [ ! -e "$HOME/.q3a" ] || fail "a failed Apply left $HOME/.q3a behind"
 
 focus "$MAIN"
@@ -36,7 +36,7 @@ type_text "z"
 drop_on_cell "$WHITE" 1
 click_apply
 expect_box "Written to file" \
-    "Name code was ^7z. This was written successfully to file $root/baseq3/q3config.cfg" Return
+    "Name code was ^7z. This was written successfully to file $root/baseq3/q3config.cfg." Return
 printf '\nseta Name "^7z"\r\n' >"$WORK/expected.cfg"
 cmp "$root/baseq3/q3config.cfg" "$WORK/expected.cfg" ||
     fail "q3config.cfg holds other bytes than expected: $(od -c "$root/baseq3/q3config.cfg")"

@@ -6,6 +6,8 @@
 //       the same for everything that differs between two screenshots (a window that has appeared)
 //   image_probe pixel FILE X Y
 //       the colour at that point, as #rrggbb
+//   image_probe lit FILE TOP ROWS
+//       succeeds when some pixel of those rows is bright (a channel above 200): something drawn on black
 //   image_probe border FILE X FROM_Y TO_Y LEFT RIGHT
 //       goes down column X from FROM_Y to the first pixel unlike the one at FROM_Y (a frame's top border)
 //       and prints its row; fails unless that row keeps the border's colour from LEFT to RIGHT, that is
@@ -111,6 +113,15 @@ int main(int argc, char* argv[])
     if (args[1] == QLatin1String("pixel") && args.size() == 5) {
         std::printf("%s\n", qPrintable(QColor(image.pixel(args[3].toInt(), args[4].toInt())).name()));
         return 0;
+    }
+    if (args[1] == QLatin1String("lit") && args.size() == 5) {
+        const int top = args[3].toInt(), rows = args[4].toInt();
+        for (int y = std::max(0, top); y < std::min(image.height(), top + rows); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (std::max({qRed(image.pixel(x, y)), qGreen(image.pixel(x, y)), qBlue(image.pixel(x, y))}) >
+                    200)
+                    return 0;
+        return 1;
     }
     if (args[1] == QLatin1String("border") && args.size() == 8)
         return border(image, args[3].toInt(), args[4].toInt(), args[5].toInt(), args[6].toInt(),

@@ -24,7 +24,7 @@ click_apply
 wait_window "Settings of mods"
 screenshot_window "$WINDOW_ID" "$SHOTS/mod-question.png"
 expect_box "Settings of mods" "$question" Return
-expect_box "Written to file" "Name code was ^1M^1o^1d. This was written successfully to the files $base and $mod" Return
+expect_box "Written to file" "Name code was ^1M^1o^1d. This was written successfully to the files $base and $mod." Return
 
 # The engine playing the mod executes the mod's config instead of the base one. With com_basegame
 # standalone it needs no game data; the mod folder is searched first all the same.
@@ -48,7 +48,7 @@ type_text "Two"
 xdotool key ctrl+shift+2
 click_apply
 expect_box "Settings of mods" "$question" alt+b
-expect_box "Written to file" "Name code was ^2T^2w^2o. This was written successfully to file $base" Return
+expect_box "Written to file" "Name code was ^2T^2w^2o. This was written successfully to file $base." Return
 cmp "$mod" "$WORK/mod-before.cfg" || fail "Only baseq3 changed cpma's config"
 tail -c 20 "$base" | grep -aq '\^2T\^2w\^2o' || fail "baseq3's config did not get the name"
 quit_program

@@ -22,12 +22,12 @@ type_text "RedBlk"
 for cell in 1 2 3; do colour_cell "$cell" 1; done
 for cell in 4 5 6; do colour_cell "$cell" 8; done
 screenshot_window "$MAIN" "$SHOTS/openarena-view.png"
-apply_name "^1R^1e^1d^8B^8l^8k" black "$config" "OpenArena servers"
+apply_name "^1R^1e^1d^0B^0l^0k" black "$config" "OpenArena servers"
 predicted[black]=$PREDICTED
 
 type_text "Dark"
 xdotool key ctrl+shift+8
-apply_name "^8D^8a^8r^8k" only-black "$config" "OpenArena servers"
+apply_name "^0D^0a^0r^0k" only-black "$config" "OpenArena servers"
 predicted[only-black]=$PREDICTED
 
 # Two coloured empty cells: two coloured spaces, nothing visible.

@@ -33,7 +33,7 @@ expect_code "$code"
 
 click_apply
 expect_box "Written to file" \
-    "Name code was $code. This was written successfully to file $HOME/.q3a/baseq3/q3config.cfg" Return
+    "Name code was $code. This was written successfully to file $HOME/.q3a/baseq3/q3config.cfg." Return
 printf '\nseta Name "%s"\r\n' "$code" >>"$WORK/expected.cfg"
 cmp "$config" "$WORK/expected.cfg" || fail "q3config.cfg holds other bytes than expected: $(od -c "$config")"
 
@@ -61,7 +61,7 @@ organise=$WINDOW_ID
 focus "$organise"
 screenshot_window "$organise" "$SHOTS/organise-window.png"
 xdotool key Home space alt+e
-expect_box "Delete favourite?" 'Are you sure you wish to delete favourite, "Glint"?' Return
+expect_box "Delete favourite?" 'Are you sure you wish to delete favourite "Glint"?' Return
 wait_settings 'Fav1col=Favourite 1' 'Fav1str='
 focus "$organise"
 xdotool key alt+d

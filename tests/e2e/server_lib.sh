@@ -123,21 +123,30 @@ openarena_name() {
     return "$rc"
 }
 
-# openarena_screenshot CODE FILE: OpenArena's engine, headless on a map, echoes the name's code and
-# photographs what it draws (640 x 480, an uncompressed TGA with its rows bottom up) into FILE. Its own
-# player carries the same name, so "<name> entered the game" shows it too.
+# openarena_screenshot CODE FILE [scores]: OpenArena's engine, headless on a map, echoes the name's code
+# and photographs what it draws (640 x 480, an uncompressed TGA with its rows bottom up) into FILE. Its
+# own player carries the same name, so "<name> entered the game" shows it too. With "scores" it
+# photographs its scoreboard instead, where its game module draws the player's name.
 openarena_screenshot() {
-    local code=$1 file=$2 missing game rc=0
+    local code=$1 file=$2 view=${3:-console} missing game rc=0
     missing=$(openarena_missing)
     [ -z "$missing" ] || { echo "openarena_screenshot: missing ${missing//$'\n'/; }" >&2; return "$SERVER_SKIP"; }
     game=$(mktemp -d "${SERVER_WORK:-${TMPDIR:-/tmp}}/glintwork-openarena.XXXXXX") || return 1
     mkdir -p "$game/baseoa"
-    SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout -k 5 60 "$SERVER_ENGINE" \
+    local shoot=(+echo "$code" +wait 20 +screenshot +wait 5 +quit)
+    if [ "$view" = scores ]; then
+        # The scoreboard asks the server for the scores when it opens, at most every two seconds, and
+        # shows no player before they come: it is opened twice, the frames held to 30 a second.
+        printf '%s\n' 'wait 90' '+scores' 'wait 60' '-scores' 'wait 5' '+scores' 'wait 60' screenshot \
+            'wait 5' quit >"$game/baseoa/scores.cfg"
+        shoot=(+set com_maxfps 30 +exec scores.cfg)
+    fi
+    SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout -k 5 90 "$SERVER_ENGINE" \
         +set com_basegame baseoa +set fs_basepath "$OPENARENA_BASE" +set fs_homepath "$game" \
         +set com_legacyprotocol 71 +set com_protocol 71 +set dedicated 0 +set net_enabled 0 \
         +set s_initsound 0 +set cl_renderer opengl1 +set vm_game 0 +set vm_cgame 0 +set vm_ui 0 \
         +set r_mode -1 +set r_customwidth 640 +set r_customheight 480 +set sv_pure 0 +set name "$code" \
-        +devmap oa_dm1 +wait 20 +echo "$code" +wait 20 +screenshot +wait 5 +quit \
+        +devmap oa_dm1 +wait 20 "${shoot[@]}" \
         </dev/null >"$game/engine.log" 2>&1 || rc=$?
     if [ "$rc" -ne 0 ] || [ ! -s "$game/baseoa/screenshots/shot0000.tga" ]; then
         echo "openarena_screenshot: the engine ended with status $rc and wrote no screenshot; its last output:" >&2

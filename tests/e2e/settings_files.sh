@@ -15,12 +15,12 @@ start_program
 type_text "Q"
 colour_cell 1 1
 click_apply
-expect_box "Written to file" "Name code was ^1Q. This was written successfully to file $config" Return
+expect_box "Written to file" "Name code was ^1Q. This was written successfully to file $config." Return
 
 focus "$MAIN"
 open_menu Favorites
 xdotool key a
-expect_box "Damaged settings" "The settings file $SETTINGS was not read: it is larger than 1048576 bytes, \
+expect_box "Damaged settings" "The settings file $SETTINGS was not read: it is larger than 1,048,576 bytes, \
 or not a file at all, and no settings of this program are that large. It has been moved, as it was, to \
 $SETTINGS.damaged, and a new settings file was started." Return
 wait_settings "Fav1col=Q"

@@ -95,7 +95,7 @@ void TestForm4::deletingSlotThreeKeepsItsPlace()
 
     select(2);
     deleteButton()->click();
-    QCOMPARE(messages_.shown, (QList<Message>{question("Are you sure you wish to delete favourite, \"R&D\"?",
+    QCOMPARE(messages_.shown, (QList<Message>{question("Are you sure you wish to delete favourite \"R&D\"?",
                                                        "Delete favourite?", MessageAnswer::Yes)}));
     QCOMPARE(entries(*dialog_),
              (QStringList{"Favourites", "Favourite 2", "Favourite 3", "Favourite 4", "Favourite 5"}));
@@ -183,7 +183,7 @@ void TestForm4::deleteAsksAboutWhatTheStoreHoldsNow()
     deleteButton()->click();
     QList<Message> questions;
     for (const QString& caption : askedAbout)
-        questions.append(question("Are you sure you wish to delete favourite, \"" + caption + "\"?",
+        questions.append(question("Are you sure you wish to delete favourite \"" + caption + "\"?",
                                   "Delete favourite?", MessageAnswer::Yes));
     QCOMPARE(messages_.shown, questions);
     // Each question came with the list showing the name it asks about, and only that one was deleted.
@@ -202,7 +202,7 @@ void TestForm4::longCaptionsAreShortened()
     messages_.answers = {MessageAnswer::No};
     select(1);
     deleteButton()->click();
-    QCOMPARE(messages_.shown.last().text, "Are you sure you wish to delete favourite, \"" + shown + "\"?");
+    QCOMPARE(messages_.shown.last().text, "Are you sure you wish to delete favourite \"" + shown + "\"?");
     QCOMPARE(store_->ReadSetting(AppName, "Favourites", "Fav2col", "").size(), 500'000);
 }
 

@@ -44,7 +44,7 @@ int main(int argc, char* argv[])
         QList<ColouredCell> coloured = cells;
         for (qsizetype i = 0; i < coloured.size(); ++i)
             coloured[i].paletteNumber = colours[i];
-        const QString code = gameCode(plainCodeOf(coloured), rule);
+        const QString code = gameCode(plainCodeOf(coloured, rule), rule);
         rows.append({row, code, code, 0, {}});
     };
     addColours("Glintwork Rocks! fitted", fitToServer(cells, rule).colours);

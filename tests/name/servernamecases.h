@@ -228,6 +228,10 @@ inline QList<BestCodeCase> bestCodeCases()
     const QString caretAmongSpacesKept = QStringLiteral("       ^        ");
     const QString sixteenSpaces = QStringLiteral("^1 ^2 ^3 ^4 ^5 ^6 ^7 ^8 ^1 ^2 ^3 ^4 ^5 ^6 ^7 ^8 ");
     const QString player = QStringLiteral("^5P^5l^5a^5y^5e^5r^8^^8^^8p^8F^5A^5B^5C^5D^5E^5F");
+    // OpenArena's black is ^0: its module draws ^8 orange.
+    const auto inOpenArena = [](QString code) {
+        return code.replace(QStringLiteral("^8"), QStringLiteral("^0"));
+    };
     return {
         // Every space kept: a black code costs a Quake 3 server no byte and starts a new run.
         {"coloured spaces around a black caret",
@@ -239,8 +243,8 @@ inline QList<BestCodeCase> bestCodeCases()
          {black}},
         {"coloured spaces around a black caret",
          Game::OpenArena,
-         caretAmongSpaces,
-         caretAmongSpacesCode,
+         inOpenArena(caretAmongSpaces),
+         inOpenArena(caretAmongSpacesCode),
          caretAmongSpacesKept,
          26,
          {QStringLiteral("colours removed: no letter outside black")}},
@@ -254,7 +258,7 @@ inline QList<BestCodeCase> bestCodeCases()
          {QStringLiteral("shows as UnnamedPlayer")}},
         {"sixteen spaces coloured 1 to 8 twice",
          Game::OpenArena,
-         sixteenSpaces,
+         inOpenArena(sixteenSpaces),
          QString(16, u' '),
          QStringLiteral("Nameless0"),
          16,
@@ -269,10 +273,10 @@ inline QList<BestCodeCase> bestCodeCases()
          {black}},
         {"Player^^pFABCDEF",
          Game::OpenArena,
-         player,
-         QStringLiteral("^5Player^8^^^8pF^5ABCDEF"),
-         QStringLiteral("^5Player^8^^^8pF^5ABCDEF"),
-         24,
+         inOpenArena(player),
+         QStringLiteral("^5Player^0^^pF^5ABCDEF"),
+         QStringLiteral("^5Player^0^^pF^5ABCDEF"),
+         22,
          {}},
         // The last letter kept rather than a colour on a space before a black caret.
         {"a letter before a colour on a space",

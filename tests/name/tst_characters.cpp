@@ -1,5 +1,6 @@
 #include "name/characters.h"
 
+#include <QLocale>
 #include <QTest>
 
 namespace
@@ -28,6 +29,8 @@ private Q_SLOTS:
     void namesWhatWasLeftOut_data();
     void namesWhatWasLeftOut();
     void composesDecomposedLetters();
+    void composesAsQtDoes_data();
+    void composesAsQtDoes();
 };
 
 void TestCharacters::keepsOneWholeCharacter_data()
@@ -209,13 +212,19 @@ void TestCharacters::namesWhatWasLeftOut_data()
         << "2 characters the game cannot show were left out: a tab and a line break.";
     QTest::newRow("one") << "\u202e"
                          << "1 character the game cannot show was left out: a right-to-left override.";
-    QTest::newRow("each kind once, in the order met") << "\n\n\u00ad\n\ufeff\u00ad"
-                                                      << "6 characters the game cannot show were left out: a "
-                                                         "line break, a soft hyphen and a byte order mark.";
+    QTest::newRow("each kind once, in the order met, with its count")
+        << "\n\n\u00ad\n\ufeff\u00ad"
+        << "6 characters the game cannot show were left out: 3 line breaks, 2 soft hyphens and a byte order "
+           "mark.";
     QTest::newRow("characters without a name of their own, named once")
         << QString("\u0085\u0001\u0007\u200f") + QChar(0xDC00) + QChar(0xD800) + QChar(0x2061)
-        << "7 characters the game cannot show were left out: an invisible control character, a right-to-left "
-           "mark, half of a character and an invisible format character.";
+        << "7 characters the game cannot show were left out: 3 invisible control characters, a right-to-left "
+           "mark, 2 halves of characters and an invisible format character.";
+    QTest::newRow("two of one kind") << "\t\t"
+                                     << "2 characters the game cannot show were left out: 2 tabs.";
+    QTest::newRow("many, in the locale's grouping")
+        << QString(1200, u'\t') + "\r"
+        << "1,201 characters the game cannot show were left out: 1,200 tabs and a carriage return.";
 }
 
 void TestCharacters::namesWhatWasLeftOut()
@@ -225,7 +234,11 @@ void TestCharacters::namesWhatWasLeftOut()
     LeftOutCharacters characters;
     for (const char32_t c : toCodePoints(leftOut))
         characters.add(c);
-    QCOMPARE(leftOutSentence(characters), sentence);
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const QString said = leftOutSentence(characters);
+    QLocale::setDefault(before);
+    QCOMPARE(said, sentence);
 }
 
 void TestCharacters::composesDecomposedLetters()
@@ -236,6 +249,27 @@ void TestCharacters::composesDecomposedLetters()
     QCOMPARE(composedForCells("\u1100\u1161"), QStringLiteral("\uac00"));
     QCOMPARE(composedForCells("q\u0303"), QStringLiteral("q\u0303"));
     QCOMPARE(composedForCells("a" + Grin), "a" + Grin);
+}
+
+void TestCharacters::composesAsQtDoes_data()
+{
+    QTest::addColumn<QString>("text");
+    QString marks = QStringLiteral("a");
+    for (int i = 0; i < 2'000; ++i)
+        marks += QChar(i % 2 ? 0x0316 : 0x0301);
+    QTest::newRow("marks of two classes by turns") << marks;
+    QTest::newRow("a letter's mark after one of a lower class")
+        << QStringLiteral("a\u0301\u0316e\u0316\u0301");
+    QTest::newRow("vowels that come apart into marks") << QStringLiteral("\u0f40\u0f73\u0f75\u0f81\u0f73");
+    QTest::newRow("a mark that comes apart into two") << QStringLiteral("a\u0344");
+    QTest::newRow("a syllable and a final consonant") << QStringLiteral("\uac00\u11a8\u1100\u1161\u11a8");
+    QTest::newRow("half of a pair among marks") << QString(QChar(0xd800)) + QStringLiteral("\u0316\u0301");
+}
+
+void TestCharacters::composesAsQtDoes()
+{
+    QFETCH(QString, text);
+    QCOMPARE(composedForCells(text), text.normalized(QString::NormalizationForm_C));
 }
 
 QTEST_GUILESS_MAIN(TestCharacters)

@@ -30,6 +30,8 @@ private Q_SLOTS:
     void decodesAsTheGameDraws_data();
     void decodesAsTheGameDraws();
     void codesBeforeACharacterColourWhatFollows();
+    void decodesAsOpenArenaDraws_data();
+    void decodesAsOpenArenaDraws();
     void loadThenCodeDrawsTheSame();
     void historyUndoesAndRedoesWholeSteps();
 };
@@ -95,6 +97,35 @@ void TestCodeCells::decodesAsTheGameDraws()
     QCOMPARE(decoded.leftOut, leftOut);
     QCOMPARE(decoded.refused.count, refused);
     QCOMPARE(composedAfterLoad(decoded), composed);
+}
+
+void TestCodeCells::decodesAsOpenArenaDraws_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("cells");    // as describe() gives them
+    QTest::addColumn<QString>("composed"); // what Code then gives for OpenArena
+
+    QTest::newRow("black letters stay ^0") << "^0Dark^7Side"
+                                           << "D8a0r0k0S7i0d0e0"
+                                           << "^0Dark^7Side";
+    QTest::newRow("^9, ^a and ^Z are text") << "^1a^9b^ac^Zd"
+                                            << "a1^090b0^0a0c0^0Z0d0"
+                                            << "^1a^9b^ac^Zd";
+    // No swatch has the orange of its ^8: the nearest the cells hold is the swatch of that code.
+    QTest::newRow("orange comes back black") << "^8X"
+                                             << "X8"
+                                             << "^0X";
+}
+
+void TestCodeCells::decodesAsOpenArenaDraws()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, cells);
+    QFETCH(QString, composed);
+    const ServerRule& rule = serverRule(Game::OpenArena);
+    const DecodedCode decoded = decodeNameCode(code, 16, rule);
+    QCOMPARE(describe(decoded), cells);
+    QCOMPARE(composedAfterLoad(decoded, rule.blackDigit), composed);
 }
 
 void TestCodeCells::codesBeforeACharacterColourWhatFollows()

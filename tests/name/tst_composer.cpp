@@ -32,6 +32,7 @@ private Q_SLOTS:
     void composes();
     void everyCellIsLookedUpByItself();
     void sixteenColouredCellsGiveFortyEight();
+    void blackIsWrittenAsTheGameDrawsIt();
 };
 
 void TestComposer::composes_data()
@@ -109,6 +110,28 @@ void TestComposer::sixteenColouredCellsGiveFortyEight()
     name.colours.fill(Green);
     QCOMPARE(composeNameCode(name, PlainFlavour, paletteColours()).size(), 48);
     QCOMPARE(composeNameCode(name, FixedWidthFlavour, paletteColours()), QStringLiteral("^2x").repeated(16));
+}
+
+void TestComposer::blackIsWrittenAsTheGameDrawsIt()
+{
+    PlainCells name;
+    name.texts[0] = QStringLiteral("D");
+    name.colours[0] = 0x00000000;
+    name.texts[1] = QStringLiteral("S");
+    name.colours[1] = White;
+    const ServerRule& quake3 = serverRule(Game::Quake3);
+    const ServerRule& openArena = serverRule(Game::OpenArena);
+    QCOMPARE(composeNameCode(name, PlainFlavour, paletteColours(), blackDigitFor(PlainFlavour, quake3)),
+             QStringLiteral("^8D^7S"));
+    // OpenArena's own module draws ^8 orange, ^0 black.
+    QCOMPARE(composeNameCode(name, PlainFlavour, paletteColours(), blackDigitFor(PlainFlavour, openArena)),
+             QStringLiteral("^0D^7S"));
+    QCOMPARE(previewNameCode(name, paletteColours(), openArena.blackDigit), QStringLiteral("^0D^7S"));
+    // A favourite keeps the palette's code, which its recall reads.
+    for (const ServerRule* rule : {&quake3, &openArena})
+        QCOMPARE(composeNameCode(name, FixedWidthFlavour, paletteColours(),
+                                 blackDigitFor(FixedWidthFlavour, *rule)),
+                 QStringLiteral("^8D^7S"));
 }
 
 QTEST_GUILESS_MAIN(TestComposer)

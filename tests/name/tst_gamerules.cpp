@@ -26,11 +26,17 @@ struct Cell {
     int colour;
 };
 
-QString composed(const QList<Cell>& cells)
+// The caret code the program writes for a palette number in the game.
+QString gameCaretCode(int paletteNumber, const ServerRule& rule)
+{
+    return QStringLiteral("^") + fromCodePoints({codeDigit(paletteNumber, rule)});
+}
+
+QString composed(const QList<Cell>& cells, const ServerRule& rule)
 {
     QString code;
     for (const Cell& cell : cells)
-        code += (cell.colour ? caretCode(cell.colour) : QString()) + cell.character;
+        code += (cell.colour ? gameCaretCode(cell.colour, rule) : QString()) + cell.character;
     return code;
 }
 
@@ -71,9 +77,9 @@ bool isSpace(const DrawnCharacter& c)
 }
 
 // Whether the game draws the candidate as the name: the same characters, each but a space in its colour.
-bool drawsAs(const QString& candidate, const QList<DrawnCharacter>& name)
+bool drawsAs(const QString& candidate, const QList<DrawnCharacter>& name, const ServerRule& rule)
 {
-    const QList<DrawnCharacter> drawn = drawnCharacters(candidate);
+    const QList<DrawnCharacter> drawn = drawnCharacters(candidate, rule);
     if (drawn.size() != name.size())
         return false;
     for (qsizetype i = 0; i < drawn.size(); ++i) {
@@ -90,7 +96,7 @@ Kept keptOf(const QString& candidate, const QList<DrawnCharacter>& name, const S
     const QList<char32_t> points = toCodePoints(candidate);
     QList<int> nameIndex(points.size(), -1);
     for (qsizetype i = 0, character = 0; i < points.size(); ++i) {
-        if (points[i] == U'^' && i + 1 < points.size() && isColourCodeLetter(points[i + 1]))
+        if (points[i] == U'^' && i + 1 < points.size() && isDrawnCode(points[i + 1], rule))
             ++i;
         else
             nameIndex[i] = int(character++);
@@ -101,7 +107,7 @@ Kept keptOf(const QString& candidate, const QList<DrawnCharacter>& name, const S
             visibleIndex[i] = int(visible++);
     }
     const ServerName server = serverName(candidate, rule, bytes);
-    const QList<DrawnCharacter> shown = drawnCharacters(server.code);
+    const QList<DrawnCharacter> shown = drawnCharacters(server.code, rule);
     Kept kept;
     kept.bytes = int(points.size());
     for (qsizetype k = 0; k < server.drawnFrom.size(); ++k) {
@@ -127,7 +133,7 @@ Kept keptOf(const QString& candidate, const QList<DrawnCharacter>& name, const S
 // never change what the game draws, and a server keeps or removes each on its own.
 Kept bestBySearch(const QString& code, const ServerRule& rule, int bytes)
 {
-    const QList<DrawnCharacter> name = drawnCharacters(code);
+    const QList<DrawnCharacter> name = drawnCharacters(code, rule);
     Kept best;
     bool found = false;
     QString candidate;
@@ -136,12 +142,13 @@ Kept bestBySearch(const QString& code, const ServerRule& rule, int bytes)
     const auto leavesOutOnlyTheCut = [&](qsizetype i) {
         if (i == name.size())
             return true;
-        const QString next =
-            candidate + caretCode(paletteNumberForColourIndex(name[i].colourIndex)) + name[i].character;
+        const QString next = candidate +
+                             gameCaretCode(paletteNumberForColourIndex(name[i].colourIndex), rule) +
+                             name[i].character;
         return i > 0 && serverName(next, rule, bytes).taken < toCodePoints(next).size();
     };
     const std::function<void(qsizetype, int)> tryFrom = [&](qsizetype i, int colour) {
-        if (leavesOutOnlyTheCut(i) && drawsAs(candidate, name.first(i))) {
+        if (leavesOutOnlyTheCut(i) && drawsAs(candidate, name.first(i), rule)) {
             Kept kept = keptOf(candidate, name, rule, bytes);
             // Bytes weigh only among codes of the whole name that the server takes whole.
             if (i < name.size() || serverName(candidate, rule, bytes).taken < toCodePoints(candidate).size())
@@ -163,9 +170,9 @@ Kept bestBySearch(const QString& code, const ServerRule& rule, int bytes)
         add(QString(), colour);
         for (int last = 1; last <= PaletteSize; ++last) {
             const int next = last % PaletteSize;
-            add(caretCode(last), next);
+            add(gameCaretCode(last, rule), next);
             for (int first = 1; first <= PaletteSize && !space; ++first)
-                add(caretCode(first) + caretCode(last), next);
+                add(gameCaretCode(first, rule) + gameCaretCode(last, rule), next);
         }
     };
     tryFrom(0, WhiteIndex);
@@ -175,19 +182,19 @@ Kept bestBySearch(const QString& code, const ServerRule& rule, int bytes)
 void checkBest(const QString& code, const ServerRule& rule, int bytes)
 {
     const QString best = bestCode(code, rule, bytes);
-    const QList<DrawnCharacter> name = drawnCharacters(code);
+    const QList<DrawnCharacter> name = drawnCharacters(code, rule);
     const QString context = code + " (" + QString::number(bytes) + " bytes) -> " + best;
-    QVERIFY2(drawsAs(best, name.first(std::min(name.size(), drawnCharacters(best).size()))),
+    QVERIFY2(drawsAs(best, name.first(std::min(name.size(), drawnCharacters(best, rule).size())), rule),
              qPrintable(context));
     // Cut clean: the server takes all of it, unless it has no room even for the first character.
     QVERIFY2(serverName(best, rule, bytes).taken == toCodePoints(best).size() ||
-                 drawnCharacters(best).size() == 1,
+                 drawnCharacters(best, rule).size() == 1,
              qPrintable(context));
     Kept kept = keptOf(best, name, rule, bytes);
     Kept searched = bestBySearch(code, rule, bytes);
     // A code the server cuts, or one that leaves out the end, fills what the server takes: its bytes decide
     // nothing, and any code that holds the whole name and is taken whole is shorter.
-    if (drawnCharacters(best).size() < name.size() ||
+    if (drawnCharacters(best, rule).size() < name.size() ||
         serverName(best, rule, bytes).taken < toCodePoints(best).size())
         kept.bytes = bytes + 1;
     QVERIFY2(kept == searched,
@@ -204,6 +211,12 @@ private Q_SLOTS:
     void draws_data();
     void draws();
     void gameColoursAreTheSwatches();
+    void drawsAsTheGameModuleDoes_data();
+    void drawsAsTheGameModuleDoes();
+    void blackIsWrittenSoThatItDrawsBlack_data();
+    void blackIsWrittenSoThatItDrawsBlack();
+    void namesTheGameWillNotSend_data();
+    void namesTheGameWillNotSend();
     void serverKeeps_data();
     void serverKeeps();
     void best_data();
@@ -258,6 +271,91 @@ void TestGameRules::gameColoursAreTheSwatches()
         QCOMPARE(gameColour(colourIndex(caretCode(number).at(1).unicode())), Palette[number - 1].value);
 }
 
+void TestGameRules::drawsAsTheGameModuleDoes_data()
+{
+    QTest::addColumn<Game>("game");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QList<DrawnCharacter>>("drawn");
+
+    QTest::newRow("Quake 3: ^8 is black")
+        << Game::Quake3 << "^8X^0Y" << QList<DrawnCharacter>{{"X", 0}, {"Y", 0}};
+    QTest::newRow("Quake 3: ^9, ^a and ^Z are codes")
+        << Game::Quake3 << "^9a^ab^Zc" << QList<DrawnCharacter>{{"a", 1}, {"b", 1}, {"c", 2}};
+    QTest::newRow("OpenArena: ^8 is orange, ^0 black")
+        << Game::OpenArena << "^8X^0Y" << QList<DrawnCharacter>{{"X", OrangeIndex}, {"Y", 0}};
+    QTest::newRow("OpenArena: ^9, ^a and ^Z are text in the colour before")
+        << Game::OpenArena << "^2a^9b^ac^Z"
+        << QList<DrawnCharacter>{{"a", 2}, {"^", 2}, {"9", 2}, {"b", 2}, {"^", 2},
+                                 {"a", 2}, {"c", 2}, {"^", 2}, {"Z", 2}};
+    QTest::newRow("OpenArena: two carets, then a code")
+        << Game::OpenArena << "^^1A" << QList<DrawnCharacter>{{"^", 7}, {"A", 1}};
+    QTest::newRow("OpenArena: every digit code")
+        << Game::OpenArena << "^0a^1b^2c^3d^4e^5f^6g^7h^8i"
+        << QList<DrawnCharacter>{{"a", 0}, {"b", 1}, {"c", 2}, {"d", 3},          {"e", 4},
+                                 {"f", 5}, {"g", 6}, {"h", 7}, {"i", OrangeIndex}};
+}
+
+void TestGameRules::drawsAsTheGameModuleDoes()
+{
+    QFETCH(Game, game);
+    QFETCH(QString, code);
+    QFETCH(QList<DrawnCharacter>, drawn);
+
+    QCOMPARE(drawnCharacters(code, serverRule(game)), drawn);
+    // OpenArena's module draws its ^8 in orange, a colour of its own.
+    QCOMPARE(gameColour(OrangeIndex), colourFromRgb(255, 109, 0));
+}
+
+void TestGameRules::blackIsWrittenSoThatItDrawsBlack_data()
+{
+    QTest::addColumn<Game>("game");
+    QTest::addColumn<QString>("plain");
+    QTest::addColumn<QString>("code");
+
+    // Sixteen letters in four runs, the black ones black wherever the game draws them.
+    QTest::newRow("Quake 3") << Game::Quake3 << everyCharacterCoded("^8", "abcd") + FourRuns.mid(12)
+                             << QStringLiteral("^8abcd^2efgh^3ijkl^4mnop");
+    QTest::newRow("OpenArena") << Game::OpenArena << everyCharacterCoded("^0", "abcd") + FourRuns.mid(12)
+                               << QStringLiteral("^0abcd^2efgh^3ijkl^4mnop");
+    // A typed ^8 is OpenArena's orange, which no swatch writes: the name stays as the player made it.
+    QTest::newRow("OpenArena, typed orange") << Game::OpenArena << "^^8x" + FourRuns << "^^8x" + FourRuns;
+}
+
+void TestGameRules::blackIsWrittenSoThatItDrawsBlack()
+{
+    QFETCH(Game, game);
+    QFETCH(QString, plain);
+    QFETCH(QString, code);
+    const ServerRule& rule = serverRule(game);
+
+    QCOMPARE(gameCode(plain, rule), code);
+    QCOMPARE(drawnCharacters(gameCode(plain, rule), rule), drawnCharacters(plain, rule));
+}
+
+void TestGameRules::namesTheGameWillNotSend_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("refused");
+
+    QTest::newRow("backslash") << "^1a\\b"
+                               << "\\";
+    QTest::newRow("semicolon") << "a;b"
+                               << ";";
+    QTest::newRow("double quote") << "\"a\""
+                                  << "\"";
+    QTest::newRow("the first of several") << "a;b\\c"
+                                          << ";";
+    QTest::newRow("carets, slashes and dots go") << "^/.:'`^^" << QString();
+}
+
+void TestGameRules::namesTheGameWillNotSend()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, refused);
+
+    QCOMPARE(characterTheGameWillNotSend(code).value_or(QString()), refused);
+}
+
 void TestGameRules::serverKeeps_data()
 {
     QTest::addColumn<Game>("game");
@@ -309,7 +407,7 @@ void TestGameRules::best_data()
     QTest::newRow("repeated black") << q3 << "^8A^8b" << 35 << "^8Ab";
     // The colour a black letter borrows on a Quake 3 server is not worth a byte.
     QTest::newRow("Quake 3: colour before black") << q3 << "^1A^2 ^8b" << 35 << "^1A ^8b";
-    QTest::newRow("OpenArena: black kept") << oa << "^1A^2 ^8b" << 35 << "^1A ^8b";
+    QTest::newRow("OpenArena: black kept") << oa << "^1A^2 ^0b" << 35 << "^1A ^0b";
     QTest::newRow("repeated codes in a row") << q3 << "^2^2^2A" << 35 << "^2A";
     // A code before the spaces keeps them, for no more bytes.
     QTest::newRow("leading spaces kept") << q3 << "  ^1A^1b" << 35 << "^1  Ab";
@@ -326,10 +424,10 @@ void TestGameRules::best_data()
     QTest::newRow("no codes") << q3 << "plain" << 35 << "plain";
     // Quake 3 pairs a caret it kept with a letter after a black code it removed; a colour first stops it.
     QTest::newRow("Quake 3: caret before black") << q3 << "^1^^8p" << 35 << "^1^^1^8p";
-    QTest::newRow("OpenArena: caret before black") << oa << "^1^^8p" << 35 << "^1^^8p";
+    QTest::newRow("OpenArena: caret before black") << oa << "^1^^0p" << 35 << "^1^^0p";
     // The smallest name where the shortest code of the same name lost a caret and a letter on Quake 3.
     QTest::newRow("Quake 3: two red carets, black p and Z") << q3 << "^1^^1^^8p^8Z" << 35 << "^1^^^1^8pZ";
-    QTest::newRow("OpenArena: two red carets, black p and Z") << oa << "^1^^1^^8p^8Z" << 35 << "^1^^^8pZ";
+    QTest::newRow("OpenArena: two red carets, black p and Z") << oa << "^1^^1^^0p^0Z" << 35 << "^1^^^0pZ";
     QTest::newRow("Quake 3: black caret before black") << q3 << "^8^^8p" << 35 << "^8^^7^8p";
 }
 
@@ -371,7 +469,7 @@ void TestGameRules::bestIsTheBestOfAllCodes()
     // uncoloured or in any of the eight colours; every limit from a byte to all of the name.
     const QStringList characters{"a", "p", "^", " ", "1", "\u00e9"};
     const auto checkEveryLimit = [&](const QList<Cell>& name) {
-        const QString code = composed(name);
+        const QString code = composed(name, rule);
         for (int bytes = 1; bytes <= int(code.size()) + 1 && !QTest::currentTestFailed(); ++bytes)
             checkBest(code, rule, bytes);
     };
@@ -484,10 +582,10 @@ void TestGameRules::cutNamesAreCutClean()
     const ServerRule& rule = serverRule(game);
 
     // A stray caret: the server cut a colour code in two. A dangling code: what it keeps ends in a code.
-    const auto endsInCode = [](const QList<char32_t>& points, qsizetype end) {
+    const auto endsInCode = [&](const QList<char32_t>& points, qsizetype end) {
         bool code = false;
         for (qsizetype i = 0; i < end; ++i) {
-            code = serverbytes::startsColourCode(points, i) && i + 1 < end;
+            code = serverbytes::startsDrawnCode(points, i, rule) && i + 1 < end;
             i += code;
         }
         return code;
@@ -497,7 +595,7 @@ void TestGameRules::cutNamesAreCutClean()
         const QList<char32_t> sent = toCodePoints(code);
         const QList<char32_t> kept = toCodePoints(server.code);
         const bool stray =
-            server.taken < sent.size() && serverbytes::startsColourCode(sent, server.taken - 1);
+            server.taken < sent.size() && serverbytes::startsDrawnCode(sent, server.taken - 1, rule);
         return std::pair{int(stray), int(!stray && endsInCode(kept, kept.size()))};
     };
     int tooLong = 0;

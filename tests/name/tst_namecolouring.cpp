@@ -45,12 +45,12 @@ QList<ColouredCell> recoloured(QList<ColouredCell> cells, const QList<int>& colo
 // The whole name reaches the server: the code fits and the server keeps every character of it.
 void checkWhole(const QList<ColouredCell>& cells, const ServerRule& rule, const QString& context)
 {
-    const QString plain = plainCodeOf(cells);
+    const QString plain = plainCodeOf(cells, rule);
     const QString code = gameCode(plain, rule);
     const ServerName server = serverName(code, rule);
     QVERIFY2(toCodePoints(code).size() <= ServerNameBytes, qPrintable(context + ": " + code));
     QVERIFY2(server.taken == toCodePoints(code).size(), qPrintable(context + ": " + code));
-    QVERIFY2(drawnCharacters(code).size() == drawnCharacters(plain).size(),
+    QVERIFY2(drawnCharacters(code, rule).size() == drawnCharacters(plain, rule).size(),
              qPrintable(context + ": " + code));
 }
 
@@ -81,7 +81,7 @@ void TestNameColouring::fitsTheCommonestName()
 {
     const QList<ColouredCell> cells = cellsOf(Glintwork, everyColour(16, 2));
     for (const ServerRule& rule : ServerRules) {
-        QVERIFY(!reachesServerWhole(plainCodeOf(cells), rule));
+        QVERIFY(!reachesServerWhole(plainCodeOf(cells, rule), rule));
         const FittedColours fitted = fitToServer(cells, rule);
         QCOMPARE(fitted.result, FitResult::Fitted);
         // The first characters keep their colours: "Rocks" takes the colour of the k before it and of the "!"
@@ -119,7 +119,7 @@ void TestNameColouring::fitReachesServersWhole()
     const ServerRule& rule = serverRule(game);
     const QList<ColouredCell> cells = cellsOf(text.left(characters), everyColour(characters, 3));
     const FittedColours fitted = fitToServer(cells, rule);
-    const bool fits = reachesServerWhole(plainCodeOf(cells), rule);
+    const bool fits = reachesServerWhole(plainCodeOf(cells, rule), rule);
     QCOMPARE(fitted.result, fits ? FitResult::AlreadyFits : FitResult::Fitted);
     checkWhole(recoloured(cells, fitted.colours), rule, text);
 }
@@ -161,7 +161,7 @@ void TestNameColouring::fitChangesTheFewest()
             QList<int> all = trying;
             all.resize(16);
             const int changes = std::popcount(mask);
-            if (reachesServerWhole(plainCodeOf(recoloured(cells, all)), rule)) {
+            if (reachesServerWhole(plainCodeOf(recoloured(cells, all), rule), rule)) {
                 if (!fewest || std::pair{changes, mask} < *fewest)
                     fewest = std::pair{changes, mask};
             }
@@ -215,6 +215,9 @@ void TestNameColouring::fitKeepsBlack()
         for (int i = 0; i < 16; ++i)
             QCOMPARE(fitted.colours[i] == 8, i % 4 == 0);
         checkWhole(recoloured(cells, fitted.colours), rule, "black");
+        // Written as the game draws black in play.
+        const QString code = gameCode(plainCodeOf(recoloured(cells, fitted.colours), rule), rule);
+        QVERIFY2(code.startsWith(QStringLiteral("^") + QChar(rule.blackDigit) + "a"), qPrintable(code));
     }
     // Black and red by turns cannot fit while black stays black.
     QList<int> turns;

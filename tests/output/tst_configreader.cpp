@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLocale>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -81,16 +83,21 @@ void TestConfigReader::loadsNoMoreThanTheEngineRuns_data()
     QTest::addColumn<QString>("told"); // "" when the name loads; %1 is the config's path
 
     const QString tooLarge(
-        "The game config %1 is <size> bytes. The game runs no config of 131072 bytes or more: it "
+        "The game config %1 is <size> bytes. The game runs no config of 131,072 bytes or more: it "
         "starts without any of its settings, so it takes no name from this file. Remove old "
         "lines from the file before the game starts again; otherwise, when it exits, it "
         "writes the file anew without any of your settings.");
     QTest::newRow("the largest the engine runs") << "file" << qint64(131071) << "";
     QTest::newRow("one byte more") << "file" << qint64(131072)
-                                   << QString(tooLarge).replace("<size>", "131072");
+                                   << QString(tooLarge).replace("<size>", "131,072");
     QTest::newRow("a gigabyte, sparse")
-        << "file" << (qint64(1) << 30) << QString(tooLarge).replace("<size>", "1073741824");
+        << "file" << (qint64(1) << 30) << QString(tooLarge).replace("<size>", "1,073,741,824");
     QTest::newRow("a NUL before the limit ends what runs") << "nul" << (qint64(1) << 30) << "";
+    // default.cfg waits a frame with 100,001 bytes behind it, and q3config.cfg goes in front of them.
+    QTest::newRow("too large beside what waits")
+        << "beside" << qint64(40000)
+        << "The game config %1 is 40000 bytes. When the game runs it, 100001 bytes of other configs wait "
+           "in its command buffer of 131072 bytes, so it does not fit and the game runs none of it.";
     const QString unreadable("The game config %1 could not be read.");
     QTest::newRow("a FIFO") << "fifo" << qint64(0) << unreadable;
     QTest::newRow("a link to /dev/zero") << "/dev/zero" << qint64(0) << unreadable;
@@ -104,11 +111,22 @@ void TestConfigReader::loadsNoMoreThanTheEngineRuns()
     QFETCH(QString, kind);
     QFETCH(qint64, size);
     QFETCH(QString, told);
+    // Byte counts as the locale groups digits.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkdir("baseq3"));
     const QString path = dir.path() + "/baseq3/q3config.cfg";
     const QByteArray head("seta name \"^3Before\"\n");
-    if (kind == "file" || kind == "nul") {
+    if (kind == "beside") {
+        QFile defaults(dir.path() + "/baseq3/default.cfg");
+        QVERIFY(defaults.open(QIODevice::WriteOnly));
+        defaults.write("wait\n" + QByteArray(100000, '\n'));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(head + QByteArray(size - head.size(), '\n'));
+    } else if (kind == "file" || kind == "nul") {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(head);

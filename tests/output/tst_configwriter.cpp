@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -109,6 +110,9 @@ private Q_SLOTS:
     void aLaterConfigThatSetsTheNameIsOffered_data();
     void aLaterConfigThatSetsTheNameIsOffered();
     void modsAndTheLaterConfigAreAskedInOneSequence();
+    void everyStartThatSetsTheNameIsAsked_data();
+    void everyStartThatSetsTheNameIsAsked();
+    void aWriteNeverPushesAFileOutOfTheBuffer();
     void saysWhenTheGameStillWouldNotStartWithTheName_data();
     void saysWhenTheGameStillWouldNotStartWithTheName();
     void theSameFileIsWrittenOnce();
@@ -160,7 +164,7 @@ void TestConfigWriter::appendsExactBytes()
                                                 "game starts as UnnamedPlayer.",
                                       "The game will not use this name", MessageIcon::Warning,
                                       MessageButtons::Ok, MessageAnswer::Ok}
-                            : Message{written, "Written to file", MessageIcon::Information,
+                            : Message{written + ".", "Written to file", MessageIcon::Information,
                                       MessageButtons::Ok, MessageAnswer::Ok}}));
 }
 
@@ -226,14 +230,16 @@ void TestConfigWriter::refusesCharactersTheGameCannotTake()
 void TestConfigWriter::failuresCreateNothing_data()
 {
     QTest::addColumn<QString>("layout");
-    QTest::newRow("missing folder") << "none";
-    QTest::newRow("missing file") << "folder";
-    QTest::newRow("folder where the file should be") << "dir";
+    QTest::addColumn<bool>("missing");
+    QTest::newRow("missing folder") << "none" << true;
+    QTest::newRow("missing file") << "folder" << true;
+    QTest::newRow("folder where the file should be") << "dir" << false;
 }
 
 void TestConfigWriter::failuresCreateNothing()
 {
     QFETCH(QString, layout);
+    QFETCH(bool, missing);
     QTemporaryDir dir;
     const QString root = dir.path() + "/game/";
     if (layout != "none")
@@ -245,7 +251,17 @@ void TestConfigWriter::failuresCreateNothing()
 
     FakeMessageBoxes messages;
     applyNameCode("^1a", gameInstall(root), messages);
-    QCOMPARE(messages.shown, (QList<Message>{FailureBox}));
+    // A missing config is told as what it is, with what to do about it on this system.
+    QCOMPARE(
+        messages.shown,
+        (QList<Message>{missing ? errorMessage("There was a problem writing to the file! There is no game "
+                                               "config at " +
+                                               root +
+                                               "baseq3/q3config.cfg. Start the game "
+                                               "once, so that it makes one, or use Browse to choose the "
+                                               "folder that holds baseq3 or baseoa.")
+                                : FailureBox}));
+    QCOMPARE(messages.shown.first().icon, missing ? MessageIcon::Error : MessageIcon::None);
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
     QCOMPARE(QFileInfo(root + "baseq3/q3config.cfg").isFile(), false);
 }
@@ -605,11 +621,11 @@ void TestConfigWriter::modsGetTheNameToo()
         paths.append(game.root + folder + "/q3config.cfg");
     if (paths.size() == 1)
         QCOMPARE(messages.shown.last().text,
-                 "Name code was ^1A. This was written successfully to file " + paths.first());
+                 "Name code was ^1A. This was written successfully to file " + paths.first() + ".");
     else if (paths.size() == 3)
         QCOMPARE(messages.shown.last().text,
                  "Name code was ^1A. This was written successfully to the files " + paths[0] + ", " +
-                     paths[1] + " and " + paths[2]);
+                     paths[1] + " and " + paths[2] + ".");
     else
         QCOMPARE(messages.shown.size(), 1);
 }
@@ -657,7 +673,7 @@ void TestConfigWriter::openArenaIsNamedInEveryMessage()
     // Black is kept by OpenArena's server: nothing to ask.
     applyNameCode("^1A^8b", install, messages);
     QCOMPARE(messages.shown.last().text,
-             "Name code was ^1A^8b. This was written successfully to file " + config);
+             "Name code was ^1A^8b. This was written successfully to file " + config + ".");
     QCOMPARE(readAll(config), "seta name \"Player\"\n" + nameLine("^1A^8b"));
 
     messages.shown.clear();
@@ -679,8 +695,9 @@ void TestConfigWriter::openArenaIsNamedInEveryMessage()
     QCOMPARE(messages.shown.first().title, QStringLiteral("OpenArena is running"));
     QVERIFY(messages.shown.first().text.startsWith("OpenArena is running. It does not read q3config.cfg"));
 
-    // A missing config: the failure names the game.
+    // A config that cannot be written: the failure names the game.
     QFile::remove(config);
+    QVERIFY(QDir().mkpath(config));
     messages.shown.clear();
     applyNameCode("^1A", install, messages);
     QCOMPARE(
@@ -688,6 +705,14 @@ void TestConfigWriter::openArenaIsNamedInEveryMessage()
         QStringLiteral("There was a problem writing to the file! Please click the CODE button, and note down "
                        "the result so that you can enter it in OpenArena. In addition, please make sure that "
                        "you have chosen the folder that holds baseoa!"));
+    // A missing one: the game's own config, and what to do.
+    QVERIFY(QDir(config).removeRecursively());
+    messages.shown.clear();
+    applyNameCode("^1A", install, messages);
+    QCOMPARE(messages.shown.last().text,
+             "There was a problem writing to the file! There is no game config at " + config +
+                 ". Start the game once, so that it makes one, or use Browse to choose the folder that holds "
+                 "baseq3 or baseoa.");
 }
 
 void TestConfigWriter::onlyAnEnginePlayingThisGameCounts_data()
@@ -836,7 +861,7 @@ void TestConfigWriter::aLaterConfigThatSetsTheNameIsOffered()
     if (answer == MessageAnswer::Yes)
         QCOMPARE(messages.shown.last().text,
                  "Name code was ^1New. This was written successfully to the files " + game.config() +
-                     " and " + setter);
+                     " and " + setter + ".");
     else
         QCOMPARE(
             messages.shown.last(),
@@ -877,6 +902,71 @@ void TestConfigWriter::modsAndTheLaterConfigAreAskedInOneSequence()
         QCOMPARE(gameStart(gameInstall(game.root), mod).startName(), QStringLiteral("^1A"));
 }
 
+void TestConfigWriter::everyStartThatSetsTheNameIsAsked_data()
+{
+    QTest::addColumn<QString>("file"); // below the root: the config that sets the name
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("setter"); // below the root
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("a mod with its own autoexec.cfg and no q3config.cfg")
+        << "osp/autoexec.cfg" << QByteArray("seta name ^4Osp\n") << "osp/autoexec.cfg"
+        << "osp/autoexec.cfg";
+    QTest::newRow("an exec with a backslash")
+        << "baseq3/autoexec.cfg" << QByteArray("exec cfgs\\mine\n") << "baseq3/cfgs/mine.cfg"
+        << "cfgs/mine.cfg";
+}
+
+void TestConfigWriter::everyStartThatSetsTheNameIsAsked()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, setter);
+    QFETCH(QString, shown);
+    GameFolder game("seta name Main\n");
+    QVERIFY(QDir().mkpath(QFileInfo(game.root + setter).path()));
+    QVERIFY(writeAll(game.root + file, content));
+    if (setter != file)
+        QVERIFY(writeAll(game.root + setter, "seta name ^4Osp\n"));
+    FakeMessageBoxes messages;
+    messages.answers = {MessageAnswer::Yes};
+    applyNameCode("^1A", gameInstall(game.root), messages);
+
+    QCOMPARE(messages.shown.size(), 2);
+    QCOMPARE(messages.shown[0], laterQuestion(shown, "^4Osp"));
+    QCOMPARE(messages.shown[1].title, QStringLiteral("Written to file"));
+    QVERIFY(readAll(game.root + setter).endsWith(nameLine("^1A")));
+    for (const QString& mod : {QString(), QStringLiteral("osp")})
+        QCOMPARE(gameStart(gameInstall(game.root), mod).startName(), QStringLiteral("^1A"));
+}
+
+void TestConfigWriter::aWriteNeverPushesAFileOutOfTheBuffer()
+{
+    // autoexec.cfg runs big.cfg with 4,015 of its own bytes and the buffer's line end waiting behind it:
+    // big.cfg fits now, and would not with the name line.
+    GameFolder game("seta name Main\n");
+    const QString autoexec = game.root + "baseq3/autoexec.cfg";
+    const QString big = game.root + "baseq3/big.cfg";
+    const QByteArray execBig = "exec big\n" + QByteArray(4015, '\n');
+    const QByteArray bigConfig = "seta name Big\n" + QByteArray(127050 - 14, '\n');
+    QVERIFY(writeAll(autoexec, execBig) && writeAll(big, bigConfig));
+    FakeMessageBoxes messages;
+    messages.answers = {MessageAnswer::Yes};
+    applyNameCode("^1A", gameInstall(game.root), messages);
+
+    QCOMPARE(messages.shown.size(), 2);
+    QCOMPARE(messages.shown[0], laterQuestion("big.cfg", "Big"));
+    QCOMPARE(
+        messages.shown[1],
+        errorMessage("Nothing was written: with the name line, " + big +
+                     " would be 127068 bytes. When the game runs it, 4016 bytes of other configs wait in "
+                     "its command buffer of 131072 bytes, so it would no longer fit and the game would "
+                     "run none of it. Remove old lines from it, then try again."));
+    QCOMPARE(readAll(game.config()), QByteArray("seta name Main\n"));
+    QCOMPARE(readAll(big), bigConfig);
+    QCOMPARE(gameStart(gameInstall(game.root)).startName(), QStringLiteral("Big"));
+}
+
 void TestConfigWriter::saysWhenTheGameStillWouldNotStartWithTheName_data()
 {
     QTest::addColumn<QByteArray>("autoexec");
@@ -886,7 +976,7 @@ void TestConfigWriter::saysWhenTheGameStillWouldNotStartWithTheName_data()
         << QByteArray("seta x 1\nexec last\n")
         << "last.cfg, line 1 removes the name after it, so the game starts as UnnamedPlayer.";
     QTest::newRow("an exec of itself")
-        << QByteArray("seta x 1\nexec autoexec\n")
+        << QByteArray("seta x 1\nexec autoexec")
         << "autoexec.cfg, line 2 runs the configs again and again, so the game "
            "never gets to the name.";
 }
@@ -966,10 +1056,10 @@ void TestConfigWriter::configsStayBelowWhatTheEngineRuns_data()
     const qint64 last = CommandBufferSize - 1 - nameLine("^1A").size();
     QTest::newRow("the base config ends at the last byte the engine runs") << last << qint64(10) << "";
     QTest::newRow("one byte more would reach the command buffer")
-        << last + 1 << qint64(10) << "<base> (131054 bytes)";
+        << last + 1 << qint64(10) << "<base> (131,054 bytes)";
     QTest::newRow("a config the engine already ignores")
-        << qint64(1) << qint64(200'000) << "<mod> (200000 bytes)";
-    QTest::newRow("both") << qint64(131060) << last + 1 << "<base> (131060 bytes) and <mod> (131054 bytes)";
+        << qint64(1) << qint64(200'000) << "<mod> (200,000 bytes)";
+    QTest::newRow("both") << qint64(131060) << last + 1 << "<base> (131,060 bytes) and <mod> (131,054 bytes)";
 }
 
 void TestConfigWriter::configsStayBelowWhatTheEngineRuns()
@@ -977,6 +1067,10 @@ void TestConfigWriter::configsStayBelowWhatTheEngineRuns()
     QFETCH(qint64, base);
     QFETCH(qint64, mod);
     QFETCH(QString, told);
+    // Byte counts as the locale groups digits.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
     // A folder name that looks like the message's own placeholders must stay as it is.
     QTemporaryDir parent;
     GameFolder game("", parent.path() + "/q3 %1 %2");
@@ -1000,7 +1094,7 @@ void TestConfigWriter::configsStayBelowWhatTheEngineRuns()
     told.replace("<base>", game.config()).replace("<mod>", modConfig);
     QCOMPARE(messages.shown.last(),
              errorMessage("Nothing was written: with the name line, " + told +
-                          " would reach 131072 bytes, and the game runs no config that large. It would "
+                          " would reach 131,072 bytes, and the game runs no config that large. It would "
                           "start without any of its settings. The game writes its config anew, much "
                           "shorter, when it exits; or remove old lines from it. Then try again."));
     QCOMPARE(QFileInfo(game.config()).size(), base);
@@ -1082,7 +1176,7 @@ void TestConfigWriter::rootsThatAreNoGameAreRefused()
     if (told.isEmpty()) {
         QCOMPARE(messages.shown,
                  (QList<Message>{{"Name code was ^1A. This was written successfully to file " + dir.path() +
-                                      "/q3/baseq3/q3config.cfg",
+                                      "/q3/baseq3/q3config.cfg.",
                                   "Written to file", MessageIcon::Information, MessageButtons::Ok,
                                   MessageAnswer::Ok}}));
         QCOMPARE(readAll(dir.path() + "/q3/baseq3/q3config.cfg"), "keep\n" + nameLine("^1A"));

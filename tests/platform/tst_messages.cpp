@@ -52,6 +52,8 @@ private Q_SLOTS:
     void yesOnlyCancelOffersTheBaseFolder();
     void yesFitNoOffersToFit_data();
     void yesFitNoOffersToFit();
+    void onlyButtonsKeyIsTheFileItNames_data();
+    void onlyButtonsKeyIsTheFileItNames();
 };
 
 void TestMessages::boxBelongsToTheMainWindowOrTheAskingDialog()
@@ -118,6 +120,25 @@ void TestMessages::yesFitNoOffersToFit()
     QVERIFY2(captions.contains("&Yes") && captions.contains("&Fit") && captions.contains("&No"),
              qPrintable(captions.join(", ")));
     QCOMPARE(defaultCaption, QStringLiteral("&No"));
+}
+
+void TestMessages::onlyButtonsKeyIsTheFileItNames_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("english") << "Only baseq3"
+                             << "Only &baseq3";
+    QTest::newRow("an article before the file") << "Só o q3config.cfg"
+                                                << "Só o &q3config.cfg";
+    QTest::newRow("a key of the translator's own") << "Nur &q3config.cfg"
+                                                   << "Nur &q3config.cfg";
+}
+
+void TestMessages::onlyButtonsKeyIsTheFileItNames()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, shown);
+    QCOMPARE(onlyButtonCaption(caption), shown);
 }
 
 QTEST_MAIN(TestMessages)

@@ -12,11 +12,11 @@
 
 struct StartCase {
     const char* name;
-    QList<std::pair<const char*, QByteArray>> files; // below the root folder
-    const char* mod;                                 // "" for the plain game
-    std::optional<QByteArray> startName;             // nothing: the configs never end
-    const char* setBy;                               // "file:line" of the last change of the name, or ""
-    QStringList executed;                            // the files the engine says it executes, in order
+    QList<std::pair<QByteArray, QByteArray>> files; // below the root folder
+    const char* mod;                                // "" for the plain game
+    std::optional<QByteArray> startName;            // nothing: the configs never end
+    QByteArray setBy;                               // "file:line" of the last change of the name, or ""
+    QStringList executed;                           // the files the engine says it executes, in order
 };
 
 inline QByteArray paddedTo(QByteArray text, qsizetype size)
@@ -25,12 +25,24 @@ inline QByteArray paddedTo(QByteArray text, qsizetype size)
     return text;
 }
 
+// The start's own files, then autoexec.cfg as many times more as a loop runs it.
+inline QStringList withRounds(QStringList executed, qsizetype rounds)
+{
+    for (qsizetype i = 0; i < rounds; ++i)
+        executed.append("autoexec.cfg");
+    return executed;
+}
+
 inline QList<StartCase> startCases()
 {
     const QByteArray main("seta name \"Main\"\r\n");
     const QStringList plain{"default.cfg", "q3config.cfg", "autoexec.cfg"};
     // A command of exactly 1023 bytes, one more byte that the engine drops, and a command after it.
     const QByteArray longLine = "seta x \"" + QByteArray(1014, 'a') + "\"Zseta name \"Cut\"\n";
+    // autoexec.cfg runs big.cfg with 4,015 more of its own bytes waiting behind it.
+    const QByteArray execBig = paddedTo("exec big\n", 9 + 4015);
+    const QByteArray a63(63, 'a');
+    const QByteArray b61(61, 'b');
     return {
         {"autoexec.cfg after q3config.cfg",
          {{"baseq3/q3config.cfg", main}, {"baseq3/autoexec.cfg", "// mine\nseta name \"FromAutoexec\"\n"}},
@@ -147,11 +159,137 @@ inline QList<StartCase> startCases()
          "Cut",
          "baseq3/autoexec.cfg:1",
          plain},
-        {"an exec of itself never ends",
-         {{"baseq3/q3config.cfg", main}, {"baseq3/autoexec.cfg", "seta name Loop\nexec autoexec.cfg\n"}},
+        {"an exec of itself as its last bytes never ends",
+         {{"baseq3/q3config.cfg", main}, {"baseq3/autoexec.cfg", "seta name Loop\nexec autoexec.cfg"}},
          "",
          std::nullopt,
          "baseq3/autoexec.cfg:2",
          {}},
+        {"an exec of itself with a line end after it ends where the buffer overflows",
+         {{"baseq3/q3config.cfg", main}, {"baseq3/autoexec.cfg", "seta name Loop\nexec autoexec.cfg\n"}},
+         "",
+         "Loop",
+         "baseq3/autoexec.cfg:1",
+         withRounds(plain, 131039)},
+        {"an exec of itself runs what waits once the buffer overflows",
+         {{"baseq3/q3config.cfg", main}, {"baseq3/autoexec.cfg", "exec autoexec\nseta name Loop\n"}},
+         "",
+         "Loop",
+         "baseq3/autoexec.cfg:2",
+         withRounds(plain, 8191)},
+        {"a vstr of itself ends where the buffer overflows",
+         {{"baseq3/q3config.cfg", main},
+          {"baseq3/autoexec.cfg", "set l \"vstr l\"; vstr l\nseta name Vloop\n"}},
+         "",
+         "Vloop",
+         "baseq3/autoexec.cfg:2",
+         plain},
+        {"a config of 10,900 names that runs itself",
+         {{"baseq3/q3config.cfg", main},
+          {"baseq3/autoexec.cfg", QByteArray("seta name x;").repeated(10900) + "exec autoexec\n"}},
+         "",
+         "x",
+         "baseq3/autoexec.cfg:1",
+         withRounds(plain, 258)},
+        {"131,000 bytes without a separator, then an exec of itself",
+         {{"baseq3/q3config.cfg", main},
+          {"baseq3/autoexec.cfg", QByteArray(131000, 'x') + "\nexec autoexec\n"}},
+         "",
+         "Main",
+         "baseq3/q3config.cfg:1",
+         withRounds(plain, 57)},
+        {"exec with backslashes",
+         {{"baseq3/q3config.cfg", main},
+          {"baseq3/autoexec.cfg", "exec cfgs\\names.cfg\nexec .\\dot.cfg\n"},
+          {"baseq3/cfgs/names.cfg", "seta name Back\nseta name Back2\n"},
+          {"baseq3/dot.cfg", "seta x 1\n"}},
+         "",
+         "Back2",
+         "baseq3/cfgs/names.cfg:2",
+         plain + QStringList{"cfgs/names.cfg", "./dot.cfg"}},
+        {"an exec name cut at 63 bytes",
+         {{"baseq3/q3config.cfg", main},
+          {"baseq3/autoexec.cfg", "exec " + QByteArray(70, 'a') + "\n"},
+          {"baseq3/" + a63, "seta name Cut63\n"},
+          {"baseq3/" + QByteArray(70, 'a') + ".cfg", "seta name Full\n"}},
+         "",
+         "Cut63",
+         "baseq3/" + a63 + ":1",
+         plain + QStringList{a63}},
+        {"an exec name with only part of .cfg added",
+         {{"baseq3/q3config.cfg", main},
+          {"baseq3/autoexec.cfg", "exec " + b61 + "\n"},
+          {"baseq3/" + b61 + ".c", "seta name Dotc\n"},
+          {"baseq3/" + b61 + ".cfg", "seta name Full\n"}},
+         "",
+         "Dotc",
+         "baseq3/" + b61 + ".c:1",
+         plain + QStringList{b61 + ".c"}},
+        {"a file that fits beside what waits is run",
+         {{"baseq3/q3config.cfg", main},
+          {"baseq3/autoexec.cfg", execBig},
+          {"baseq3/big.cfg", paddedTo("seta name Big\n", 127050)}},
+         "",
+         "Big",
+         "baseq3/big.cfg:1",
+         plain + QStringList{"big.cfg"}},
+        {"a file that does not fit beside what waits is not run",
+         {{"baseq3/q3config.cfg", main},
+          {"baseq3/autoexec.cfg", execBig},
+          {"baseq3/big.cfg", paddedTo("seta name Big\n", 127074)}},
+         "",
+         "Main",
+         "baseq3/q3config.cfg:1",
+         plain + QStringList{"big.cfg"}},
+        {"an unclosed block comment stays open past the 1023-byte cut",
+         {{"baseq3/q3config.cfg", main},
+          {"baseq3/autoexec.cfg", "seta name Before\n/* " + QByteArray(1100, 'x') + "\nseta name Hidden\n"}},
+         "",
+         "Before",
+         "baseq3/autoexec.cfg:1",
+         plain},
+        {"a block comment closed past the cut ends where the engine looked",
+         {{"baseq3/q3config.cfg", main},
+          {"baseq3/autoexec.cfg",
+           "seta name Before\n/* " + QByteArray(1100, 'x') + "\nseta name Hidden\n*/seta name Shown\n"}},
+         "",
+         "Hidden",
+         "baseq3/autoexec.cfg:3",
+         plain},
+        {"wait in q3config.cfg runs its rest after autoexec.cfg",
+         {{"baseq3/q3config.cfg", "seta name Q\nwait\nseta name QLate\n"},
+          {"baseq3/autoexec.cfg", "seta name Auto\n"}},
+         "",
+         "QLate",
+         "baseq3/q3config.cfg:3",
+         plain},
+        {"waits on both sides",
+         {{"baseq3/q3config.cfg", "seta name Q\nwait 3\nseta name QLate\n"},
+          {"baseq3/autoexec.cfg", "seta name Auto\nwait\nexec late\n"},
+          {"baseq3/late.cfg", "seta name Late\n"}},
+         "",
+         "QLate",
+         "baseq3/q3config.cfg:3",
+         plain + QStringList{"late.cfg"}},
+        {"toggle between values",
+         {{"baseq3/q3config.cfg", main},
+          {"baseq3/autoexec.cfg", "toggle name X Y\ntoggle name X Y\ntoggle name A B\n"}},
+         "",
+         "A",
+         "baseq3/autoexec.cfg:3",
+         plain},
+        {"toggle without values",
+         {{"baseq3/q3config.cfg", main}, {"baseq3/autoexec.cfg", "toggle name\n"}},
+         "",
+         "1",
+         "baseq3/autoexec.cfg:1",
+         plain},
+        {"lines ended by CR, CR LF and LF",
+         {{"baseq3/q3config.cfg", main},
+          {"baseq3/autoexec.cfg", "seta x 1\rseta y 2\r\nseta z 3\nseta name Cr\r"}},
+         "",
+         "Cr",
+         "baseq3/autoexec.cfg:4",
+         plain},
     };
 }

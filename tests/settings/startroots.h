@@ -14,7 +14,7 @@
 // Every root gets a default.cfg, which the engine needs when it starts without game data.
 inline bool writeStartRoot(const StartCase& row, const QString& root)
 {
-    QList<std::pair<const char*, QByteArray>> files = row.files;
+    QList<std::pair<QByteArray, QByteArray>> files = row.files;
     files.prepend({"baseq3/default.cfg", "// start without game data\n"});
     for (const auto& [path, bytes] : files) {
         const QString file = root + QString::fromLatin1(path);

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 namespace
 {
 
@@ -22,6 +24,23 @@ QImage testCharset()
         image.setPixel(x, y, qRgba(255, 255, 255, 255 - byte / 2));
         image.setPixel(x + 1, y + 1, qRgba(128, 128, 128, 255));
     }
+    return image;
+}
+
+// The game's own size, a dot in each cell.
+QByteArray gameSizeCharset()
+{
+    QImage image(256, 256, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    for (int byte = 0; byte < 256; ++byte)
+        image.setPixel(byte % 16 * 16, byte / 16 * 16, qRgba(255, 255, 255, 255));
+    return tgaFile(image, false);
+}
+
+QImage blankCharset()
+{
+    QImage image(32, 32, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
     return image;
 }
 
@@ -51,6 +70,8 @@ private slots:
     void shouldFindTheCharsetTheEngineUses_data();
     void shouldFindTheCharsetTheEngineUses();
     void shouldSearchSystemFoldersBeforeTheRoot();
+    void shouldBoundAndStopTheSearch();
+    void shouldReadAnUnchangedArchiveOnce();
     void shouldGiveTheGlyphOfAByteTinted_data();
     void shouldGiveTheGlyphOfAByteTinted();
     void shouldDrawANameOverItsShadow_data();
@@ -65,7 +86,10 @@ void TestGameCharset::shouldFindTheCharsetTheEngineUses_data()
 {
     // Each archive as "folder/name=content": charset, footerless (a charset without the TGA 2.0
     // footer), other (an archive without it), upper (the member's name in capitals), junk (not a zip),
-    // large (a member past the limit), broken (not a TGA). Folders are searched in the order given.
+    // large (a member past the limit), broken (not a TGA), header (a 256 x 256 charset's header alone),
+    // cut (the same cut at 1,000 bytes), blank (a charset without ink), fifo (a link to a FIFO), device
+    // (a link to a device), file:NAME (the broken archive NAME of archives/). Folders are searched in
+    // the order given.
     QTest::addColumn<QStringList>("archives");
     QTest::addColumn<QString>("winner");
     QTest::addColumn<CharsetResult>("result");
@@ -95,6 +119,28 @@ void TestGameCharset::shouldFindTheCharsetTheEngineUses_data()
     QTest::newRow("an archive that is no zip is passed over")
         << QStringList{"base/pak0.pk3=charset", "base/pak9.pk3=junk"} << "base/pak0.pk3"
         << CharsetResult::Found;
+    // The engine compares names in upper case: "_", "[", "`" come after the letters, a backslash before.
+    QTest::newRow("engine order: underscore")
+        << QStringList{"base/ab.pk3=charset", "base/a_.pk3=charset"} << "base/a_.pk3" << CharsetResult::Found;
+    QTest::newRow("engine order: bracket")
+        << QStringList{"base/a[.pk3=charset", "base/ab.pk3=charset"} << "base/a[.pk3" << CharsetResult::Found;
+    QTest::newRow("engine order: backquote")
+        << QStringList{"base/a`.pk3=charset", "base/AB.pk3=charset"} << "base/a`.pk3" << CharsetResult::Found;
+    QTest::newRow("engine order: backslash") << QStringList{"base/ab.pk3=charset", "base/a\\.pk3=charset"}
+                                             << "base/ab.pk3" << CharsetResult::Found;
+    // What a cut download, a copy or a fuzzer leaves is passed over like an archive without the member.
+    const QStringList broken{"bzip2-cut.pk3",   "bzip2-whole.pk3", "deflate-cut.pk3",
+                             "deflate-crc.pk3", "stored-cut.pk3",  "lzma.pk3"};
+    for (const QString& name : broken)
+        QTest::addRow("passed over: %s", qPrintable(name))
+            << QStringList{"base/pak0.pk3=charset", "base/pak9.pk3=file:" + name} << "base/pak0.pk3"
+            << CharsetResult::Found;
+    QTest::newRow("passed over: a link to a FIFO")
+        << QStringList{"base/pak0.pk3=charset", "base/pak9.pk3=fifo"} << "base/pak0.pk3"
+        << CharsetResult::Found;
+    QTest::newRow("passed over: a link to a device")
+        << QStringList{"base/pak0.pk3=charset", "base/pak9.pk3=device"} << "base/pak0.pk3"
+        << CharsetResult::Found;
     QTest::newRow("none") << QStringList{"base/pak0.pk3=other", "home/pak0.pk3=junk"} << QString()
                           << CharsetResult::NotFound;
     QTest::newRow("no folder") << QStringList{} << QString() << CharsetResult::NotFound;
@@ -103,6 +149,13 @@ void TestGameCharset::shouldFindTheCharsetTheEngineUses_data()
                                            << "base/pak9.pk3" << CharsetResult::TooLarge;
     QTest::newRow("the last is no TGA") << QStringList{"base/pak0.pk3=charset", "base/pak9.pk3=broken"}
                                         << "base/pak9.pk3" << CharsetResult::Unreadable;
+    QTest::newRow("the last is a header alone")
+        << QStringList{"base/pak0.pk3=charset", "base/pak9.pk3=header"} << "base/pak9.pk3"
+        << CharsetResult::Unreadable;
+    QTest::newRow("the last is cut short") << QStringList{"base/pak0.pk3=charset", "base/pak9.pk3=cut"}
+                                           << "base/pak9.pk3" << CharsetResult::Unreadable;
+    QTest::newRow("the last has no ink") << QStringList{"base/pak0.pk3=charset", "base/pak9.pk3=blank"}
+                                         << "base/pak9.pk3" << CharsetResult::Unreadable;
 }
 
 void TestGameCharset::shouldFindTheCharsetTheEngineUses()
@@ -132,6 +185,19 @@ void TestGameCharset::shouldFindTheCharsetTheEngineUses()
             QVERIFY(writeArchive(path, member, QByteArray(MaxCharsetBytes + 1, '\0')));
         else if (content == "broken")
             QVERIFY(writeArchive(path, member, QByteArrayLiteral("not a picture")));
+        else if (content == "header")
+            QVERIFY(writeArchive(path, member, gameSizeCharset().left(18)));
+        else if (content == "cut")
+            QVERIFY(writeArchive(path, member, gameSizeCharset().left(1000)));
+        else if (content == "blank")
+            QVERIFY(writeArchive(path, member, tgaFile(blankCharset(), true)));
+        else if (content == "fifo") {
+            QVERIFY(mkfifo(QFile::encodeName(path + ".fifo").constData(), 0600) == 0);
+            QVERIFY(QFile::link(path + ".fifo", path));
+        } else if (content == "device")
+            QVERIFY(QFile::link("/dev/zero", path));
+        else if (content.startsWith("file:"))
+            QVERIFY(QFile::copy(QStringLiteral(TEST_ARCHIVES "/") + content.mid(5), path));
         else {
             QVERIFY(QDir().mkpath(folder));
             QFile junk(path);
@@ -141,7 +207,7 @@ void TestGameCharset::shouldFindTheCharsetTheEngineUses()
     }
     QHash<QString, QByteArray> before;
     for (const QString& folder : folders)
-        for (const QString& file : QDir(folder).entryList(QDir::Files))
+        for (const QString& file : QDir(folder).entryList(QDir::Files | QDir::NoSymLinks))
             before.insert(folder + '/' + file, digest(folder + '/' + file));
 
     const FoundCharset found = findGameCharset(gameArchives(folders));
@@ -187,6 +253,63 @@ void TestGameCharset::shouldSearchSystemFoldersBeforeTheRoot()
     QVERIFY(systemGameFolders(Game::OpenArena).contains("/usr/share/games/openarena/baseoa"));
     QVERIFY(systemGameFolders(Game::OpenArena).contains("/usr/lib/openarena/baseoa"));
     QVERIFY(systemGameFolders(Game::Quake3).contains("/usr/lib/ioquake3/baseq3"));
+}
+
+void TestGameCharset::shouldBoundAndStopTheSearch()
+{
+    QTemporaryDir dir;
+    const QString member = QString::fromLatin1(CharsetMember);
+    QVERIFY(writeArchive(dir.filePath("pak0.pk3"), member, tgaFile(testCharset(), true)));
+    QVERIFY(writeArchive(dir.filePath("pak9.pk3"), member, tgaFile(testCharset(), true)));
+    const QStringList archives = gameArchives({dir.path()});
+    QCOMPARE(findGameCharset(archives).archive, dir.filePath("pak9.pk3"));
+
+    // A member that takes longer than allowed is passed over like a missing one, and so is every one.
+    QCOMPARE(findGameCharset(archives, {}, nullptr, {MaxCharsetBytes, 0}).result, CharsetResult::NotFound);
+    // A member stated larger than allowed is the charset the engine takes, which the view cannot draw.
+    const FoundCharset large = findGameCharset(archives, {}, nullptr, {100, 1000});
+    QCOMPARE(large.result, CharsetResult::TooLarge);
+    QCOMPARE(large.archive, dir.filePath("pak9.pk3"));
+
+    std::stop_source stop;
+    stop.request_stop();
+    QCOMPARE(findGameCharset(archives, stop.get_token()).result, CharsetResult::Stopped);
+}
+
+void TestGameCharset::shouldReadAnUnchangedArchiveOnce()
+{
+    QTemporaryDir dir;
+    const QString member = QString::fromLatin1(CharsetMember);
+    const QString path = dir.filePath("pak0.pk3");
+    QVERIFY(writeArchive(path, member, tgaFile(testCharset(), true)));
+    QVERIFY(writeArchive(dir.filePath("pak9.pk3"), "gfx/2d/other.tga", tgaFile(testCharset(), true)));
+    // A time the file system keeps exactly.
+    const QDateTime written = QDateTime::fromSecsSinceEpoch(1'700'000'000);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(written, QFileDevice::FileModificationTime));
+    file.close();
+    const QStringList archives = gameArchives({dir.path()});
+    CharsetArchiveCache cache;
+    QCOMPARE(findGameCharset(archives, {}, &cache).result, CharsetResult::Found);
+
+    // The same name, size and time: not read again, so what its bytes now say is not seen.
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    const QByteArray junk(int(file.size()), 'x');
+    QCOMPARE(file.write(junk), junk.size());
+    QVERIFY(file.flush());
+    QVERIFY(file.setFileTime(written, QFileDevice::FileModificationTime));
+    file.close();
+    const FoundCharset remembered = findGameCharset(archives, {}, &cache);
+    QCOMPARE(remembered.result, CharsetResult::Found);
+    QCOMPARE(remembered.archive, path);
+    QCOMPARE(remembered.charset.cellSize(), QSize(2, 2));
+
+    // Written since: read again.
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(written.addSecs(1), QFileDevice::FileModificationTime));
+    file.close();
+    QCOMPARE(findGameCharset(archives, {}, &cache).result, CharsetResult::NotFound);
 }
 
 void TestGameCharset::shouldGiveTheGlyphOfAByteTinted_data()

@@ -169,7 +169,7 @@ void TestGameRoot::storedFolderIsCheckedBeforeUse()
     QVERIFY(other.open(QIODevice::ReadOnly));
     QCOMPARE(other.size(), 0);
     const Message told =
-        usable ? Message{"Name code was ^1A. This was written successfully to file " + config,
+        usable ? Message{"Name code was ^1A. This was written successfully to file " + config + ".",
                          "Written to file", MessageIcon::Information, MessageButtons::Ok, MessageAnswer::Ok}
                : errorMessage("No game folder is chosen: the settings hold none that can be "
                               "used. Please choose the game's folder with Browse... and try "

@@ -17,7 +17,8 @@ private Q_SLOTS:
     void homeFolderBeforeBaseFolder();
     void commandsAreCutAsTheEngineCutsThem_data();
     void commandsAreCutAsTheEngineCutsThem();
-    void vstrOfItselfNeverEnds();
+    void loopsEndAsTheEngineEndsThem_data();
+    void loopsEndAsTheEngineEndsThem();
     void execStaysInsideTheGameFolders();
     void shownNames_data();
     void shownNames();
@@ -90,11 +91,44 @@ void TestGameStart::commandsAreCutAsTheEngineCutsThem()
     QCOMPARE(start.lastChange, (ConfigPlace{"x.cfg", line}));
 }
 
-void TestGameStart::vstrOfItselfNeverEnds()
+void TestGameStart::loopsEndAsTheEngineEndsThem_data()
 {
-    const GameStart start = runConfigText("seta name A\nset loop \"vstr loop\"\nvstr loop\n", "x.cfg");
-    QVERIFY(start.endless);
-    QCOMPARE(start.endless->path, QStringLiteral("x.cfg"));
+    QTest::addColumn<QByteArray>("config");
+    QTest::addColumn<std::optional<QByteArray>>("name"); // nothing: the configs never end
+    QTest::addColumn<int>("line");                       // of the last change, or where it never ends
+
+    const std::optional<QByteArray> never;
+    QTest::newRow("a vstr of itself grows the buffer until it overflows")
+        << QByteArray("seta name A\nset loop \"vstr loop\"\nvstr loop\n") << std::optional<QByteArray>("A")
+        << 1;
+    QTest::newRow("a vstr of itself as the last bytes grows too")
+        << QByteArray("seta name A\nset loop \"vstr loop\"\nvstr loop") << std::optional<QByteArray>("A")
+        << 1;
+    QTest::newRow("an exec of itself as the last bytes") << QByteArray("seta name A\nexec x") << never << 2;
+    QTest::newRow("10,900 names, then an exec of itself as the last bytes")
+        << QByteArray("seta name x;").repeated(10900) + "exec x" << never << 1;
+    QTest::newRow("131,000 bytes without a separator, then an exec of itself as the last bytes")
+        << QByteArray(131000, 'x') + "\nexec x" << never << 2;
+    QTest::newRow("a toggle that comes back every second round")
+        << QByteArray("toggle name A B\nexec x") << never << 2;
+    QTest::newRow("a toggle that comes back while the buffer grows")
+        << QByteArray("toggle name A B\nexec x\n") << std::optional<QByteArray>("B") << 1;
+}
+
+void TestGameStart::loopsEndAsTheEngineEndsThem()
+{
+    QFETCH(QByteArray, config);
+    QFETCH(std::optional<QByteArray>, name);
+    QFETCH(int, line);
+    QTemporaryDir dir;
+    const QString root = dir.path() + u'/';
+    const StartCase row{"", {{"baseq3/x.cfg", config}, {"baseq3/autoexec.cfg", "exec x\n"}}, "", {}, "", {}};
+    QVERIFY(writeStartRoot(row, root));
+    const GameStart start = gameStart(gameInstall(root));
+    QCOMPARE(start.endless.has_value(), !name.has_value());
+    if (name)
+        QCOMPARE(start.name, name);
+    QCOMPARE(start.endless.value_or(start.lastChange), (ConfigPlace{root + "baseq3/x.cfg", line}));
 }
 
 void TestGameStart::execStaysInsideTheGameFolders()

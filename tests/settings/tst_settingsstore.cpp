@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -259,11 +260,14 @@ void TestSettingsStore::storeThatIsNoSettingsFileIsMovedAsideUnread()
     QVERIFY(QFileInfo(file).size() < 100);
 
     FakeMessageBoxes messages;
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
     QVERIFY(reportSettingsWrite(write, "the favourite \"Zap\"", file, messages));
     QCOMPARE(
         messages.shown,
         (QList<Message>{{"The settings file " + file +
-                             " was not read: it is larger than 1048576 bytes, or not a file at all, and no "
+                             " was not read: it is larger than 1,048,576 bytes, or not a file at all, and no "
                              "settings of this program are that large. It has been moved, as it was, to " +
                              file + ".damaged, and a new settings file was started.",
                          "Damaged settings", MessageIcon::Warning, MessageButtons::Ok, MessageAnswer::Ok}}));

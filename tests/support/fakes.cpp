@@ -108,7 +108,7 @@ double detailGainedAtScaleTwo(QWidget* widget)
     return least;
 }
 
-QString composedAfterLoad(const DecodedCode& decoded)
+QString composedAfterLoad(const DecodedCode& decoded, char blackDigit)
 {
     PlainCells cells;
     const SwatchColours swatches = paletteColours();
@@ -117,5 +117,5 @@ QString composedAfterLoad(const DecodedCode& decoded)
         cells.setColour(int(i), number == 0 ? UncolouredGrey : swatches[number - 1]);
         cells.setText(int(i), decoded.cells[i].character);
     }
-    return composeNameCode(cells, PlainFlavour, swatches);
+    return composeNameCode(cells, PlainFlavour, swatches, blackDigit);
 }

@@ -101,8 +101,8 @@ public:
 struct DecodedCode;
 
 // The plain code that Code gives once a decoded code fills the first cells, each character in its own
-// code's colour or uncoloured.
-[[nodiscard]] QString composedAfterLoad(const DecodedCode& decoded);
+// code's colour or uncoloured; black written with `blackDigit`, as the game writes it.
+[[nodiscard]] QString composedAfterLoad(const DecodedCode& decoded, char blackDigit = '8');
 
 class QWidget;
 

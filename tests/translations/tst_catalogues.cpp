@@ -3,6 +3,7 @@
 #include "dialogs/form3.h"
 #include "favourites/form4.h"
 #include "platform/translations.h"
+#include "platform/windowsizes.h"
 #include "settings/settingsstore.h"
 
 #include "support/fakes.h"
@@ -205,9 +206,10 @@ QList<Fit> fits(QWidget& window)
         add(main->menuBar(), QStringLiteral("menu titles"),
             main->menuBar()->sizeHint().width() - main->width());
     }
-    // The title bar keeps about 80 pixels for its buttons.
-    add(&window, window.windowTitle(),
-        QFontMetrics(QApplication::font()).horizontalAdvance(window.windowTitle()) - (window.width() - 80));
+    // A window narrower than its title is widened until the title shows whole (on Wayland and under an X11
+    // window manager), but no dialog grows wider than the main window.
+    add(&window, window.windowTitle() + QStringLiteral(" (title)"),
+        std::max(window.width(), titleBarWidth(window.windowTitle(), QApplication::font())) - 485);
     return result;
 }
 
@@ -229,6 +231,8 @@ private Q_SLOTS:
     void desktopLanguagePicksTheCatalogues_data();
     void desktopLanguagePicksTheCatalogues();
     void frenchSpacesDoNotBreak();
+    void wordingsSayItOnce_data();
+    void wordingsSayItOnce();
     void keysAreNamedAsQtNamesThem_data();
     void keysAreNamedAsQtNamesThem();
     void englishCountsHaveTheirOwnForms_data();
@@ -444,6 +448,63 @@ void TestCatalogues::frenchSpacesDoNotBreak()
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
 
+void TestCatalogues::wordingsSayItOnce_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("wrong"); // a pattern the translation must not match
+    // The refused character is named by %2 ("the character \"", "a tab"): the sentence does not name it too.
+    const QString refused = QStringLiteral("%1 cannot use %2 in a name. Please remove it and try again.");
+    QTest::newRow("fr refused") << "fr" << refused << "ce caractère.*%2";
+    QTest::newRow("es refused") << "es" << refused << "este carácter.*%2";
+    QTest::newRow("pt_BR refused") << "pt_BR" << refused << "este caractere.*%2";
+    QTest::newRow("pl refused") << "pl" << refused << "tego znaku.*%2";
+    QTest::newRow("ru refused") << "ru" << refused << "этот символ.*%2";
+    // The game is "игра": neither feminine nor masculine by the name alone.
+    QTest::newRow("ru running") << "ru"
+                                << "%1 is running"
+                                << "^%1 запущен";
+    QTest::newRow("ru running, the whole question")
+        << "ru"
+        << "%1 is running. It does not read q3config.cfg again while it runs, and it will write the file "
+           "anew, erasing the name line. You can copy the console command %2 to the clipboard instead and "
+           "enter it in the game's console."
+        << "^%1 запущен";
+    // The help window speaks to every player.
+    const QString helpTitle = QStringLiteral("So, are you stupid or something?");
+    QTest::newRow("es help title") << "es" << helpTitle << "perdido|perdida";
+    QTest::newRow("pt_BR help title") << "pt_BR" << helpTitle << "perdido|perdida";
+    QTest::newRow("pl help title") << "pl" << helpTitle << "łeś|łaś";
+    // "Creator" is translated, in the title and in the window's title, which does not leave it out.
+    const QStringList creators{"Generator", "Créateur", "Creador", "Criador", "Kreator", "онструктор"};
+    for (qsizetype i = 0; i < Languages.size(); ++i) {
+        for (const char* source : {"Quake 3 Glintwork Creator", "About Quake 3 Glintwork Creator..."})
+            QTest::newRow(qPrintable(Languages[i] + ": " + source))
+                << Languages[i] << source << "Creator|^(?!.*" + creators[i] + ")";
+    }
+    QTest::newRow("de no config") << "de"
+                                  << "There is no game config at %1. Start the game once, or choose its "
+                                     "folder with Browse."
+                                  << "Die Konfigurationsdatei %1 des Spiels gibt es nicht";
+}
+
+void TestCatalogues::wordingsSayItOnce()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, source);
+    QFETCH(QString, wrong);
+    bool found = false;
+    for (const Entry& entry :
+         readCatalogue(QStringLiteral(CATALOGUE_SOURCES "/glintwork_%1.ts").arg(language))) {
+        if (entry.source != source)
+            continue;
+        found = true;
+        QVERIFY2(!QRegularExpression(wrong).match(entry.translation).hasMatch(),
+                 qPrintable(entry.translation));
+    }
+    QVERIFY(found);
+}
+
 void TestCatalogues::keysAreNamedAsQtNamesThem_data()
 {
     QTest::addColumn<QString>("language");
@@ -504,7 +565,8 @@ void TestCatalogues::englishCountsHaveTheirOwnForms()
         qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator*>());
         QVERIFY(
             !installTranslations(*QCoreApplication::instance(), QLocale(locale), QStringLiteral(CATALOGUES)));
-        QCOMPARE(QCoreApplication::translate("ConfigReader", "%n more were left out.", nullptr, count), text);
+        QCOMPARE(QCoreApplication::translate("ConfigReader", "%Ln more were left out.", nullptr, count),
+                 text);
     }
 }
 
@@ -514,7 +576,7 @@ void TestCatalogues::countsTakeTheLanguagesForms_data()
     QTest::addColumn<QString>("source");
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("text");
-    const QString left = QStringLiteral("%n more were left out.");
+    const QString left = QStringLiteral("%Ln more were left out.");
     const QString cut = QStringLiteral("cut after %n character(s)");
     QTest::newRow("ru 1") << "ru" << left << 1 << "ещё 1 символ пропущен.";
     QTest::newRow("ru 3") << "ru" << left << 3 << "ещё 3 символа пропущены.";

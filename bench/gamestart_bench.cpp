@@ -1,0 +1,121 @@
+// Times Load and Apply on game folders whose configs keep the engine's start busy up to its own limits:
+// loops that never end, loops that grow the command buffer until it overflows, lines without separators,
+// mods with configs of their own. Every one must answer within 50 ms. Apply's writes are undone between
+// runs, outside the timing.
+#include "output/configreader.h"
+#include "output/configwriter.h"
+#include "platform/messages.h"
+#include "settings/gameinstall.h"
+#include "settings/gamestart.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <utility>
+
+namespace
+{
+
+// Answers every question with its default, as a player pressing Enter would.
+class DefaultAnswers final : public MessageBoxes
+{
+public:
+    MessageAnswer show(const Message& message) override { return message.defaultButton; }
+    void setMainWindow(QWidget*) override {}
+};
+
+using Files = QList<std::pair<QString, QByteArray>>;
+
+struct Folder {
+    const char* name;
+    Files files; // below the root
+};
+
+QList<Folder> folders()
+{
+    const QByteArray names = QByteArray("seta name x;").repeated(10900);
+    const QByteArray noSeparator(131000, 'x');
+    const Files mods{{"cpma/q3config.cfg", "seta name Cpma\n"}, {"osp/autoexec.cfg", "seta name Osp\n"}};
+    QList<Folder> list{
+        {"10900 names, exec of itself last", {{"baseq3/autoexec.cfg", names + "exec autoexec"}}},
+        {"10900 names, exec of itself, line end", {{"baseq3/autoexec.cfg", names + "exec autoexec\n"}}},
+        {"131000 bytes, exec of itself last", {{"baseq3/autoexec.cfg", noSeparator + "\nexec autoexec"}}},
+        {"131000 bytes, exec of itself, line end",
+         {{"baseq3/autoexec.cfg", noSeparator + "\nexec autoexec\n"}}},
+        {"exec of itself after a name, line end",
+         {{"baseq3/autoexec.cfg", "seta name Loop\nexec autoexec\n"}}},
+        {"vstr of itself", {{"baseq3/autoexec.cfg", "set l \"vstr l\"; vstr l\nseta name V\n"}}},
+        {"toggle and exec of itself, line end",
+         {{"baseq3/autoexec.cfg", "toggle name A B\nexec autoexec\n"}}},
+        {"two execs of itself", {{"baseq3/autoexec.cfg", "exec autoexec\nexec autoexec\nseta name Two\n"}}},
+        {"an unclosed comment of 130000 bytes", {{"baseq3/autoexec.cfg", "/*" + QByteArray(130000, 'y')}}},
+    };
+    for (qsizetype i = 0, count = list.size(); i < 2 && i < count; ++i) {
+        Folder withMods = list[i];
+        withMods.files += mods;
+        withMods.name = i == 0 ? "10900 names, exec of itself last, cpma and osp"
+                               : "10900 names, exec of itself, line end, cpma and osp";
+        list.append(withMods);
+    }
+    return list;
+}
+
+bool writeFolder(const Folder& folder, const QString& root)
+{
+    Files files = folder.files;
+    files.prepend({"baseq3/q3config.cfg", "seta name Main\n"});
+    for (const auto& [path, bytes] : files) {
+        QDir().mkpath(QFileInfo(root + path).path());
+        QFile file(root + path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            return false;
+    }
+    return true;
+}
+
+void load(benchmark::State& state, const Folder& folder)
+{
+    QTemporaryDir dir;
+    const QString root = dir.path() + u'/';
+    if (!writeFolder(folder, root)) {
+        state.SkipWithError("cannot make the game folder");
+        return;
+    }
+    DefaultAnswers messages;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(loadNameFromGame(gameInstall(root), 16, messages));
+}
+
+void apply(benchmark::State& state, const Folder& folder)
+{
+    QTemporaryDir dir;
+    const QString root = dir.path() + u'/';
+    DefaultAnswers messages;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const bool written = writeFolder(folder, root);
+        state.ResumeTiming();
+        if (!written) {
+            state.SkipWithError("cannot make the game folder");
+            return;
+        }
+        applyNameCode(QStringLiteral("^1Glint"), gameInstall(root), messages);
+    }
+}
+
+const bool registered = [] {
+    for (const Folder& folder : folders()) {
+        benchmark::RegisterBenchmark((QByteArray("Load/") + folder.name).constData(), load, folder)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((QByteArray("Apply/") + folder.name).constData(), apply, folder)
+            ->Unit(benchmark::kMillisecond);
+    }
+    return true;
+}();
+
+} // namespace
+
+BENCHMARK_MAIN();
