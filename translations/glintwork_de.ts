@@ -887,6 +887,42 @@ Trotzdem startet das Spiel nicht mit diesem Namen: %3</translation>
         <source>About Quake 3 Glintwork</source>
         <translation>Über Quake 3 Glintwork</translation>
     </message>
+    <message>
+        <source>&amp;Fit to Server</source>
+        <translation>An &amp;Server anpassen</translation>
+    </message>
+    <message>
+        <source>C&amp;olour Pattern</source>
+        <translation>Farb&amp;muster</translation>
+    </message>
+    <message>
+        <source>&amp;Rainbow</source>
+        <translation>&amp;Regenbogen</translation>
+    </message>
+    <message>
+        <source>&amp;Alternate</source>
+        <translation>&amp;Abwechselnd</translation>
+    </message>
+    <message>
+        <source>&amp;Gradient</source>
+        <translation>&amp;Verlauf</translation>
+    </message>
+    <message>
+        <source>Ra&amp;ndom</source>
+        <translation>&amp;Zufällig</translation>
+    </message>
+    <message>
+        <source>The whole name already reaches %1 servers: there is nothing to fit.</source>
+        <translation>Der ganze Name erreicht %1-Server schon: Es gibt nichts anzupassen.</translation>
+    </message>
+    <message>
+        <source>This name cannot reach %1 servers whole while its black characters stay black.</source>
+        <translation>Dieser Name kann %1-Server nicht ganz erreichen, solange seine schwarzen Zeichen schwarz bleiben.</translation>
+    </message>
+    <message>
+        <source>Fit to Server</source>
+        <translation>An Server anpassen</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -1182,6 +1218,10 @@ Trotzdem startet das Spiel nicht mit diesem Namen: %3</translation>
         <source>&amp;Write Anyway</source>
         <translation>Trotzdem &amp;schreiben</translation>
     </message>
+    <message>
+        <source>&amp;Fit</source>
+        <translation>&amp;Anpassen</translation>
+    </message>
 </context>
 <context>
     <name>ProjectInfo</name>
@@ -1215,6 +1255,22 @@ Trotzdem startet das Spiel nicht mit diesem Namen: %3</translation>
     <message>
         <source>&amp;Paste</source>
         <translation>Einf&amp;ügen</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles auswählen</translation>
     </message>
 </context>
 <context>

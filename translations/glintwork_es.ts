@@ -887,6 +887,42 @@ Pero el juego seguirá sin arrancar con este nombre: %3</translation>
         <source>About Quake 3 Glintwork</source>
         <translation>Acerca de Quake 3 Glintwork</translation>
     </message>
+    <message>
+        <source>&amp;Fit to Server</source>
+        <translation>&amp;Ajustar al servidor</translation>
+    </message>
+    <message>
+        <source>C&amp;olour Pattern</source>
+        <translation>&amp;Patrón de colores</translation>
+    </message>
+    <message>
+        <source>&amp;Rainbow</source>
+        <translation>&amp;Arcoíris</translation>
+    </message>
+    <message>
+        <source>&amp;Alternate</source>
+        <translation>A&amp;lterno</translation>
+    </message>
+    <message>
+        <source>&amp;Gradient</source>
+        <translation>&amp;Degradado</translation>
+    </message>
+    <message>
+        <source>Ra&amp;ndom</source>
+        <translation>Al a&amp;zar</translation>
+    </message>
+    <message>
+        <source>The whole name already reaches %1 servers: there is nothing to fit.</source>
+        <translation>El nombre entero ya llega a los servidores de %1: no hay nada que ajustar.</translation>
+    </message>
+    <message>
+        <source>This name cannot reach %1 servers whole while its black characters stay black.</source>
+        <translation>Este nombre no puede llegar entero a los servidores de %1 mientras sus caracteres negros sigan negros.</translation>
+    </message>
+    <message>
+        <source>Fit to Server</source>
+        <translation>Ajustar al servidor</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -1182,6 +1218,10 @@ Pero el juego seguirá sin arrancar con este nombre: %3</translation>
         <source>&amp;Write Anyway</source>
         <translation>&amp;Escribir igualmente</translation>
     </message>
+    <message>
+        <source>&amp;Fit</source>
+        <translation>&amp;Ajustar</translation>
+    </message>
 </context>
 <context>
     <name>ProjectInfo</name>
@@ -1215,6 +1255,22 @@ Pero el juego seguirá sin arrancar con este nombre: %3</translation>
     <message>
         <source>&amp;Paste</source>
         <translation>&amp;Pegar</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Cor&amp;tar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
     </message>
 </context>
 <context>

@@ -887,6 +887,42 @@ Mais le jeu ne démarrera toujours pas avec ce pseudo&#xa0;: %3</translation>
         <source>About Quake 3 Glintwork</source>
         <translation>À propos de Quake 3 Glintwork</translation>
     </message>
+    <message>
+        <source>&amp;Fit to Server</source>
+        <translation>&amp;Ajuster au serveur</translation>
+    </message>
+    <message>
+        <source>C&amp;olour Pattern</source>
+        <translation>&amp;Motif de couleurs</translation>
+    </message>
+    <message>
+        <source>&amp;Rainbow</source>
+        <translation>&amp;Arc-en-ciel</translation>
+    </message>
+    <message>
+        <source>&amp;Alternate</source>
+        <translation>A&amp;lterné</translation>
+    </message>
+    <message>
+        <source>&amp;Gradient</source>
+        <translation>&amp;Dégradé</translation>
+    </message>
+    <message>
+        <source>Ra&amp;ndom</source>
+        <translation>Au &amp;hasard</translation>
+    </message>
+    <message>
+        <source>The whole name already reaches %1 servers: there is nothing to fit.</source>
+        <translation>Le pseudo entier parvient déjà aux serveurs %1&#xa0;: il n&apos;y a rien à ajuster.</translation>
+    </message>
+    <message>
+        <source>This name cannot reach %1 servers whole while its black characters stay black.</source>
+        <translation>Ce pseudo ne peut pas parvenir entier aux serveurs %1 tant que ses caractères noirs restent noirs.</translation>
+    </message>
+    <message>
+        <source>Fit to Server</source>
+        <translation>Ajuster au serveur</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -1182,6 +1218,10 @@ Mais le jeu ne démarrera toujours pas avec ce pseudo&#xa0;: %3</translation>
         <source>&amp;Write Anyway</source>
         <translation>Écrire &amp;quand même</translation>
     </message>
+    <message>
+        <source>&amp;Fit</source>
+        <translation>&amp;Ajuster</translation>
+    </message>
 </context>
 <context>
     <name>ProjectInfo</name>
@@ -1215,6 +1255,22 @@ Mais le jeu ne démarrera toujours pas avec ce pseudo&#xa0;: %3</translation>
     <message>
         <source>&amp;Paste</source>
         <translation>Co&amp;ller</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Co&amp;uper</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>Cop&amp;ier</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
     </message>
 </context>
 <context>

@@ -914,6 +914,42 @@ Ale gra i tak nie uruchomi się z tym nickiem: %3</translation>
         <source>About Quake 3 Glintwork</source>
         <translation>O programie Quake 3 Glintwork</translation>
     </message>
+    <message>
+        <source>&amp;Fit to Server</source>
+        <translation>&amp;Dopasuj do serwera</translation>
+    </message>
+    <message>
+        <source>C&amp;olour Pattern</source>
+        <translation>&amp;Wzór kolorów</translation>
+    </message>
+    <message>
+        <source>&amp;Rainbow</source>
+        <translation>&amp;Tęcza</translation>
+    </message>
+    <message>
+        <source>&amp;Alternate</source>
+        <translation>&amp;Naprzemiennie</translation>
+    </message>
+    <message>
+        <source>&amp;Gradient</source>
+        <translation>&amp;Gradient</translation>
+    </message>
+    <message>
+        <source>Ra&amp;ndom</source>
+        <translation>&amp;Losowo</translation>
+    </message>
+    <message>
+        <source>The whole name already reaches %1 servers: there is nothing to fit.</source>
+        <translation>Cały nick już dociera do serwerów %1: nie ma czego dopasowywać.</translation>
+    </message>
+    <message>
+        <source>This name cannot reach %1 servers whole while its black characters stay black.</source>
+        <translation>Ten nick nie może dotrzeć w całości do serwerów %1, dopóki jego czarne znaki pozostają czarne.</translation>
+    </message>
+    <message>
+        <source>Fit to Server</source>
+        <translation>Dopasuj do serwera</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -1211,6 +1247,10 @@ Ale gra i tak nie uruchomi się z tym nickiem: %3</translation>
         <source>&amp;Write Anyway</source>
         <translation>&amp;Zapisz mimo to</translation>
     </message>
+    <message>
+        <source>&amp;Fit</source>
+        <translation>&amp;Dopasuj</translation>
+    </message>
 </context>
 <context>
     <name>ProjectInfo</name>
@@ -1244,6 +1284,22 @@ Ale gra i tak nie uruchomi się z tym nickiem: %3</translation>
     <message>
         <source>&amp;Paste</source>
         <translation>&amp;Wklej</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>W&amp;ytnij</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>S&amp;kopiuj</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Zaznacz wszystko</translation>
     </message>
 </context>
 <context>

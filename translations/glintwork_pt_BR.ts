@@ -887,6 +887,42 @@ Mas o jogo ainda não vai iniciar com esse nick: %3</translation>
         <source>About Quake 3 Glintwork</source>
         <translation>Sobre o Quake 3 Glintwork</translation>
     </message>
+    <message>
+        <source>&amp;Fit to Server</source>
+        <translation>&amp;Ajustar ao servidor</translation>
+    </message>
+    <message>
+        <source>C&amp;olour Pattern</source>
+        <translation>&amp;Padrão de cores</translation>
+    </message>
+    <message>
+        <source>&amp;Rainbow</source>
+        <translation>&amp;Arco-íris</translation>
+    </message>
+    <message>
+        <source>&amp;Alternate</source>
+        <translation>A&amp;lternado</translation>
+    </message>
+    <message>
+        <source>&amp;Gradient</source>
+        <translation>&amp;Degradê</translation>
+    </message>
+    <message>
+        <source>Ra&amp;ndom</source>
+        <translation>Aleatór&amp;io</translation>
+    </message>
+    <message>
+        <source>The whole name already reaches %1 servers: there is nothing to fit.</source>
+        <translation>O nick inteiro já chega aos servidores de %1: não há nada para ajustar.</translation>
+    </message>
+    <message>
+        <source>This name cannot reach %1 servers whole while its black characters stay black.</source>
+        <translation>Este nick não pode chegar inteiro aos servidores de %1 enquanto seus caracteres pretos continuarem pretos.</translation>
+    </message>
+    <message>
+        <source>Fit to Server</source>
+        <translation>Ajustar ao servidor</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -1182,6 +1218,10 @@ Mas o jogo ainda não vai iniciar com esse nick: %3</translation>
         <source>&amp;Write Anyway</source>
         <translation>&amp;Salvar mesmo assim</translation>
     </message>
+    <message>
+        <source>&amp;Fit</source>
+        <translation>&amp;Ajustar</translation>
+    </message>
 </context>
 <context>
     <name>ProjectInfo</name>
@@ -1215,6 +1255,22 @@ Mas o jogo ainda não vai iniciar com esse nick: %3</translation>
     <message>
         <source>&amp;Paste</source>
         <translation>C&amp;olar</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Recor&amp;tar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Selecionar tudo</translation>
     </message>
 </context>
 <context>

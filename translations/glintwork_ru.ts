@@ -914,6 +914,42 @@ But the game will still not start with this name: %3</source>
         <source>About Quake 3 Glintwork</source>
         <translation>О программе Quake 3 Glintwork</translation>
     </message>
+    <message>
+        <source>&amp;Fit to Server</source>
+        <translation>&amp;Подогнать под сервер</translation>
+    </message>
+    <message>
+        <source>C&amp;olour Pattern</source>
+        <translation>&amp;Узор цветов</translation>
+    </message>
+    <message>
+        <source>&amp;Rainbow</source>
+        <translation>&amp;Радуга</translation>
+    </message>
+    <message>
+        <source>&amp;Alternate</source>
+        <translation>&amp;Чередование</translation>
+    </message>
+    <message>
+        <source>&amp;Gradient</source>
+        <translation>&amp;Градиент</translation>
+    </message>
+    <message>
+        <source>Ra&amp;ndom</source>
+        <translation>&amp;Случайно</translation>
+    </message>
+    <message>
+        <source>The whole name already reaches %1 servers: there is nothing to fit.</source>
+        <translation>Ник уже целиком доходит до серверов %1: подгонять нечего.</translation>
+    </message>
+    <message>
+        <source>This name cannot reach %1 servers whole while its black characters stay black.</source>
+        <translation>Этот ник не может целиком дойти до серверов %1, пока его чёрные символы остаются чёрными.</translation>
+    </message>
+    <message>
+        <source>Fit to Server</source>
+        <translation>Подогнать под сервер</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -1211,6 +1247,10 @@ But the game will still not start with this name: %3</source>
         <source>&amp;Write Anyway</source>
         <translation>&amp;Всё равно записать</translation>
     </message>
+    <message>
+        <source>&amp;Fit</source>
+        <translation>&amp;Подогнать</translation>
+    </message>
 </context>
 <context>
     <name>ProjectInfo</name>
@@ -1244,6 +1284,22 @@ But the game will still not start with this name: %3</source>
     <message>
         <source>&amp;Paste</source>
         <translation>В&amp;ставить</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Вырезать</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Копировать</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Выделить всё</translation>
     </message>
 </context>
 <context>

@@ -32,6 +32,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -112,6 +113,7 @@ Form1::Form1(Form1Services services, QWidget* parent)
     buildMenus();
     buildColourShortcuts();
     buildHistoryActions();
+    buildColouringActions();
     qApp->installEventFilter(this);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     services_.messages.setMainWindow(this);
@@ -293,6 +295,32 @@ void Form1::buildHistoryActions()
     for (NameCell* cell : cells_)
         cell->setNameHistoryActions(undo_, redo_);
     updateHistoryActions();
+}
+
+void Form1::buildColouringActions()
+{
+    auto* fit = new QAction(tr("&Fit to Server"), this);
+    fit->setObjectName(QStringLiteral("FitToServer"));
+    fit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    connect(fit, &QAction::triggered, this, [this] { fitName(); });
+    addAction(fit);
+    auto* patterns = new QMenu(tr("C&olour Pattern"), this);
+    patterns->setObjectName(QStringLiteral("ColourPattern"));
+    const std::array<std::pair<const char*, ColourPattern>, 4> entries{{
+        {QT_TR_NOOP("&Rainbow"), ColourPattern::Rainbow},
+        {QT_TR_NOOP("&Alternate"), ColourPattern::Alternate},
+        {QT_TR_NOOP("&Gradient"), ColourPattern::Gradient},
+        {QT_TR_NOOP("Ra&ndom"), ColourPattern::Random},
+    }};
+    for (const auto& [caption, pattern] : entries)
+        connect(patterns->addAction(tr(caption)), &QAction::triggered, this,
+                [this, p = pattern] { layPattern(p); });
+    for (NameCell* cell : cells_)
+        cell->setNameColouringActions(fit, patterns);
+    if (auto* logo = findChild<DropLogo*>()) {
+        logo->addActions({fit, patterns->menuAction()});
+        logo->setContextMenuPolicy(Qt::ActionsContextMenu);
+    }
 }
 
 void Form1::changeName(const std::function<void()>& change)
@@ -538,6 +566,47 @@ void Form1::colourFilledCells(int paletteNumber)
     });
 }
 
+QList<ColouredCell> Form1::colouredCells() const
+{
+    const SwatchColours swatches = swatchColours();
+    QList<ColouredCell> cells;
+    for (int i = 0; i < NameCells::Count; ++i)
+        cells.append({text(i), paletteNumberForColour(colour(i), swatches).value_or(0)});
+    return cells;
+}
+
+void Form1::setCellColours(const QList<int>& paletteNumbers)
+{
+    changeName([&] {
+        for (int i = 0; i < NameCells::Count; ++i)
+            setColour(i, swatchColour(paletteNumbers[i]));
+    });
+}
+
+bool Form1::fitName()
+{
+    const ServerRule& rule = gameInstall(Text1->text()).rule();
+    const FittedColours fitted = fitToServer(colouredCells(), rule);
+    if (fitted.result == FitResult::Fitted) {
+        setCellColours(fitted.colours);
+        return true;
+    }
+    const QString text =
+        fitted.result == FitResult::AlreadyFits
+            ? tr("The whole name already reaches %1 servers: there is nothing to fit.").arg(rule.gameName)
+            : tr("This name cannot reach %1 servers whole while its black characters stay black.")
+                  .arg(rule.gameName);
+    services_.messages.show(
+        {text, tr("Fit to Server"), MessageIcon::Information, MessageButtons::Ok, MessageAnswer::Ok});
+    return false;
+}
+
+void Form1::layPattern(ColourPattern pattern)
+{
+    setCellColours(patternColours(colouredCells(), pattern, gameInstall(Text1->text()).rule(),
+                                  QRandomGenerator::global()->generate()));
+}
+
 void Form1::DetermineCode(const QString& SpaceChar)
 {
     // Giving coloured empty cells their space changes the name too.
@@ -619,10 +688,13 @@ void Form1::applyClicked()
     const GameInstall install = gameInstall(root.value_or(QString()));
     if (readingConfigs_)
         return;
-    const QString code = gameCode(NameCode, install.rule());
+    ApplyEnd end = ApplyEnd::Done;
     readConfigs([&](MessageBoxes& messages, Clipboard& clipboard) {
-        applyNameCode(code, install, messages, {&services_.runningPrograms, &clipboard});
+        end = applyNameCode(NameCode, install, messages, {&services_.runningPrograms, &clipboard});
     });
+    // Fitted, the name is asked about and written as it now is.
+    if (end == ApplyEnd::FitWanted && fitName())
+        applyClicked();
 }
 
 void Form1::readConfigs(const std::function<void(MessageBoxes&, Clipboard&)>& work)

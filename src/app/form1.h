@@ -3,6 +3,7 @@
 #include "favourites/slots.h"
 #include "name/gamerules.h"
 #include "name/namecells.h"
+#include "name/namecolouring.h"
 #include "name/namehistory.h"
 #include "name/palette.h"
 #include "platform/folderpicker.h"
@@ -22,6 +23,7 @@ class ProcessStarter;
 class QAction;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class SettingsStore;
 class Swatch;
@@ -75,6 +77,7 @@ private:
     void buildMenus();
     void buildColourShortcuts();
     void buildHistoryActions();
+    void buildColouringActions();
 
     // Every change of the cells runs inside this, so that it is one step of the name's history.
     void changeName(const std::function<void()>& change);
@@ -97,6 +100,11 @@ private:
     void colourFocusedCell(int paletteNumber);
     void colourCell(int index, int paletteNumber);
     void colourFilledCells(int paletteNumber);
+    [[nodiscard]] QList<ColouredCell> colouredCells() const;
+    void setCellColours(const QList<int>& paletteNumbers);
+    // Recolours the name so that the whole of it reaches the game's servers; true when it changed.
+    bool fitName();
+    void layPattern(ColourPattern pattern);
     void codeClicked();
     void applyClicked();
     void readConfigs(const std::function<void(MessageBoxes&, Clipboard&)>& work);

@@ -57,7 +57,7 @@ void GameView::showName(const QString& plainCode)
     else if (unsent_)
         server_ = ServerName{QString::fromLatin1(rule_->nameless), 0, {}, false, {}};
     else
-        server_ = serverName(gameCode(plainCode, *rule_), *rule_);
+        server_ = gameServerName(plainCode, *rule_);
     drawn_ = drawnCharacters(server_.code, *rule_);
     charsetName_ = QImage();
     const QString shown = shownText();

@@ -319,6 +319,12 @@ bool NameCell::event(QEvent* event)
     return QLineEdit::event(event);
 }
 
+void NameCell::setNameColouringActions(QAction* fit, QMenu* patterns)
+{
+    fit_ = fit;
+    patterns_ = patterns;
+}
+
 void NameCell::keyPressEvent(QKeyEvent* event)
 {
     if (event->matches(QKeySequence::Paste))
@@ -435,6 +441,11 @@ void NameCell::contextMenuEvent(QContextMenuEvent* event)
     }
     new DigitRowEntries(menu, colours);
     menu->insertSeparator(firstEditAction);
+    if (fit_ && patterns_) {
+        menu->addSeparator();
+        menu->addAction(fit_);
+        menu->addMenu(patterns_);
+    }
     menu->popup(event->globalPos());
 }
 

@@ -69,6 +69,8 @@ public:
     void setColour(Colour colour);
     // The window's undo and redo, which answer in place of the cell's own and sit in its context menu.
     void setNameHistoryActions(QAction* undo, QAction* redo);
+    // The window's recolourings of the whole name, which sit in its context menu.
+    void setNameColouringActions(QAction* fit, QMenu* patterns);
 
 Q_SIGNALS:
     void swatchDropped(int paletteNumber);
@@ -97,6 +99,8 @@ private:
     bool acceptsText_;
     QAction* undo_ = nullptr;
     QAction* redo_ = nullptr;
+    QAction* fit_ = nullptr;
+    QMenu* patterns_ = nullptr;
 };
 
 // The "*" beside a filled cell. Assistive technology skips it: the cell itself says it is filled.

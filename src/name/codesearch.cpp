@@ -1,6 +1,7 @@
 #include "name/codesearch.h"
 
 #include "name/characters.h"
+#include "name/codecells.h"
 #include "name/palette.h"
 #include "name/serverbytes.h"
 
@@ -42,9 +43,15 @@ struct NameCharacter {
     std::uint64_t bit;
 };
 
+// The code the search writes for black, and the colour a code draws: each asked in one place.
 int paletteNumber(int colourIndex)
 {
-    return colourIndex == 0 ? PaletteSize : colourIndex;
+    return paletteNumberForColourIndex(colourIndex);
+}
+
+int drawnColourOf(int number)
+{
+    return colourIndex(char32_t(U'0' + number));
 }
 
 // What a server has made of the bytes of a candidate so far.
@@ -127,7 +134,7 @@ public:
         s.codeCaret = false;
         if (!rule_.removesBlack) {
             ++s.kept;
-        } else if (colourIndex(char32_t(U'0' + number)) == 0) {
+        } else if (drawnColourOf(number) == 0) {
             --s.kept;
         } else {
             ++s.kept;
@@ -310,7 +317,7 @@ QString codeOf(const QList<NameCharacter>& name, const QList<int>& borrowed, con
         QList<char32_t> piece;
         if (node.option == ColourThenBlack) {
             // The colour the server shows the black letter in: that of the last letter in colour before it.
-            piece = {Caret, char32_t(U'0' + borrowed[i - 1]), Caret, codeDigit(PaletteSize, rule)};
+            piece = {Caret, char32_t(U'0' + borrowed[i - 1]), Caret, codeDigit(paletteNumber(0), rule)};
         } else if (node.option == CodesToTheCut) {
             for (int code = 0; code < node.codes; ++code)
                 piece += {Caret, codeDigit(paletteNumber(name[i - 1].colour), rule)};
@@ -345,8 +352,8 @@ std::pair<QString, Score> searchCode(const QList<NameCharacter>& name, const QLi
                 if (search.countsSpaces()) {
                     const int wanted = paletteNumber(nextColour[i] >= 0 ? nextColour[i] : node.colour);
                     options[count++] = std::uint8_t(wanted);
-                    if (rule.removesBlack && wanted != PaletteSize)
-                        options[count++] = PaletteSize;
+                    if (rule.removesBlack && drawnColourOf(wanted) != 0)
+                        options[count++] = std::uint8_t(paletteNumber(0));
                 }
             } else {
                 const bool mustCode =
@@ -370,7 +377,7 @@ std::pair<QString, Score> searchCode(const QList<NameCharacter>& name, const QLi
                 std::uint8_t codes = 1;
                 if (option == ColourThenBlack) {
                     search.feedCode(server, score, borrowed[i]);
-                    search.feedCode(server, score, PaletteSize);
+                    search.feedCode(server, score, paletteNumber(0));
                     score.bytes += 4;
                     drawnColour = 0;
                 } else if (option == CodesToTheCut) {
@@ -384,7 +391,7 @@ std::pair<QString, Score> searchCode(const QList<NameCharacter>& name, const QLi
                 } else if (option != NoCode) {
                     search.feedCode(server, score, option);
                     score.bytes += 2;
-                    drawnColour = option % PaletteSize;
+                    drawnColour = drawnColourOf(option);
                 }
                 search.feedCharacter(server, score, c);
                 ++score.bytes;
@@ -416,6 +423,31 @@ std::pair<QString, Score> searchCode(const QList<NameCharacter>& name, const QLi
             best = int(k);
     }
     return {codeOf(name, borrowed, layers, best, rule), last.nodes[std::size_t(best)].score};
+}
+
+// The code as far as the server takes it, without a colour code that the cut leaves with nothing to colour
+// or without its letter: what the server keeps, and nothing a player would see as a stray caret.
+QString cutClean(const QString& code, const ServerRule& rule, int bytes)
+{
+    const qsizetype taken = serverName(code, rule, bytes).taken;
+    const QList<char32_t> points = toCodePoints(code);
+    if (taken >= points.size())
+        return code;
+    QList<bool> inCode(points.size(), false);
+    for (qsizetype i = 0; i < points.size(); ++i) {
+        if (startsDrawnCode(points, i, rule)) {
+            inCode[i] = inCode[i + 1] = true;
+            ++i;
+        }
+    }
+    qsizetype end = taken;
+    while (end > 0 && inCode[end - 1])
+        --end;
+    // A server too small for even the first character still gets that one, never an empty name.
+    qsizetype first = 0;
+    while (first < points.size() && inCode[first])
+        ++first;
+    return fromCodePoints(points.first(std::max(end, std::min(first + 1, points.size()))));
 }
 
 } // namespace
@@ -472,12 +504,24 @@ QString bestCode(const QString& code, const ServerRule& rule, int bytes)
         const auto [best, score] =
             searchCode(name, nextColour, borrowed, rule, CodeSearch(rule, bytes, white, true));
         if (score.shown)
-            return best;
+            return cutClean(best, rule, bytes);
     }
-    return searchCode(name, nextColour, borrowed, rule, CodeSearch(rule, bytes, white, false)).first;
+    return cutClean(searchCode(name, nextColour, borrowed, rule, CodeSearch(rule, bytes, white, false)).first,
+                    rule, bytes);
 }
 
 QString gameCode(const QString& plainCode, const ServerRule& rule)
 {
     return toCodePoints(plainCode).size() <= ServerNameBytes ? plainCode : bestCode(plainCode, rule);
+}
+
+ServerName gameServerName(const QString& plainCode, const ServerRule& rule)
+{
+    const QString code = gameCode(plainCode, rule);
+    ServerName server = serverName(code, rule);
+    const bool serverCut = server.taken < toCodePoints(code).size();
+    if (!serverCut && !server.drawnFrom.isEmpty() &&
+        drawnCharacters(code, rule).size() < drawnCharacters(plainCode, rule).size())
+        server.reasons.prepend(cutReason(drawnCharacters(server.code, rule).size()));
+    return server;
 }

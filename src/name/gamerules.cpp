@@ -110,6 +110,7 @@ ServerName cleanName(const QString& code, const ServerRule& rule, int bytes)
 
     ServerName result;
     result.sentBytes = int(points.size());
+    result.taken = next;
     QList<char32_t> shown = cleaning.kept;
     QList<qsizetype> shownFrom = cleaning.keptFrom;
     bool codesRemoved = false;
@@ -149,11 +150,7 @@ ServerName cleanName(const QString& code, const ServerRule& rule, int bytes)
         // A colour code split by the cut leaves its caret drawn, which is not one of the player's characters.
         if (shown.last() == Caret && isDrawnCode(sentByte(points[next]), rule))
             --characters;
-        if (characters == 0)
-            result.reasons.append(QCoreApplication::translate("GameRules", "cut before the first character"));
-        else
-            result.reasons.append(QCoreApplication::translate("GameRules", "cut after %n character(s)",
-                                                              nullptr, int(characters)));
+        result.reasons.append(cutReason(characters));
     }
     if (cleaning.blackDropped)
         result.reasons.append(
@@ -207,6 +204,14 @@ QList<DrawnCharacter> drawnCharacters(const QString& code, const ServerRule& rul
         drawn.append({fromCodePoint(points[i]), colour});
     }
     return drawn;
+}
+
+QString cutReason(qsizetype drawnCharacters)
+{
+    if (drawnCharacters == 0)
+        return QCoreApplication::translate("GameRules", "cut before the first character");
+    return QCoreApplication::translate("GameRules", "cut after %n character(s)", nullptr,
+                                       int(drawnCharacters));
 }
 
 std::optional<QString> characterTheGameWillNotSend(const QString& code)

@@ -132,7 +132,12 @@ struct ServerName {
     bool coloursRemoved = false;
     // For each character the game draws of `code`, the index of the sent code's character it came from.
     QList<qsizetype> drawnFrom;
+    // How many of the sent code's characters the server took before it was full.
+    qsizetype taken = 0;
 };
+
+// Why a server's name is shorter than the player's: "cut after 11 characters", counting what it draws.
+[[nodiscard]] QString cutReason(qsizetype drawnCharacters);
 
 // What the game's server makes of a name sent by the engine; `bytes` is the most it keeps.
 [[nodiscard]] ServerName serverName(const QString& code, const ServerRule& rule, int bytes = ServerNameBytes);

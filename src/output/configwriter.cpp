@@ -1,7 +1,9 @@
 #include "output/configwriter.h"
 
 #include "name/characters.h"
+#include "name/codesearch.h"
 #include "name/gamerules.h"
+#include "name/namecolouring.h"
 #include "output/configreader.h"
 #include "platform/clipboard.h"
 #include "platform/files.h"
@@ -76,16 +78,20 @@ std::optional<QString> gameRootRefusedText(const QString& root)
 namespace
 {
 
-// Yes when the player still wants the name that servers will change.
-bool acceptsServersChange(const QString& code, const ServerRule& rule, MessageBoxes& messages)
+// Yes when the player still wants the name that servers will change; Fit when a name they cut is to be
+// fitted first.
+MessageAnswer acceptsServersChange(const QString& plainCode, const ServerRule& rule, MessageBoxes& messages)
 {
-    const ServerName server = serverName(code, rule);
+    const ServerName server = gameServerName(plainCode, rule);
     if (server.reasons.isEmpty())
-        return true;
-    return messages.show(question(QCoreApplication::translate("GameRules", rule.serversWillShow)
-                                      .arg(server.code, listedReasons(server.reasons)),
-                                  QCoreApplication::translate("ConfigWriter", "Servers change this name"),
-                                  MessageAnswer::No)) == MessageAnswer::Yes;
+        return MessageAnswer::Yes;
+    Message asked =
+        question(QCoreApplication::translate("GameRules", rule.serversWillShow)
+                     .arg(server.code, listedReasons(server.reasons)),
+                 QCoreApplication::translate("ConfigWriter", "Servers change this name"), MessageAnswer::No);
+    if (!reachesServerWhole(plainCode, rule))
+        asked.buttons = MessageButtons::YesFitNo;
+    return messages.show(asked);
 }
 
 // True when Apply should go on and write.
@@ -334,47 +340,50 @@ QString failureText(const GameInstall& install)
 
 } // namespace
 
-void applyNameCode(const QString& code, const GameInstall& install, MessageBoxes& messages,
-                   const RunningGameCheck& running, const AppendCalls& calls)
+ApplyEnd applyNameCode(const QString& plainCode, const GameInstall& install, MessageBoxes& messages,
+                       const RunningGameCheck& running, const AppendCalls& calls)
 {
+    const QString code = gameCode(plainCode, install.rule());
     if (code.isEmpty()) {
         messages.show(errorMessage(
             QCoreApplication::translate("ConfigWriter", "Please Enter and add colour to your name!")));
-        return;
+        return ApplyEnd::Done;
     }
     if (const auto refused = characterRefusedByGame(code)) {
         messages.show(
             errorMessage(QCoreApplication::translate(
                              "ConfigWriter", "%1 cannot use %2 in a name. Please remove it and try again.")
                              .arg(install.gameName(), describeCharacter(*refused))));
-        return;
+        return ApplyEnd::Done;
     }
     if (const auto refused = gameRootRefusedText(install.root)) {
         messages.show(errorMessage(*refused));
-        return;
+        return ApplyEnd::Done;
     }
-    if (!acceptsServersChange(code, install.rule(), messages) ||
-        !writeDespiteRunningGame(code, install, running, messages))
-        return;
+    const MessageAnswer serversChange = acceptsServersChange(plainCode, install.rule(), messages);
+    if (serversChange == MessageAnswer::Fit)
+        return ApplyEnd::FitWanted;
+    if (serversChange != MessageAnswer::Yes || !writeDespiteRunningGame(code, install, running, messages))
+        return ApplyEnd::Done;
     const std::optional<ConfigsToWrite> configs = configsToWrite(install, messages);
     if (!configs)
-        return;
+        return ApplyEnd::Done;
     // Shared by every start this Apply looks at: files read the same give the same start.
     StartCache starts;
     const std::optional<Plan> plan = addLaterConfigs(code, install, *configs, messages, starts);
     if (!plan)
-        return;
+        return ApplyEnd::Done;
     const QStringList* paths = &plan->paths;
 
     const QByteArray line = nameLine(code);
     // Looked at before anything is written, so that no file gets the name while another cannot.
     if (const auto tooLarge = configsTooLargeText(*paths, line.size())) {
         messages.show(errorMessage(*tooLarge));
-        return;
+        return ApplyEnd::Done;
     }
     if (const auto pushedOut = pushedOutText(install, configs->mods, *plan, line, starts)) {
         messages.show(errorMessage(*pushedOut));
-        return;
+        return ApplyEnd::Done;
     }
 
     // Each file on its own: one that fails is left as it was and does not keep the others from the name.
@@ -402,7 +411,7 @@ void applyNameCode(const QString& code, const GameInstall& install, MessageBoxes
             messages.show({text.arg(code, listed(written), *why),
                            QCoreApplication::translate("ConfigWriter", "The game will not use this name"),
                            MessageIcon::Warning, MessageButtons::Ok, MessageAnswer::Ok});
-            return;
+            return ApplyEnd::Done;
         }
         const QString done =
             (one ? QCoreApplication::translate("ConfigWriter",
@@ -412,7 +421,7 @@ void applyNameCode(const QString& code, const GameInstall& install, MessageBoxes
                 .arg(code, listed(written));
         messages.show({done, QCoreApplication::translate("ConfigWriter", "Written to file"),
                        MessageIcon::Information, MessageButtons::Ok, MessageAnswer::Ok});
-        return;
+        return ApplyEnd::Done;
     }
     // The most likely cause on this system, told with what to do about it.
     if (written.isEmpty() && !QFileInfo::exists(install.configPath())) {
@@ -422,7 +431,7 @@ void applyNameCode(const QString& code, const GameInstall& install, MessageBoxes
                                         "%1. Start the game once, so that it makes one, or use Browse to "
                                         "choose the folder that holds baseq3 or baseoa.")
                 .arg(install.configPath())));
-        return;
+        return ApplyEnd::Done;
     }
     // Where some files were written the path is right: only a failure of every file may be a wrong folder.
     QString text = written.isEmpty()
@@ -441,4 +450,5 @@ void applyNameCode(const QString& code, const GameInstall& install, MessageBoxes
                     .arg(path);
     messages.show({text, QCoreApplication::translate("MessageBoxes", "Error"), MessageIcon::None,
                    MessageButtons::Ok, MessageAnswer::Ok});
+    return ApplyEnd::Done;
 }

@@ -42,9 +42,13 @@ struct RunningGameCheck {
 // Why Load and Apply cannot use this root folder (none usable, a file, no game in it); nothing when they can.
 [[nodiscard]] std::optional<QString> gameRootRefusedText(const QString& root);
 
-// Appends the name line to the game's config, and to the configs of its mods if the player wants, and
-// tells the player how it went. Asks first when the game's servers would show another name, and when a
-// running game would erase the line. Writes nothing when the root cannot be a game
-// folder (see canBeGameRoot).
-void applyNameCode(const QString& code, const GameInstall& install, MessageBoxes& messages,
-                   const RunningGameCheck& running = {}, const AppendCalls& calls = systemAppendCalls());
+// How Apply ended: done (written or not), or the player wants the name fitted to the servers first.
+enum class ApplyEnd { Done, FitWanted };
+
+// Appends the name line, with the code the game's servers are sent for this plain code, to the game's
+// config, and to the configs of its mods if the player wants, and tells the player how it went. Asks first
+// when the game's servers would show another name (offering to fit a name they would cut), and when a
+// running game would erase the line. Writes nothing when the root cannot be a game folder (see
+// canBeGameRoot).
+ApplyEnd applyNameCode(const QString& plainCode, const GameInstall& install, MessageBoxes& messages,
+                       const RunningGameCheck& running = {}, const AppendCalls& calls = systemAppendCalls());

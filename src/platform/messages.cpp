@@ -39,6 +39,7 @@ QMessageBox::StandardButton qtButton(MessageAnswer answer)
     case MessageAnswer::Write:
     case MessageAnswer::Cancel:
     case MessageAnswer::Only:
+    case MessageAnswer::Fit:
         break;
     }
     return QMessageBox::Ok;
@@ -64,23 +65,33 @@ MessageAnswer QtMessageBoxes::show(const Message& message)
     box.setDefaultButton(qtButton(message.defaultButton));
     // The player's own name is part of some texts; it must never be read as markup.
     box.setTextFormat(Qt::PlainText);
-    if (message.buttons == MessageButtons::CopyWriteCancel ||
-        message.buttons == MessageButtons::YesOnlyCancel) {
+    if (message.buttons != MessageButtons::Ok && message.buttons != MessageButtons::YesNo) {
         box.setStandardButtons(QMessageBox::NoButton);
-        const bool copyOrWrite = message.buttons == MessageButtons::CopyWriteCancel;
-        QPushButton* first = copyOrWrite
-                                 ? box.addButton(QCoreApplication::translate("MessageBoxes", "&Copy Command"),
-                                                 QMessageBox::AcceptRole)
-                                 : box.addButton(QMessageBox::Yes);
-        QPushButton* second =
-            copyOrWrite ? box.addButton(QCoreApplication::translate("MessageBoxes", "&Write Anyway"),
-                                        QMessageBox::DestructiveRole)
-                        : box.addButton(onlyButtonCaption(message.onlyButton), QMessageBox::AcceptRole);
-        QPushButton* cancel = box.addButton(QMessageBox::Cancel);
-        const std::array<std::pair<QPushButton*, MessageAnswer>, 3> answers{
-            {{first, copyOrWrite ? MessageAnswer::Copy : MessageAnswer::Yes},
-             {second, copyOrWrite ? MessageAnswer::Write : MessageAnswer::Only},
-             {cancel, MessageAnswer::Cancel}}};
+        std::array<std::pair<QPushButton*, MessageAnswer>, 3> answers{};
+        switch (message.buttons) {
+        case MessageButtons::CopyWriteCancel:
+            answers = {{{box.addButton(QCoreApplication::translate("MessageBoxes", "&Copy Command"),
+                                       QMessageBox::AcceptRole),
+                         MessageAnswer::Copy},
+                        {box.addButton(QCoreApplication::translate("MessageBoxes", "&Write Anyway"),
+                                       QMessageBox::DestructiveRole),
+                         MessageAnswer::Write},
+                        {box.addButton(QMessageBox::Cancel), MessageAnswer::Cancel}}};
+            break;
+        case MessageButtons::YesOnlyCancel:
+            answers = {{{box.addButton(QMessageBox::Yes), MessageAnswer::Yes},
+                        {box.addButton(onlyButtonCaption(message.onlyButton), QMessageBox::AcceptRole),
+                         MessageAnswer::Only},
+                        {box.addButton(QMessageBox::Cancel), MessageAnswer::Cancel}}};
+            break;
+        default:
+            answers = {
+                {{box.addButton(QMessageBox::Yes), MessageAnswer::Yes},
+                 {box.addButton(QCoreApplication::translate("MessageBoxes", "&Fit"), QMessageBox::AcceptRole),
+                  MessageAnswer::Fit},
+                 {box.addButton(QMessageBox::No), MessageAnswer::No}}};
+            break;
+        }
         for (const auto& [button, answer] : answers) {
             if (answer == message.defaultButton)
                 box.setDefaultButton(button);
@@ -90,7 +101,8 @@ MessageAnswer QtMessageBoxes::show(const Message& message)
             if (box.clickedButton() == button)
                 return answer;
         }
-        return MessageAnswer::Cancel;
+        // Escape or the close box: the last choice, which changes nothing.
+        return answers.back().second;
     }
     switch (box.exec()) {
     case QMessageBox::Yes:

@@ -6,8 +6,8 @@
 #include <QWidget>
 
 enum class MessageIcon { None, Error, Warning, Question, Information };
-enum class MessageButtons { Ok, YesNo, CopyWriteCancel, YesOnlyCancel };
-enum class MessageAnswer { Ok, Yes, No, Copy, Write, Cancel, Only };
+enum class MessageButtons { Ok, YesNo, CopyWriteCancel, YesOnlyCancel, YesFitNo };
+enum class MessageAnswer { Ok, Yes, No, Copy, Write, Cancel, Only, Fit };
 
 // A modal message box, told by what the player sees and which button is the default.
 struct Message {

@@ -206,9 +206,14 @@ private Q_SLOTS:
     void undoAnswersWhereverTheFocusIs_data();
     void undoAnswersWhereverTheFocusIs();
     void cellMenuOffersUndoAndRedo();
+    void fitToServerRecoloursInOneStep();
+    void colourPatternsInOneStep();
+    void applyOffersToFitACutName();
     void cellMenuPastesWithOneReadOfTheText();
 
 private:
+    // "Glintwork Rocks!", each character in the next colour from green.
+    void typeEveryColourName();
     [[nodiscard]] QLineEdit* cell(int number) const
     {
         return window_->findChild<QLineEdit*>("Char" + QString::number(number));
@@ -851,11 +856,11 @@ void TestForm1::gameViewFollowsEveryEdit()
     QCOMPARE(cell(5)->text(), QString());
     button("Btn_clear")->click();
     QCOMPARE(view->statusLine(), QStringLiteral("On a server: 0/35"));
-    // Sixteen colours cycling: no code repeats its neighbour, so a server cuts the name.
+    // Sixteen colours cycling: no code repeats its neighbour, so the code holds what a server keeps of it.
     type("ABCDEFGHIJKLMNOP");
     for (int i = 0; i < 16; ++i)
         dropSwatch(cell(i + 1), i % 7 + 1);
-    QCOMPARE(view->statusLine(), QStringLiteral("On a server: 48/35: cut after 11 characters"));
+    QCOMPARE(view->statusLine(), QStringLiteral("On a server: 33/35: cut after 11 characters"));
     QCOMPARE(view->shownText(), QStringLiteral("ABCDEFGHIJK"));
     QVERIFY(QAccessible::queryAccessibleInterface(view)->text(QAccessible::Name).contains("ABCDEFGHIJK"));
 }
@@ -2181,6 +2186,111 @@ void TestForm1::cellMenuOffersUndoAndRedo()
     QTest::keyClick(menu, Qt::Key_R);
     QTRY_VERIFY(!QApplication::activePopupWidget());
     QCOMPARE(plainName(*window_), QStringLiteral("ab"));
+}
+
+void TestForm1::typeEveryColourName()
+{
+    type("Glintwork Rocks!");
+    for (int i = 0; i < 16; ++i)
+        dropSwatch(cell(i + 1), (i + 1) % 7 + 1);
+}
+
+void TestForm1::fitToServerRecoloursInOneStep()
+{
+    showWindow();
+    typeEveryColourName();
+    QAction* fit = action("FitToServer");
+    QVERIFY(fit);
+    QCOMPARE(fit->text(), QStringLiteral("&Fit to Server"));
+    QCOMPARE(fit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
+    // In each cell's menu and the logo's, beside the patterns.
+    QMenu* patterns = window_->findChild<QMenu*>("ColourPattern");
+    QVERIFY(patterns);
+    QCOMPARE(patterns->title(), QStringLiteral("C&olour Pattern"));
+    QMenu* menu = openCellMenu(3);
+    QVERIFY(menu && menu->actions().contains(fit) && menu->actions().contains(patterns->menuAction()));
+    menu->close();
+    QWidget* logo = window_->findChild<QWidget*>("picture_vantrilogo");
+    QCOMPARE(logo->contextMenuPolicy(), Qt::ActionsContextMenu);
+    QCOMPARE(logo->actions(), (QList<QAction*>{fit, patterns->menuAction()}));
+
+    const NameState before = nameState(*window_);
+    cell(1)->setFocus();
+    QTest::keyClick(cell(1), Qt::Key_F, Qt::ControlModifier);
+    window_->DetermineCode(PlainFlavour);
+    const ServerRule& rule = serverRule(Game::Quake3);
+    QCOMPARE(gameCode(window_->nameCode(), rule), QStringLiteral("^2G^3l^4i^5n^6t^7w^1o^2r^3k Rocks!"));
+    QVERIFY(messages_.shown.isEmpty());
+    // One step back.
+    action("Undo")->trigger();
+    QCOMPARE(nameState(*window_), before);
+    action("Redo")->trigger();
+    fit->trigger();
+    QCOMPARE(
+        messages_.shown,
+        (QList<Message>{{"The whole name already reaches Quake 3 servers: there is nothing to fit.",
+                         "Fit to Server", MessageIcon::Information, MessageButtons::Ok, MessageAnswer::Ok}}));
+
+    // OpenArena keeps black, so black and red by turns cannot fit while black stays black.
+    const QString root = dir_->path() + "/openarena/";
+    QVERIFY(QDir().mkpath(root + "baseoa"));
+    store_->WriteSetting(AppName, "Locations", "Q3Root", root);
+    window_->activate();
+    button("Btn_clear")->click();
+    type("abcdefghijklmnop");
+    for (int i = 0; i < 16; ++i)
+        dropSwatch(cell(i + 1), i % 2 ? 1 : 8);
+    const NameState turns = nameState(*window_);
+    messages_.shown.clear();
+    fit->trigger();
+    QCOMPARE(
+        messages_.shown,
+        (QList<Message>{{"This name cannot reach OpenArena servers whole while its black "
+                         "characters stay black.",
+                         "Fit to Server", MessageIcon::Information, MessageButtons::Ok, MessageAnswer::Ok}}));
+    QCOMPARE(nameState(*window_), turns);
+}
+
+void TestForm1::colourPatternsInOneStep()
+{
+    showWindow();
+    type("ab cdef");
+    QMenu* patterns = window_->findChild<QMenu*>("ColourPattern");
+    QStringList captions;
+    for (const QAction* entry : patterns->actions())
+        captions.append(entry->text());
+    QCOMPARE(captions, (QStringList{"&Rainbow", "&Alternate", "&Gradient", "Ra&ndom"}));
+    const NameState before = nameState(*window_);
+    patterns->actions().first()->trigger();
+    window_->DetermineCode(PlainFlavour);
+    QCOMPARE(window_->nameCode(), QStringLiteral("^1a^3b^3 ^2c^5d^4e^6f"));
+    QCOMPARE(window_->findChild<GameView*>()->accessibleName(), QStringLiteral("ab cdef"));
+    action("Undo")->trigger();
+    QCOMPARE(nameState(*window_), before);
+    patterns->actions()[1]->trigger();
+    window_->DetermineCode(PlainFlavour);
+    QCOMPARE(window_->nameCode(), QStringLiteral("^1a^7b^7 ^1c^7d^1e^7f"));
+}
+
+void TestForm1::applyOffersToFitACutName()
+{
+    QFile config(emptyConfigAtStoredRoot());
+    QVERIFY(config.exists());
+    showWindow();
+    typeEveryColourName();
+    messages_.answers = {MessageAnswer::Fit};
+    button("Btn_apply")->click();
+    Message asked =
+        question("Servers will show this name as ^2G^3l^4i^5n^6t^7w^1o^2r^3k ^5R^6o (cut after 12 "
+                 "characters). Write it anyway?",
+                 "Servers change this name", MessageAnswer::No);
+    asked.buttons = MessageButtons::YesFitNo;
+    QCOMPARE(messages_.shown.first(), asked);
+    // Fitted, the name reaches the server whole and is written without another question.
+    QCOMPARE(messages_.shown.size(), 2);
+    QCOMPARE(messages_.shown.last().title, QStringLiteral("Written to file"));
+    QVERIFY(config.open(QIODevice::ReadOnly));
+    QCOMPARE(config.readAll(), QByteArray("\nseta Name \"^2G^3l^4i^5n^6t^7w^1o^2r^3k Rocks!\"\r\n"));
 }
 
 void TestForm1::cellMenuPastesWithOneReadOfTheText()

@@ -25,10 +25,10 @@ apply_name "^1abcd^2EFGH^3ijkl^4MNOP" four-runs "$config"
 [ "$PREDICTED" = "^1abcd^2EFGH^3ijkl^4MNOP" ] || fail "four runs: Apply asked about a name that fits"
 predicted[four-runs]=$PREDICTED
 
-# A sixteen-colour rainbow: no code can be left out, so a server cuts it.
+# A sixteen-colour rainbow: no code can be left out, so Apply writes what a server keeps, cut clean.
 type_text "ABCDEFGHIJKLMNOP"
 for cell in $(seq 1 16); do colour_cell "$cell" $(((cell - 1) % 7 + 1)); done
-apply_name "^1A^2B^3C^4D^5E^6F^7G^1H^2I^3J^4K^5L^6M^7N^1O^2P" rainbow "$config"
+apply_name "^1A^2B^3C^4D^5E^6F^7G^1H^2I^3J^4K" rainbow "$config"
 predicted[rainbow]=$PREDICTED
 
 # A black character: its code is removed.

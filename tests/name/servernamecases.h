@@ -5,8 +5,10 @@
 
 #include "name/codesearch.h"
 #include "name/gamerules.h"
+#include "name/palette.h"
 
 #include <QList>
+#include <QRandomGenerator>
 #include <QString>
 #include <QStringList>
 
@@ -198,6 +200,25 @@ struct BestCodeCase {
     int sentBytes;
     QStringList reasons;
 };
+
+// Random names of 10 to 16 characters, each in a colour of 1 to 7, as players colour them: letters, digits,
+// a space and a caret among them. The same names on every run.
+inline QStringList randomColouredNames(int count)
+{
+    QRandomGenerator generator(33);
+    const QString characters =
+        QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 ^!-");
+    QStringList names;
+    for (int n = 0; n < count; ++n) {
+        QString code;
+        const int length = int(generator.bounded(10, 17));
+        for (int i = 0; i < length; ++i)
+            code += caretCode(int(generator.bounded(1, 8))) +
+                    characters[int(generator.bounded(int(characters.size())))];
+        names.append(code);
+    }
+    return names;
+}
 
 inline QList<BestCodeCase> bestCodeCases()
 {

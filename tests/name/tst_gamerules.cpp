@@ -1,7 +1,9 @@
 #include "name/characters.h"
+#include "name/codecells.h"
 #include "name/codesearch.h"
 #include "name/gamerules.h"
 #include "name/palette.h"
+#include "name/serverbytes.h"
 
 #include "name/servernamecases.h"
 
@@ -126,25 +128,37 @@ Kept keptOf(const QString& candidate, const QList<DrawnCharacter>& name, const S
     return kept;
 }
 
-// The best that any code drawing as the name keeps, found by trying every code of the name's characters
-// with up to two palette codes before each (one before a space): more codes in a row never change what
-// the game draws, and a server keeps or removes each on its own.
+// The best that any code drawing as the name, or as its first characters, keeps, found by trying every code
+// of those characters with up to two palette codes before each (one before a space): more codes in a row
+// never change what the game draws, and a server keeps or removes each on its own.
 Kept bestBySearch(const QString& code, const ServerRule& rule, int bytes)
 {
     const QList<DrawnCharacter> name = drawnCharacters(code, rule);
     Kept best;
     bool found = false;
     QString candidate;
+    // A code may leave out the end of the name only where the server has no room for the next character in
+    // its colour, and never all of it.
+    const auto leavesOutOnlyTheCut = [&](qsizetype i) {
+        if (i == name.size())
+            return true;
+        const QString next = candidate +
+                             gameCaretCode(paletteNumberForColourIndex(name[i].colourIndex), rule) +
+                             name[i].character;
+        return i > 0 && serverName(next, rule, bytes).taken < toCodePoints(next).size();
+    };
     const std::function<void(qsizetype, int)> tryFrom = [&](qsizetype i, int colour) {
-        if (i == name.size()) {
-            if (!drawsAs(candidate, name, rule))
-                return;
-            const Kept kept = keptOf(candidate, name, rule, bytes);
+        if (leavesOutOnlyTheCut(i) && drawsAs(candidate, name.first(i), rule)) {
+            Kept kept = keptOf(candidate, name, rule, bytes);
+            // Bytes weigh only among codes of the whole name that the server takes whole.
+            if (i < name.size() || serverName(candidate, rule, bytes).taken < toCodePoints(candidate).size())
+                kept.bytes = bytes + 1;
             if (!found || kept.betterThan(best))
                 best = kept;
             found = true;
-            return;
         }
+        if (i == name.size())
+            return;
         const bool space = isSpace(name[i]);
         const auto add = [&](const QString& gap, int next) {
             if (!space && next != name[i].colourIndex)
@@ -170,9 +184,19 @@ void checkBest(const QString& code, const ServerRule& rule, int bytes)
     const QString best = bestCode(code, rule, bytes);
     const QList<DrawnCharacter> name = drawnCharacters(code, rule);
     const QString context = code + " (" + QString::number(bytes) + " bytes) -> " + best;
-    QVERIFY2(drawsAs(best, name, rule), qPrintable(context));
-    const Kept kept = keptOf(best, name, rule, bytes);
-    const Kept searched = bestBySearch(code, rule, bytes);
+    QVERIFY2(drawsAs(best, name.first(std::min(name.size(), drawnCharacters(best, rule).size())), rule),
+             qPrintable(context));
+    // Cut clean: the server takes all of it, unless it has no room even for the first character.
+    QVERIFY2(serverName(best, rule, bytes).taken == toCodePoints(best).size() ||
+                 drawnCharacters(best, rule).size() == 1,
+             qPrintable(context));
+    Kept kept = keptOf(best, name, rule, bytes);
+    Kept searched = bestBySearch(code, rule, bytes);
+    // A code the server cuts, or one that leaves out the end, fills what the server takes: its bytes decide
+    // nothing, and any code that holds the whole name and is taken whole is shorter.
+    if (drawnCharacters(best, rule).size() < name.size() ||
+        serverName(best, rule, bytes).taken < toCodePoints(best).size())
+        kept.bytes = bytes + 1;
     QVERIFY2(kept == searched,
              qPrintable(context + ": " + described(kept) + " against " + described(searched)));
 }
@@ -204,6 +228,9 @@ private Q_SLOTS:
     void gameCodeShortensOnlyWhatServersWouldCut_data();
     void gameCodeShortensOnlyWhatServersWouldCut();
     void fourRunsOfColourReachServersWhole();
+    void cutNamesAreCutClean_data();
+    void cutNamesAreCutClean();
+    void gameServerNameSaysTheCut();
 };
 
 void TestGameRules::draws_data()
@@ -517,7 +544,7 @@ void TestGameRules::gameCodeShortensOnlyWhatServersWouldCut_data()
     QTest::newRow("36 bytes") << thirtyFive + "z"
                               << "^1Abcdefghijkxyz";
     QTest::newRow("four runs of colour") << FourRuns << "^1Abcd^2efgh^3ijkl^4mnop";
-    QTest::newRow("fully coloured, nothing to leave out") << rainbowName(16) << rainbowName(16);
+    QTest::newRow("fully coloured, cut clean") << rainbowName(16) << "^1A^2b^3c^4d^5e^6f^7g^1h^2i^3j^4k";
     // 36 bytes where white codes and a code on a space can go: 34 bytes reach a server whole.
     QTest::newRow("white and a space") << "^1A^2b^3c^4d^7e^7f^5 ^6g^1h^2i^3j^4k"
                                        << "^1A^2b^3c^4d^7ef ^6g^1h^2i^3j^4k";
@@ -540,6 +567,81 @@ void TestGameRules::fourRunsOfColourReachServersWhole()
         QCOMPARE(name.code, gameCode(FourRuns, rule));
         QVERIFY(name.reasons.isEmpty());
     }
+}
+
+void TestGameRules::cutNamesAreCutClean_data()
+{
+    QTest::addColumn<Game>("game");
+    for (const ServerRule& rule : ServerRules)
+        QTest::newRow(rule.gameName) << rule.game;
+}
+
+void TestGameRules::cutNamesAreCutClean()
+{
+    QFETCH(Game, game);
+    const ServerRule& rule = serverRule(game);
+
+    // A stray caret: the server cut a colour code in two. A dangling code: what it keeps ends in a code.
+    const auto endsInCode = [&](const QList<char32_t>& points, qsizetype end) {
+        bool code = false;
+        for (qsizetype i = 0; i < end; ++i) {
+            code = serverbytes::startsDrawnCode(points, i, rule) && i + 1 < end;
+            i += code;
+        }
+        return code;
+    };
+    const auto strayAndDangling = [&](const QString& code) {
+        const ServerName server = serverName(code, rule);
+        const QList<char32_t> sent = toCodePoints(code);
+        const QList<char32_t> kept = toCodePoints(server.code);
+        const bool stray =
+            server.taken < sent.size() && serverbytes::startsDrawnCode(sent, server.taken - 1, rule);
+        return std::pair{int(stray), int(!stray && endsInCode(kept, kept.size()))};
+    };
+    int tooLong = 0;
+    std::pair<int, int> composed{0, 0};
+    int cut = 0;
+    int notAsWritten = 0;
+    for (const QString& name : randomColouredNames(5000)) {
+        if (toCodePoints(name).size() <= ServerNameBytes)
+            continue;
+        ++tooLong;
+        const auto [stray, dangling] = strayAndDangling(name);
+        composed.first += stray;
+        composed.second += dangling;
+        const QString code = gameCode(name, rule);
+        const ServerName server = serverName(code, rule);
+        cut += server.taken < toCodePoints(code).size() || strayAndDangling(code) != std::pair{0, 0};
+        // A space before the first code is the only thing the server may leave out: it would cost a
+        // character at the end.
+        QString shown = code;
+        while (shown.startsWith(u' '))
+            shown.remove(0, 1);
+        notAsWritten += server.code != shown;
+    }
+    // The count sees both faults: as composed, the names end in a code; the shortest code that holds the
+    // whole name can end in half of one.
+    QVERIFY(tooLong > 2000);
+    QCOMPARE(composed.second, tooLong);
+    QCOMPARE(strayAndDangling("^2G^3l^4i^5n^6t^7w^1o^2r^3k ^5R^6o^7c"), std::pair(1, 0));
+    QCOMPARE(cut, 0);
+    QCOMPARE(notAsWritten, 0);
+}
+
+void TestGameRules::gameServerNameSaysTheCut()
+{
+    // Each character in another colour: twelve reach the server, and nothing after them.
+    const QString name = QStringLiteral("^2G^3l^4i^5n^6t^7w^1o^2r^3k^4 ^5R^6o^7c^1k^2s^3!");
+    for (const ServerRule& rule : ServerRules) {
+        QCOMPARE(gameCode(name, rule), QStringLiteral("^2G^3l^4i^5n^6t^7w^1o^2r^3k ^5R^6o"));
+        const ServerName server = gameServerName(name, rule);
+        QCOMPARE(server.code, QStringLiteral("^2G^3l^4i^5n^6t^7w^1o^2r^3k ^5R^6o"));
+        QCOMPARE(server.reasons, QStringList{"cut after 12 characters"});
+    }
+    // What fits is said as before.
+    QCOMPARE(gameServerName("^1A^8B", ServerRules[0]).reasons,
+             QStringList{"black shows as the colour before it"});
+    QVERIFY(gameServerName(FourRuns, ServerRules[0]).reasons.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestGameRules)

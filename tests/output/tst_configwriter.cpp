@@ -1,7 +1,7 @@
 #include "output/configwriter.h"
 
+#include "name/codesearch.h"
 #include "output/configreader.h"
-
 #include "platform/files.h"
 #include "platform/processes.h"
 #include "settings/gameinstall.h"
@@ -311,12 +311,14 @@ void TestConfigWriter::asksBeforeWritingANameServersChange_data()
     QTest::addColumn<bool>("written");
 
     const QString rainbow = "^1A^2b^3c^4d^5e^6f^7g^1h^2i^3j^4k^5l^6m^7n^1o^2p";
-    const QString cut = "Servers will show this name as ^1A^2b^3c^4d^5e^6f^7g^1h^2i^3j^4k^5 (cut after 11 "
+    // Cut clean, with no stray caret after the last character kept.
+    const QString cut = "Servers will show this name as ^1A^2b^3c^4d^5e^6f^7g^1h^2i^3j^4k (cut after 11 "
                         "characters). Write it anyway?";
     QTest::newRow("fits") << "^1Lazer^4Bolt"
                           << "" << MessageAnswer::No << true;
     QTest::newRow("rainbow, No") << rainbow << cut << MessageAnswer::No << false;
     QTest::newRow("rainbow, Yes") << rainbow << cut << MessageAnswer::Yes << true;
+    QTest::newRow("rainbow, Fit") << rainbow << cut << MessageAnswer::Fit << false;
     QTest::newRow("black")
         << "^1A^8B"
         << "Servers will show this name as ^1AB (black shows as the colour before it). Write it anyway?"
@@ -336,11 +338,17 @@ void TestConfigWriter::asksBeforeWritingANameServersChange()
     GameFolder game("keep\n");
     FakeMessageBoxes messages;
     messages.answers = {answer};
-    applyNameCode(code, gameInstall(game.root), messages);
+    QCOMPARE(applyNameCode(code, gameInstall(game.root), messages),
+             answer == MessageAnswer::Fit ? ApplyEnd::FitWanted : ApplyEnd::Done);
+    // Only a name that servers cut can be fitted.
+    Message asked = ::question(question, "Servers change this name", MessageAnswer::No);
+    if (question.contains("(cut after"))
+        asked.buttons = MessageButtons::YesFitNo;
     if (!question.isEmpty())
-        QCOMPARE(messages.shown.first(), ::question(question, "Servers change this name", MessageAnswer::No));
+        QCOMPARE(messages.shown.first(), asked);
     QCOMPARE(messages.shown.last().title == "Written to file", written);
-    QCOMPARE(readAll(game.config()), written ? "keep\n" + nameLine(code) : QByteArray("keep\n"));
+    const QString sent = gameCode(code, serverRule(Game::Quake3));
+    QCOMPARE(readAll(game.config()), written ? "keep\n" + nameLine(sent) : QByteArray("keep\n"));
 }
 
 void TestConfigWriter::asksBeforeWritingWhileTheGameRuns_data()
