@@ -458,6 +458,83 @@ QString cutClean(const QString& code, const ServerRule& rule, int bytes)
     return fromCodePoints(points.first(std::max(end, std::min(first + 1, points.size()))));
 }
 
+// What a server keeps of a code that the game draws as `name`, or as its first characters, weighed as the
+// search weighs a code but for its bytes.
+struct Kept {
+    std::uint64_t visible = 0;
+    bool shown = false;
+    int spaces = 0;
+
+    friend bool operator==(const Kept&, const Kept&) = default;
+};
+
+bool keepsMore(const Kept& a, const Kept& b)
+{
+    if (a.visible != b.visible)
+        return a.visible > b.visible;
+    if (a.shown != b.shown)
+        return a.shown;
+    return a.spaces > b.spaces;
+}
+
+// The bit of each of the name's visible characters, as in NameCharacter; 0 for a space.
+QList<std::uint64_t> visibleBits(const QList<DrawnCharacter>& name)
+{
+    QList<std::uint64_t> bits(name.size(), 0);
+    int visible = 0;
+    for (qsizetype i = 0; i < name.size() && visible < MostCharacters; ++i) {
+        if (name[i].character != QStringView(u" "))
+            bits[i] = std::uint64_t(1) << (MostCharacters - 1 - visible++);
+    }
+    return bits;
+}
+
+Kept keptOf(const QString& code, const QList<DrawnCharacter>& name, const ServerRule& rule)
+{
+    const QList<char32_t> points = toCodePoints(code);
+    // The name's character that each of the code's points draws; -1 for a code.
+    QList<qsizetype> drawnAs(points.size(), -1);
+    for (qsizetype i = 0, drawn = 0; i < points.size(); ++i) {
+        if (startsDrawnCode(points, i, rule))
+            ++i;
+        else
+            drawnAs[i] = drawn++;
+    }
+    const QList<std::uint64_t> bits = visibleBits(name);
+    const ServerName server = serverName(code, rule);
+    const QList<DrawnCharacter> shown = drawnCharacters(server.code, rule);
+    Kept kept;
+    for (qsizetype k = 0; k < server.drawnFrom.size(); ++k) {
+        const qsizetype i = drawnAs[server.drawnFrom[k]];
+        if (i < 0 || i >= name.size())
+            continue; // a code's caret that the cut left
+        if (!bits[i]) {
+            ++kept.spaces;
+            continue;
+        }
+        kept.shown = true;
+        if (shown[k].colourIndex == name[i].colourIndex || (rule.removesBlack && name[i].colourIndex == 0))
+            kept.visible |= bits[i];
+    }
+    if (!kept.shown)
+        kept.spaces = 0;
+    return kept;
+}
+
+// All of the name, kept whole in its colours.
+Kept whole(const QList<DrawnCharacter>& name)
+{
+    Kept kept;
+    for (const std::uint64_t bit : visibleBits(name)) {
+        kept.visible |= bit;
+        kept.spaces += !bit;
+    }
+    kept.shown = kept.visible;
+    if (!kept.shown)
+        kept.spaces = 0;
+    return kept;
+}
+
 } // namespace
 
 QString bestCode(const QString& code, const ServerRule& rule, int bytes)
@@ -520,7 +597,15 @@ QString bestCode(const QString& code, const ServerRule& rule, int bytes)
 
 QString gameCode(const QString& plainCode, const ServerRule& rule)
 {
-    return toCodePoints(plainCode).size() <= ServerNameBytes ? plainCode : bestCode(plainCode, rule);
+    if (toCodePoints(plainCode).size() > ServerNameBytes)
+        return bestCode(plainCode, rule);
+    // A code that fits stays the player's own, unless another keeps more of the name on the server.
+    const QList<DrawnCharacter> name = drawnCharacters(plainCode, rule);
+    const Kept composed = keptOf(plainCode, name, rule);
+    if (composed == whole(name))
+        return plainCode;
+    const QString best = bestCode(plainCode, rule);
+    return keepsMore(keptOf(best, name, rule), composed) ? best : plainCode;
 }
 
 ServerName gameServerName(const QString& plainCode, const ServerRule& rule)
