@@ -509,14 +509,7 @@ void TestGameRules::bestIsTheBestOfAllCodes()
 
 void TestGameRules::fittingCodesChangeOnlyToKeepMore_data()
 {
-    QTest::addColumn<Game>("game");
-    QTest::addColumn<int>("cells");
-    QTest::addColumn<int>("names"); // 0 for every name
-    for (const Game game : {Game::Quake3, Game::OpenArena}) {
-        const char* name = serverRule(game).gameName;
-        QTest::addRow("%s: every name of 2 cells", name) << game << 2 << 0;
-        QTest::addRow("%s: random names of 4 cells", name) << game << 4 << 60;
-    }
+    bestIsTheBestOfAllCodes_data();
 }
 
 void TestGameRules::fittingCodesChangeOnlyToKeepMore()
