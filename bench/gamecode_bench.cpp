@@ -157,6 +157,11 @@ const QString CaretBeforeBlack = QStringLiteral("^1^^8x");
 const QString LeadingSpaces = QStringLiteral("  ^6    ^7k");
 const Cells CaretAmongSpacesThatFits =
     cellsOf({0, 0, 0, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7}, CaretAmongSpacesCharacters);
+// The slowest a climb of 100,000 steps found, as slow as the caret among coloured spaces: one that does
+// not fit, and one that fits.
+const QString ClimbedCaretAmongSpaces =
+    QStringLiteral("^2 ^8 ^7^^8 ^1 ^1 ^3 ^2 ^5 ^6 ^4 ^8 ^3 ^5 ^2 ^7\u00df");
+const QString ClimbedCaretThatFits = QStringLiteral(" ^7^^8X^4 ^7 ^2 ^4 ^5 ^4 ^4  ^3  ^ ");
 // Black letters after carets and coloured spaces, which keep the most states apart.
 const QString CaretsAndSpaces = QStringLiteral("^1^^8p^2 ^8^^8x^3 ^8^^8p^4 ^8^^8h^5 ^8^^8P^6 ^8^^8X");
 
@@ -188,6 +193,8 @@ int main(int argc, char** argv)
             {"fits: a typed caret before black", inGame(CaretBeforeBlack, rule)},
             {"fits: leading spaces and a fourth in a row", inGame(LeadingSpaces, rule)},
             {"fits: a typed caret, then black, among spaces", composed(CaretAmongSpacesThatFits, rule)},
+            {"slowest a long climb found", inGame(ClimbedCaretAmongSpaces, rule)},
+            {"fits: slowest a long climb found", inGame(ClimbedCaretThatFits, rule)},
             {"slowest found by search", slowestBySearch(rule, 26, false)},
             {"slowest found by another search", slowestBySearch(rule, 62, false)},
             {"slowest that fits found by search", slowestBySearch(rule, 26, true)},
@@ -198,7 +205,13 @@ int main(int argc, char** argv)
         };
         for (const auto& [title, code] : names) {
             const auto run = [game, code](benchmark::State& state) { oneName(state, game, code); };
-            benchmark::RegisterBenchmark((name + ": " + title).c_str(), run)->Unit(benchmark::kMicrosecond);
+            // With --benchmark_repetitions, the fastest run too: the least that other work on the machine
+            // added.
+            benchmark::RegisterBenchmark((name + ": " + title).c_str(), run)
+                ->Unit(benchmark::kMicrosecond)
+                ->ComputeStatistics("min", [](const std::vector<double>& times) {
+                    return *std::min_element(times.begin(), times.end());
+                });
         }
     }
     benchmark::Initialize(&argc, argv);
