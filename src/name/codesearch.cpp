@@ -458,25 +458,6 @@ QString cutClean(const QString& code, const ServerRule& rule, int bytes)
     return fromCodePoints(points.first(std::max(end, std::min(first + 1, points.size()))));
 }
 
-// What a server keeps of a code that the game draws as `name`, or as its first characters, weighed as the
-// search weighs a code but for its bytes.
-struct Kept {
-    std::uint64_t visible = 0;
-    bool shown = false;
-    int spaces = 0;
-
-    friend bool operator==(const Kept&, const Kept&) = default;
-};
-
-bool keepsMore(const Kept& a, const Kept& b)
-{
-    if (a.visible != b.visible)
-        return a.visible > b.visible;
-    if (a.shown != b.shown)
-        return a.shown;
-    return a.spaces > b.spaces;
-}
-
 // The bit of each of the name's visible characters, as in NameCharacter; 0 for a space.
 QList<std::uint64_t> visibleBits(const QList<DrawnCharacter>& name)
 {
@@ -489,7 +470,9 @@ QList<std::uint64_t> visibleBits(const QList<DrawnCharacter>& name)
     return bits;
 }
 
-Kept keptOf(const QString& code, const QList<DrawnCharacter>& name, const ServerRule& rule)
+// What a server keeps of a code that the game draws as `name`, or as its first characters, scored as the
+// search scores a code but for its bytes.
+Score keptOf(const QString& code, const QList<DrawnCharacter>& name, const ServerRule& rule)
 {
     const QList<char32_t> points = toCodePoints(code);
     // The name's character that each of the code's points draws; -1 for a code.
@@ -503,10 +486,10 @@ Kept keptOf(const QString& code, const QList<DrawnCharacter>& name, const Server
     const QList<std::uint64_t> bits = visibleBits(name);
     const ServerName server = serverName(code, rule);
     const QList<DrawnCharacter> shown = drawnCharacters(server.code, rule);
-    Kept kept;
+    Score kept;
     for (qsizetype k = 0; k < server.drawnFrom.size(); ++k) {
         const qsizetype i = drawnAs[server.drawnFrom[k]];
-        if (i < 0 || i >= name.size())
+        if (i < 0)
             continue; // a code's caret that the cut left
         if (!bits[i]) {
             ++kept.spaces;
@@ -522,9 +505,9 @@ Kept keptOf(const QString& code, const QList<DrawnCharacter>& name, const Server
 }
 
 // All of the name, kept whole in its colours.
-Kept whole(const QList<DrawnCharacter>& name)
+Score whole(const QList<DrawnCharacter>& name)
 {
-    Kept kept;
+    Score kept;
     for (const std::uint64_t bit : visibleBits(name)) {
         kept.visible |= bit;
         kept.spaces += !bit;
@@ -601,11 +584,11 @@ QString gameCode(const QString& plainCode, const ServerRule& rule)
         return bestCode(plainCode, rule);
     // A code that fits stays the player's own, unless another keeps more of the name on the server.
     const QList<DrawnCharacter> name = drawnCharacters(plainCode, rule);
-    const Kept composed = keptOf(plainCode, name, rule);
-    if (composed == whole(name))
+    const Score composed = keptOf(plainCode, name, rule);
+    if (compare(composed, whole(name)) == 0)
         return plainCode;
     const QString best = bestCode(plainCode, rule);
-    return keepsMore(keptOf(best, name, rule), composed) ? best : plainCode;
+    return compare(keptOf(best, name, rule), composed) < 0 ? best : plainCode;
 }
 
 ServerName gameServerName(const QString& plainCode, const ServerRule& rule)
