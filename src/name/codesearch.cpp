@@ -105,11 +105,15 @@ int compare(const Score& a, const Score& b)
 struct Node {
     ServerSide server;
     Score score;
-    std::uint8_t colour;    // in force where the game draws the candidate
-    std::uint8_t option;    // the gap before the last character: NoCode, a palette number, ColourThenBlack or
-                            // CodesToTheCut
-    int previous;           // in the layer before
-    std::uint8_t codes = 1; // the codes of CodesToTheCut
+    std::uint8_t colour; // in force where the game draws the candidate
+    std::uint8_t option; // the gap before the last character: NoCode, a palette number, ColourThenBlack or
+                         // CodesToTheCut
+    std::uint8_t codes;  // the codes of CodesToTheCut
+    int previous;        // in the layer before
+    // Among equals, the way that comes first wins: the one without a code at the first character where two
+    // ways differ, so that a code stands at the character it colours rather than before. The ways into a
+    // layer are tried in that order, and this is the place of the node's own among them.
+    int rank;
 };
 
 class CodeSearch
@@ -238,6 +242,24 @@ class Layer
 {
 public:
     std::vector<Node> nodes;
+    // The nodes by rank, in which the search goes on from them.
+    std::vector<int> byRank;
+
+    // Empty, keeping the memory for the next name.
+    void clear()
+    {
+        nodes.clear();
+        std::fill(slots_.begin(), slots_.end(), -1);
+    }
+
+    // Once the layer is whole.
+    void rankNodes(int ways)
+    {
+        byRank.assign(std::size_t(ways), -1);
+        for (std::size_t i = 0; i < nodes.size(); ++i)
+            byRank[std::size_t(nodes[i].rank)] = int(i);
+        byRank.erase(std::remove(byRank.begin(), byRank.end(), -1), byRank.end());
+    }
 
     // The node for the state, added when new.
     Node& at(const ServerSide& server, std::uint8_t colour, bool& added)
@@ -290,23 +312,6 @@ private:
     std::vector<int> slots_;
 };
 
-// Which of two ways into the same layer comes first among equals: the one without a code at the first
-// character where they differ, so that a code stands at the character it colours rather than before.
-bool comesFirst(const std::vector<Layer>& layers, std::size_t layer, int previousA, std::uint8_t optionA,
-                int previousB, std::uint8_t optionB)
-{
-    while (previousA != previousB) {
-        --layer;
-        const Node& a = layers[layer].nodes[std::size_t(previousA)];
-        const Node& b = layers[layer].nodes[std::size_t(previousB)];
-        optionA = a.option;
-        optionB = b.option;
-        previousA = a.previous;
-        previousB = b.previous;
-    }
-    return optionA < optionB;
-}
-
 QString codeOf(const QList<NameCharacter>& name, const QList<int>& borrowed, const std::vector<Layer>& layers,
                int best, const ServerRule& rule)
 {
@@ -336,14 +341,21 @@ std::pair<QString, Score> searchCode(const QList<NameCharacter>& name, const QLi
                                      const QList<int>& borrowed, const ServerRule& rule,
                                      const CodeSearch& search)
 {
-    std::vector<Layer> layers(std::size_t(name.size()) + 1);
-    layers[0].nodes.push_back(Node{ServerSide{}, Score{}, WhiteIndex, NoCode, -1});
+    // A name is searched again on every change: fresh memory each time would cost more than the search.
+    thread_local std::vector<Layer> layers;
+    if (layers.size() < std::size_t(name.size()) + 1)
+        layers.resize(std::size_t(name.size()) + 1);
+    for (std::size_t i = 0; i <= std::size_t(name.size()); ++i)
+        layers[i].clear();
+    layers[0].nodes.push_back(Node{ServerSide{}, Score{}, WhiteIndex, NoCode, 1, -1, 0});
+    layers[0].rankNodes(1);
     for (qsizetype i = 0; i < name.size(); ++i) {
         const NameCharacter& c = name[i];
         Layer& to = layers[std::size_t(i) + 1];
-        const std::vector<Node>& from = layers[std::size_t(i)].nodes;
-        for (std::size_t f = 0; f < from.size(); ++f) {
-            const Node& node = from[f];
+        const Layer& from = layers[std::size_t(i)];
+        int ways = 0;
+        for (const int f : from.byRank) {
+            const Node& node = from.nodes[std::size_t(f)];
             std::array<std::uint8_t, 3> options{};
             int count = 0;
             if (c.space) {
@@ -369,6 +381,7 @@ std::pair<QString, Score> searchCode(const QList<NameCharacter>& name, const QLi
                     !search.full(node.server))
                     options[count++] = CodesToTheCut;
             }
+            std::sort(options.begin(), options.begin() + count);
             for (int o = 0; o < count; ++o) {
                 const std::uint8_t option = options[std::size_t(o)];
                 ServerSide server = node.server;
@@ -399,28 +412,23 @@ std::pair<QString, Score> searchCode(const QList<NameCharacter>& name, const QLi
                     search.finish(server, score);
                 bool added = false;
                 Node& target = to.at(server, std::uint8_t(drawnColour), added);
-                const int order = added ? -1 : compare(score, target.score);
-                if (order < 0 || (order == 0 && comesFirst(layers, std::size_t(i) + 1, int(f), option,
-                                                           target.previous, target.option)))
-                    target = Node{server, score, std::uint8_t(drawnColour), option, int(f), codes};
+                // A way tried before comes first among equals.
+                if (added || compare(score, target.score) < 0)
+                    target = Node{server, score, std::uint8_t(drawnColour), option, codes, f, ways};
+                ++ways;
             }
         }
+        to.rankNodes(ways);
     }
 
-    Layer& last = layers.back();
+    Layer& last = layers[std::size_t(name.size())];
     int best = -1;
-    for (std::size_t k = 0; k < last.nodes.size(); ++k) {
-        Node& node = last.nodes[k];
+    for (const int k : last.byRank) {
+        Node& node = last.nodes[std::size_t(k)];
         if (!node.server.cut)
             search.finish(node.server, node.score);
-        if (best < 0)
-            best = int(k);
-        const Node& champion = last.nodes[std::size_t(best)];
-        const int order = compare(node.score, champion.score);
-        if (order < 0 || (order == 0 && int(k) != best &&
-                          comesFirst(layers, layers.size() - 1, node.previous, node.option, champion.previous,
-                                     champion.option)))
-            best = int(k);
+        if (best < 0 || compare(node.score, last.nodes[std::size_t(best)].score) < 0)
+            best = k;
     }
     return {codeOf(name, borrowed, layers, best, rule), last.nodes[std::size_t(best)].score};
 }
@@ -448,6 +456,66 @@ QString cutClean(const QString& code, const ServerRule& rule, int bytes)
     while (first < points.size() && inCode[first])
         ++first;
     return fromCodePoints(points.first(std::max(end, std::min(first + 1, points.size()))));
+}
+
+// The bit of each of the name's visible characters, as in NameCharacter; 0 for a space.
+QList<std::uint64_t> visibleBits(const QList<DrawnCharacter>& name)
+{
+    QList<std::uint64_t> bits(name.size(), 0);
+    int visible = 0;
+    for (qsizetype i = 0; i < name.size() && visible < MostCharacters; ++i) {
+        if (name[i].character != QStringView(u" "))
+            bits[i] = std::uint64_t(1) << (MostCharacters - 1 - visible++);
+    }
+    return bits;
+}
+
+// What a server keeps of a code that the game draws as `name`, or as its first characters, scored as the
+// search scores a code but for its bytes.
+Score keptOf(const QString& code, const QList<DrawnCharacter>& name, const ServerRule& rule)
+{
+    const QList<char32_t> points = toCodePoints(code);
+    // The name's character that each of the code's points draws; -1 for a code.
+    QList<qsizetype> drawnAs(points.size(), -1);
+    for (qsizetype i = 0, drawn = 0; i < points.size(); ++i) {
+        if (startsDrawnCode(points, i, rule))
+            ++i;
+        else
+            drawnAs[i] = drawn++;
+    }
+    const QList<std::uint64_t> bits = visibleBits(name);
+    const ServerName server = serverName(code, rule);
+    const QList<DrawnCharacter> shown = drawnCharacters(server.code, rule);
+    Score kept;
+    for (qsizetype k = 0; k < server.drawnFrom.size(); ++k) {
+        const qsizetype i = drawnAs[server.drawnFrom[k]];
+        if (i < 0)
+            continue; // a code's caret that the cut left
+        if (!bits[i]) {
+            ++kept.spaces;
+            continue;
+        }
+        kept.shown = true;
+        if (shown[k].colourIndex == name[i].colourIndex || (rule.removesBlack && name[i].colourIndex == 0))
+            kept.visible |= bits[i];
+    }
+    if (!kept.shown)
+        kept.spaces = 0;
+    return kept;
+}
+
+// All of the name, kept whole in its colours.
+Score whole(const QList<DrawnCharacter>& name)
+{
+    Score kept;
+    for (const std::uint64_t bit : visibleBits(name)) {
+        kept.visible |= bit;
+        kept.spaces += !bit;
+    }
+    kept.shown = kept.visible;
+    if (!kept.shown)
+        kept.spaces = 0;
+    return kept;
 }
 
 } // namespace
@@ -512,7 +580,15 @@ QString bestCode(const QString& code, const ServerRule& rule, int bytes)
 
 QString gameCode(const QString& plainCode, const ServerRule& rule)
 {
-    return toCodePoints(plainCode).size() <= ServerNameBytes ? plainCode : bestCode(plainCode, rule);
+    if (toCodePoints(plainCode).size() > ServerNameBytes)
+        return bestCode(plainCode, rule);
+    // A code that fits stays the player's own, unless another keeps more of the name on the server.
+    const QList<DrawnCharacter> name = drawnCharacters(plainCode, rule);
+    const Score composed = keptOf(plainCode, name, rule);
+    if (compare(composed, whole(name)) == 0)
+        return plainCode;
+    const QString best = bestCode(plainCode, rule);
+    return compare(keptOf(best, name, rule), composed) < 0 ? best : plainCode;
 }
 
 ServerName gameServerName(const QString& plainCode, const ServerRule& rule)

@@ -15,7 +15,8 @@
 // cells make, is returned as it is.
 [[nodiscard]] QString bestCode(const QString& code, const ServerRule& rule, int bytes = ServerNameBytes);
 
-// The code that Code and Apply use: the plain code while it fits on a server, else the best code.
+// The code that Code and Apply use: the plain code while it fits on a server and no code keeps more of the
+// name there (the best code's order, bytes aside), else the best code.
 [[nodiscard]] QString gameCode(const QString& plainCode, const ServerRule& rule);
 
 // What the server makes of the code that Code and Apply use, saying where it leaves out the name's end.

@@ -47,14 +47,25 @@ type_text "llo"
 apply_name "héllo" accented "$config"
 predicted[accented]=$PREDICTED
 
-# Leading spaces before the first colour code are dropped.
+# Leading spaces before the first colour code would be dropped: the code goes before them instead.
 type_text "  Ab"
 colour_cell 3 1
-apply_name "  ^1Ab" leading-spaces "$config"
+apply_name "^1  Ab" leading-spaces "$config"
+[ "$PREDICTED" = "^1  Ab" ] || fail "leading spaces: Apply asked about a name the server keeps whole"
 predicted[leading-spaces]=$PREDICTED
+
+# A typed caret before a black letter: as composed, the server would pair them once it removed the black
+# code and show UnnamedPlayer; a red code between keeps both.
+type_text "^x"
+colour_cell 1 1
+colour_cell 2 8
+screenshot_window "$MAIN" "$SHOTS/server-view-caret-before-black.png"
+apply_name "^1^^1^8x" caret-before-black "$config"
+[ "$PREDICTED" = "^1^^1x" ] || fail "caret before black: the program said \"$PREDICTED\""
+predicted[caret-before-black]=$PREDICTED
 quit_program
 
-for name in four-runs rainbow black accented leading-spaces; do
+for name in four-runs rainbow black accented leading-spaces caret-before-black; do
     kept=$(server_name "$WORK/$name.cfg") || fail "the server did not run for $name"
     [ "$kept" = "${predicted[$name]}" ] ||
         fail "$name: the server kept \"$kept\", the program said \"${predicted[$name]}\""

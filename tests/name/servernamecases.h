@@ -96,6 +96,16 @@ inline QList<ServerNameCase> serverNameCases()
          {black}},
         {"black after a caret", QStringLiteral("^^8xy"), QStringLiteral("y"), 5, {black}},
         {"leading spaces and black", QStringLiteral("  ^8A"), QStringLiteral("A"), 5, {black, leading}},
+        {"a typed caret before black",
+         QStringLiteral("^1^^8x"),
+         QStringLiteral("UnnamedPlayer"),
+         6,
+         {unnamed}},
+        {"leading spaces and a fourth in a row",
+         QStringLiteral("  ^6    ^7k"),
+         QStringLiteral("^6   ^7k"),
+         11,
+         {leading, spaces}},
         {"accented letter",
          QStringLiteral("Andr\u00e9"),
          QStringLiteral("Andr."),
@@ -177,6 +187,12 @@ inline QList<ServerNameCase> openArenaNameCases()
          QStringLiteral("A   B"),
          6,
          {QStringLiteral("more than three spaces in a row dropped")}},
+        {"leading spaces and a fourth in a row",
+         QStringLiteral("  ^6    ^7k"),
+         QStringLiteral("^6   ^7k"),
+         11,
+         {QStringLiteral("leading spaces dropped"),
+          QStringLiteral("more than three spaces in a row dropped")}},
         {"a code starts a new run of spaces",
          QStringLiteral("A   ^0   B"),
          QStringLiteral("A   ^0   B"),
@@ -190,7 +206,8 @@ inline QList<ServerNameCase> openArenaNameCases()
     };
 }
 
-// Names whose plain code does not fit, with the code Code and Apply use and what the server keeps of it.
+// Names whose plain code does not fit, or fits but loses on the server what another code keeps, with the
+// code Code and Apply use and what the server keeps of it.
 struct BestCodeCase {
     const char* name;
     Game game;
@@ -286,5 +303,28 @@ inline QList<BestCodeCase> bestCodeCases()
          QStringLiteral("^3p^6a.  a.^5^^3p^1B^2.^3o ^^4z^2z"),
          38,
          {black, QStringLiteral("\u00d2 shows as .")}},
+        // As composed, the server pairs the typed caret with x once it removes ^8: UnnamedPlayer.
+        {"a typed caret before black",
+         Game::Quake3,
+         QStringLiteral("^1^^8x"),
+         QStringLiteral("^1^^1^8x"),
+         QStringLiteral("^1^^1x"),
+         8,
+         {black}},
+        // As composed, the server keeps three of the six spaces.
+        {"leading spaces and a fourth in a row",
+         Game::Quake3,
+         QStringLiteral("  ^6    ^7k"),
+         QStringLiteral("^7   ^7   k"),
+         QStringLiteral("^7   ^7   k"),
+         11,
+         {}},
+        {"leading spaces and a fourth in a row",
+         Game::OpenArena,
+         QStringLiteral("  ^6    ^7k"),
+         QStringLiteral("^7   ^7   k"),
+         QStringLiteral("^7   ^7   k"),
+         11,
+         {}},
     };
 }

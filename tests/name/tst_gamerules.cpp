@@ -201,6 +201,39 @@ void checkBest(const QString& code, const ServerRule& rule, int bytes)
              qPrintable(context + ": " + described(kept) + " against " + described(searched)));
 }
 
+// Every name of `cells` cells, or `names` random ones (0 for every name), of letters (p makes a black
+// code), a caret, a space, a digit and a character a server shows as ".", each uncoloured or in any of the
+// eight colours; until a check fails.
+void forNames(int cells, int names, const ServerRule& rule, const std::function<void(const QString&)>& check)
+{
+    const QStringList characters{"a", "p", "^", " ", "1", "\u00e9"};
+    if (names) {
+        QRandomGenerator generator(26 + cells);
+        for (int n = 0; n < names && !QTest::currentTestFailed(); ++n) {
+            QList<Cell> name;
+            for (int i = 0; i < cells; ++i)
+                name.append({characters[generator.bounded(int(characters.size()))],
+                             generator.bounded(PaletteSize + 1)});
+            check(composed(name, rule));
+        }
+        return;
+    }
+    QList<Cell> name(cells);
+    const std::function<void(int)> every = [&](int i) {
+        if (i == cells) {
+            check(composed(name, rule));
+            return;
+        }
+        for (const QString& character : characters) {
+            for (int colour = 0; colour <= PaletteSize && !QTest::currentTestFailed(); ++colour) {
+                name[i] = {character, colour};
+                every(i + 1);
+            }
+        }
+    };
+    every(0);
+}
+
 } // namespace
 
 class TestGameRules : public QObject
@@ -223,10 +256,12 @@ private Q_SLOTS:
     void best();
     void bestIsTheBestOfAllCodes_data();
     void bestIsTheBestOfAllCodes();
+    void fittingCodesChangeOnlyToKeepMore_data();
+    void fittingCodesChangeOnlyToKeepMore();
     void issueNames_data();
     void issueNames();
-    void gameCodeShortensOnlyWhatServersWouldCut_data();
-    void gameCodeShortensOnlyWhatServersWouldCut();
+    void gameCodeChangesOnlyWhatServersWouldLose_data();
+    void gameCodeChangesOnlyWhatServersWouldLose();
     void fourRunsOfColourReachServersWhole();
     void cutNamesAreCutClean_data();
     void cutNamesAreCutClean();
@@ -465,39 +500,42 @@ void TestGameRules::bestIsTheBestOfAllCodes()
     QFETCH(int, names);
     const ServerRule& rule = serverRule(game);
 
-    // Letters (p makes a black code), a caret, a space, a digit and a character a server shows as ".", each
-    // uncoloured or in any of the eight colours; every limit from a byte to all of the name.
-    const QStringList characters{"a", "p", "^", " ", "1", "\u00e9"};
-    const auto checkEveryLimit = [&](const QList<Cell>& name) {
-        const QString code = composed(name, rule);
+    // Every limit from a byte to all of the name.
+    forNames(cells, names, rule, [&](const QString& code) {
         for (int bytes = 1; bytes <= int(code.size()) + 1 && !QTest::currentTestFailed(); ++bytes)
             checkBest(code, rule, bytes);
-    };
-    if (names) {
-        QRandomGenerator generator(26 + cells);
-        for (int n = 0; n < names && !QTest::currentTestFailed(); ++n) {
-            QList<Cell> name;
-            for (int i = 0; i < cells; ++i)
-                name.append({characters[generator.bounded(int(characters.size()))],
-                             generator.bounded(PaletteSize + 1)});
-            checkEveryLimit(name);
-        }
-        return;
-    }
-    QList<Cell> name(cells);
-    const std::function<void(int)> every = [&](int i) {
-        if (i == cells) {
-            checkEveryLimit(name);
-            return;
-        }
-        for (const QString& character : characters) {
-            for (int colour = 0; colour <= PaletteSize && !QTest::currentTestFailed(); ++colour) {
-                name[i] = {character, colour};
-                every(i + 1);
-            }
-        }
-    };
-    every(0);
+    });
+}
+
+void TestGameRules::fittingCodesChangeOnlyToKeepMore_data()
+{
+    bestIsTheBestOfAllCodes_data();
+}
+
+void TestGameRules::fittingCodesChangeOnlyToKeepMore()
+{
+    QFETCH(Game, game);
+    QFETCH(int, cells);
+    QFETCH(int, names);
+    const ServerRule& rule = serverRule(game);
+
+    // The composed code unless the chosen one keeps more of the name; never less than any code tried keeps.
+    // Bytes aside.
+    forNames(cells, names, rule, [&](const QString& code) {
+        const QString chosen = gameCode(code, rule);
+        const QList<DrawnCharacter> name = drawnCharacters(code, rule);
+        Kept kept = keptOf(chosen, name, rule, ServerNameBytes);
+        Kept composed = keptOf(code, name, rule, ServerNameBytes);
+        Kept best = bestBySearch(code, rule, ServerNameBytes);
+        kept.bytes = composed.bytes = best.bytes = 0;
+        const QString context = code + " -> " + chosen + ": " + described(kept) + ", as composed " +
+                                described(composed) + ", best tried " + described(best);
+        QVERIFY2(
+            drawsAs(chosen, name.first(std::min(name.size(), drawnCharacters(chosen, rule).size())), rule),
+            qPrintable(context));
+        QVERIFY2(chosen == code || kept.betterThan(composed), qPrintable(context));
+        QVERIFY2(!best.betterThan(kept), qPrintable(context));
+    });
 }
 
 void TestGameRules::issueNames_data()
@@ -531,31 +569,54 @@ void TestGameRules::issueNames()
     QCOMPARE(name.reasons, reasons);
 }
 
-void TestGameRules::gameCodeShortensOnlyWhatServersWouldCut_data()
+void TestGameRules::gameCodeChangesOnlyWhatServersWouldLose_data()
 {
+    QTest::addColumn<Game>("game");
     QTest::addColumn<QString>("plain");
-    QTest::addColumn<QString>("game");
+    QTest::addColumn<QString>("code");
 
+    const Game q3 = Game::Quake3;
+    const Game oa = Game::OpenArena;
     const QString thirtyFive =
         everyCharacterCoded(QStringLiteral("^1"), QStringLiteral("Abcdefghijk")) + "xy";
-    QTest::newRow("short with repeats") << "^1A^1b"
+    QTest::newRow("short with repeats") << q3 << "^1A^1b"
                                         << "^1A^1b";
-    QTest::newRow("35 bytes with repeats") << thirtyFive << thirtyFive;
-    QTest::newRow("36 bytes") << thirtyFive + "z"
+    QTest::newRow("35 bytes with repeats") << q3 << thirtyFive << thirtyFive;
+    QTest::newRow("36 bytes") << q3 << thirtyFive + "z"
                               << "^1Abcdefghijkxyz";
-    QTest::newRow("four runs of colour") << FourRuns << "^1Abcd^2efgh^3ijkl^4mnop";
-    QTest::newRow("fully coloured, cut clean") << rainbowName(16) << "^1A^2b^3c^4d^5e^6f^7g^1h^2i^3j^4k";
+    QTest::newRow("four runs of colour") << q3 << FourRuns << "^1Abcd^2efgh^3ijkl^4mnop";
+    QTest::newRow("fully coloured, cut clean")
+        << q3 << rainbowName(16) << "^1A^2b^3c^4d^5e^6f^7g^1h^2i^3j^4k";
     // 36 bytes where white codes and a code on a space can go: 34 bytes reach a server whole.
-    QTest::newRow("white and a space") << "^1A^2b^3c^4d^7e^7f^5 ^6g^1h^2i^3j^4k"
+    QTest::newRow("white and a space") << q3 << "^1A^2b^3c^4d^7e^7f^5 ^6g^1h^2i^3j^4k"
                                        << "^1A^2b^3c^4d^7ef ^6g^1h^2i^3j^4k";
+    // Codes that fit but lose characters on the server: the server would show the name as UnnamedPlayer.
+    QTest::newRow("Quake 3: typed caret before black") << q3 << "^1^^8x"
+                                                       << "^1^^1^8x";
+    QTest::newRow("Quake 3: leading spaces and a fourth in a row") << q3 << "  ^6    ^7k"
+                                                                   << "^7   ^7   k";
+    QTest::newRow("OpenArena: leading spaces and a fourth in a row") << oa << "  ^6    ^7k"
+                                                                     << "^7   ^7   k";
+    // What the server changes but no code keeps: the name stays as composed.
+    QTest::newRow("Quake 3: black in the colour before") << q3 << "^1A^8B"
+                                                         << "^1A^8B";
+    QTest::newRow("Quake 3: a letter shown as .")
+        << q3 << QStringLiteral("^1Andr\u00e9") << QStringLiteral("^1Andr\u00e9");
+    QTest::newRow("OpenArena: colours removed") << oa << "^0Black"
+                                                << "^0Black";
+    QTest::newRow("Quake 3: nothing shows") << q3 << "^1 ^2 "
+                                            << "^1 ^2 ";
+    QTest::newRow("OpenArena: nothing shows") << oa << "^1 ^2 "
+                                              << "^1 ^2 ";
 }
 
-void TestGameRules::gameCodeShortensOnlyWhatServersWouldCut()
+void TestGameRules::gameCodeChangesOnlyWhatServersWouldLose()
 {
+    QFETCH(Game, game);
     QFETCH(QString, plain);
-    QFETCH(QString, game);
+    QFETCH(QString, code);
 
-    QCOMPARE(gameCode(plain, serverRule(Game::Quake3)), game);
+    QCOMPARE(gameCode(plain, serverRule(game)), code);
 }
 
 void TestGameRules::fourRunsOfColourReachServersWhole()

@@ -323,10 +323,9 @@ void TestConfigWriter::asksBeforeWritingANameServersChange_data()
         << "^1A^8B"
         << "Servers will show this name as ^1AB (black shows as the colour before it). Write it anyway?"
         << MessageAnswer::No << false;
-    QTest::newRow("leading spaces")
-        << "  ^1A"
-        << "Servers will show this name as ^1A (leading spaces dropped). Write it anyway?"
-        << MessageAnswer::No << false;
+    // Written as ^1  A, which the server keeps whole.
+    QTest::newRow("leading spaces") << "  ^1A"
+                                    << "" << MessageAnswer::No << true;
 }
 
 void TestConfigWriter::asksBeforeWritingANameServersChange()
