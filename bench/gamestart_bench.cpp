@@ -38,6 +38,8 @@ QList<Folder> folders()
 {
     const QByteArray names = QByteArray("seta name x;").repeated(10900);
     const QByteArray noSeparator(131000, 'x');
+    const QByteArray fuzzerFile("autoexVVVVVVVVVVVVVVuVVVVVVVVVVVVVVVVVVVVxxxxxxxxxxxxxxx");
+    const QByteArray fuzzerFind = QByteArray(230, 'x') + "ame Loop\nexec " + fuzzerFile + "\nexec aoxuteec\n";
     const Files mods{{"cpma/q3config.cfg", "seta name Cpma\n"}, {"osp/autoexec.cfg", "seta name Osp\n"}};
     QList<Folder> list{
         {"10900 names, exec of itself last", {{"baseq3/autoexec.cfg", names + "exec autoexec"}}},
@@ -54,6 +56,10 @@ QList<Folder> folders()
         // Found by the fuzzer in fuzz/.
         {"a line of 230 bytes, then two execs of itself",
          {{"baseq3/autoexec.cfg", QByteArray(230, 'x') + "ame Loop\nexec autoexec\nexec autoexec\n"}}},
+        {"three files of a line of 230 bytes and two execs",
+         {{"baseq3/autoexec.cfg", fuzzerFind},
+          {"baseq3/" + fuzzerFile + ".cfg", fuzzerFind},
+          {"baseq3/aoxuteec.cfg", fuzzerFind}}},
         {"an unclosed comment of 130000 bytes", {{"baseq3/autoexec.cfg", "/*" + QByteArray(130000, 'y')}}},
     };
     for (qsizetype i = 0, count = list.size(); i < 2 && i < count; ++i) {

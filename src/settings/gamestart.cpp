@@ -61,11 +61,14 @@ int lineAt(const QByteArray& text, qsizetype offset)
 
 // Loops are known by their state or skipped to where the buffer overflows; one start runs well under
 // 300,000 commands otherwise (a buffer full of one-byte lines, twice). Past this the engine too runs for
-// minutes (two execs of a file by itself: over two minutes), and the model calls it endless.
+// minutes, and the model calls it endless.
 constexpr qint64 MaxCommands = 500000;
 // How many earlier insertions of the same text are compared with a new one: loops that come back after
 // several rounds (a toggle between values) are known too.
 constexpr int RoundsCompared = 4;
+// A loop whose rounds, left waiting, start it afresh runs at least twice as many rounds for each round
+// that fits: from this many on, more than the engine runs in minutes.
+constexpr qsizetype RestartedRounds = 20;
 
 const QByteArray NameCvar("name");
 
@@ -79,12 +82,15 @@ struct Source {
 };
 
 // A piece of the buffer: bytes [start, start + length) of the buffer are the source's from `offset` on.
+// Or, for `rounds`, the rounds of a skipped loop not yet begun, one after another.
 struct Segment {
     int source;
     qsizetype start;
     qsizetype offset;
     qsizetype length;
     quint64 id;
+    int loop = -1; // the skipped loop whose rounds this text came from, itself or through an exec or vstr
+    bool rounds = false;
 };
 
 struct Position {
@@ -106,17 +112,35 @@ struct Comments {
     friend bool operator==(const Comments&, const Comments&) = default;
 };
 
+// What decides what a text put into the buffer does, besides what waits behind it.
+struct RunState {
+    quint64 cvars;
+    Comments comments;
+    qint64 breaks; // runs ended by wait so far
+
+    friend bool operator==(const RunState&, const RunState&) = default;
+};
+
 // The state when a text was put into the buffer, to know a loop when the same text comes again.
 struct Insertion {
     qsizetype waiting; // bytes behind it
     qsizetype depth;   // segments behind it
     quint64 frontId;   // the first of them, as it was then
     qsizetype frontStart;
-    quint64 cvars;
-    Comments comments;
-    qint64 breaks;      // runs ended by wait so far
+    RunState state;
     qsizetype executed; // files executed so far
     qsizetype events;   // insertions so far
+};
+
+// A loop that grows the buffer, its rounds skipped: each round leaves `round` (pieces relative to the
+// round's start, the front one last) in front of what waited behind its first insertion.
+struct Loop {
+    int source;
+    Insertion first;
+    QList<Segment> round;
+    qsizetype growth;
+    qsizetype rounds;
+    std::optional<RunState> restarted; // the state in which a round left waiting started the loop again
 };
 
 quint64 cvarHash(const QByteArray& key, const Cvar& cvar)
@@ -140,12 +164,14 @@ public:
     {
         if (stopped())
             return;
+        origin_ = -1;
         exec(file, {});
         runBuffer();
     }
 
     void runText(const QByteArray& text, const QString& path)
     {
+        origin_ = -1;
         insert(fileSource(path, cString(text)), {});
         finishBuffer();
     }
@@ -223,7 +249,13 @@ private:
     {
         const Source& source = sources_[sourceIndex];
         const qsizetype length = source.text.size() + 1;
-        if (!fits(source, length) || !loopChecked(sourceIndex, length, at) || !fits(source, length))
+        if (!fits(source, length))
+            return false;
+        if (restartsLoop(sourceIndex)) {
+            endless_ = at;
+            return false;
+        }
+        if (!loopChecked(sourceIndex, length, at) || !fits(source, length))
             return false;
         rememberInsertion(sourceIndex, length);
         if (source.parent < 0)
@@ -231,8 +263,26 @@ private:
         start_ -= length;
         std::copy(source.text.cbegin(), source.text.cend(), buffer_.begin() + start_);
         buffer_[start_ + length - 1] = '\n';
-        segments_.append({sourceIndex, start_, 0, length, ++segmentIds_});
+        segments_.append({sourceIndex, start_, 0, length, ++segmentIds_, origin_});
         return true;
+    }
+
+    RunState runState() const { return {cvarsHash_, comments_, breaks_}; }
+
+    // A round of a skipped loop, left waiting, starts the loop again, and the loop so started starts
+    // itself again in the same state: every round still waiting will do the same, and each such start
+    // grows the buffer again with rounds of its own (the configs never end).
+    bool restartsLoop(int sourceIndex)
+    {
+        if (origin_ < 0)
+            return false;
+        Loop& loop = loops_[origin_];
+        if (loop.source != sourceIndex || loop.rounds < RestartedRounds || !stillWaits(loop.first))
+            return false;
+        if (loop.restarted == runState())
+            return true;
+        loop.restarted = runState();
+        return false;
     }
 
     bool fits(const Source& source, qsizetype length)
@@ -253,10 +303,8 @@ private:
                       segments_.size(),
                       segments_.isEmpty() ? 0 : segments_.last().id,
                       segments_.isEmpty() ? 0 : segments_.last().start,
-                      cvarsHash_,
-                      comments_,
-                      breaks_,
-                      result_.executed.size(),
+                      runState(),
+                      executedCount_,
                       events_.size() - 1};
         QList<Insertion>& rounds = insertions_[sourceIndex];
         rounds.append(now);
@@ -285,8 +333,7 @@ private:
         if (rounds == insertions_.cend())
             return true;
         for (const Insertion& earlier : *rounds) {
-            if (earlier.cvars != cvarsHash_ || earlier.comments != comments_ || earlier.breaks != breaks_ ||
-                earlier.waiting > waiting() || !stillWaits(earlier))
+            if (earlier.state != runState() || earlier.waiting > waiting() || !stillWaits(earlier))
                 continue;
             const qsizetype growth = waiting() - earlier.waiting;
             if (growth == 0) {
@@ -297,36 +344,77 @@ private:
             for (qsizetype e = earlier.events; e < events_.size(); ++e)
                 largest = std::max(largest, events_[e]);
             const qsizetype rounds = (CommandBufferSize - largest) / growth;
-            if (rounds > 0)
-                skipRounds(earlier, growth, rounds);
+            const auto grown = segments_.cbegin() + earlier.depth;
+            // Rounds skipped before are run one by one here: rare, and they never nest deep.
+            if (rounds > 0 &&
+                std::none_of(grown, segments_.cend(), [](const Segment& s) { return s.rounds; }))
+                skipRounds(sourceIndex, earlier, growth, rounds);
             return true;
         }
         return true;
     }
 
     // What `rounds` more rounds leave: the growth of one round in front of what waits, that many times
-    // more, and the files they execute. Every value they set is already set.
-    void skipRounds(const Insertion& earlier, qsizetype growth, qsizetype rounds)
+    // more, and the files they execute. Every value they set is already set. The rounds are one entry,
+    // taken apart one round at a time as the buffer reaches them.
+    void skipRounds(int sourceIndex, const Insertion& earlier, qsizetype growth, qsizetype rounds)
     {
-        const QList<Segment> grown = segments_.mid(earlier.depth);
-        const QStringList executed = result_.executed.mid(earlier.executed);
-        segments_.reserve(segments_.size() + grown.size() * rounds);
-        result_.executed.reserve(result_.executed.size() + executed.size() * rounds);
+        const qsizetype top = start_;
         for (qsizetype r = 0; r < rounds; ++r) {
             std::copy(buffer_.cbegin() + start_, buffer_.cbegin() + start_ + growth,
                       buffer_.begin() + start_ - growth);
-            for (Segment segment : grown) {
-                segment.start -= growth * (r + 1);
-                segment.id = ++segmentIds_;
-                segments_.append(segment);
-            }
             start_ -= growth;
-            for (const QString& path : executed)
-                result_.executed.append(path);
+        }
+        const int index = int(loops_.size());
+        Loop loop{sourceIndex, earlier, segments_.mid(earlier.depth), growth, rounds + 1, {}};
+        for (Segment& piece : loop.round) {
+            piece.start -= top;
+            piece.loop = index;
+        }
+        loops_.append(std::move(loop));
+        segments_.resize(earlier.depth);
+        segments_.append({-1, start_, 0, growth * (rounds + 1), ++segmentIds_, index, true});
+        unfold();
+
+        const qsizetype files = executedCount_ - earlier.executed;
+        if (files > 0) {
+            QStringList& last = result_.executed.last().files;
+            const QStringList round = last.mid(last.size() - files);
+            last.resize(last.size() - files);
+            if (last.isEmpty())
+                result_.executed.removeLast();
+            result_.executed.append({round, rounds + 1});
+            executedCount_ += files * rounds;
         }
         // Only the state at the start of a round is known now; earlier insertions are no guide.
         insertions_.clear();
         events_.clear();
+    }
+
+    // The first of the skipped rounds at the front becomes pieces of its own.
+    void unfold()
+    {
+        const Segment rounds = segments_.takeLast();
+        const Loop& loop = loops_[rounds.loop];
+        const qsizetype first =
+            rounds.start + std::max<qsizetype>(0, start_ - rounds.start) / loop.growth * loop.growth;
+        const qsizetype end = rounds.start + rounds.length;
+        if (first + loop.growth < end)
+            segments_.append(
+                {-1, first + loop.growth, 0, end - first - loop.growth, ++segmentIds_, rounds.loop, true});
+        for (Segment piece : loop.round) {
+            piece.start += first;
+            piece.id = ++segmentIds_;
+            segments_.append(piece);
+        }
+    }
+
+    void addExecuted(const QString& path)
+    {
+        if (result_.executed.isEmpty() || result_.executed.last().times != 1)
+            result_.executed.append(ExecutedFiles{});
+        result_.executed.last().files.append(path);
+        ++executedCount_;
     }
 
     // A file is read once; the engine reads the same bytes each time.
@@ -356,7 +444,7 @@ private:
                 continue;
             if (firstLookup)
                 lookups_.last() = {*file, path, found};
-            result_.executed.append(path);
+            addExecuted(path);
             QByteArray text = cString(found.bytes);
             // Past the limit without a NUL: too large, whatever else it holds.
             if (found.pastLimit && text.size() == found.bytes.size())
@@ -499,14 +587,19 @@ private:
     void consume(qsizetype length)
     {
         start_ = length >= waiting() ? CommandBufferSize : start_ + length + 1;
-        while (!segments_.isEmpty() && segments_.last().start + segments_.last().length <= start_)
-            segments_.removeLast();
-        if (!segments_.isEmpty() && segments_.last().start < start_) {
+        while (!segments_.isEmpty()) {
             Segment& front = segments_.last();
-            const qsizetype gone = start_ - front.start;
-            front.start += gone;
-            front.offset += gone;
-            front.length -= gone;
+            if (front.start + front.length <= start_) {
+                segments_.removeLast();
+            } else if (front.rounds) {
+                unfold();
+            } else {
+                const qsizetype gone = std::max<qsizetype>(0, start_ - front.start);
+                front.start += gone;
+                front.offset += gone;
+                front.length -= gone;
+                return;
+            }
         }
     }
 
@@ -524,6 +617,7 @@ private:
                 return;
             }
             const Position at{segments_.last().source, segments_.last().offset};
+            origin_ = segments_.last().loop;
             if (++commands_ > MaxCommands) {
                 endless_ = at;
                 return;
@@ -558,6 +652,9 @@ private:
     qint64 breaks_ = 0;
     qint64 commands_ = 0;
     QHash<int, QList<Insertion>> insertions_;
+    QList<Loop> loops_;
+    int origin_ = -1; // the loop that the command running came from
+    qsizetype executedCount_ = 0;
     QList<qsizetype> events_;
     Position lastChange_;
     QSet<QString> run_; // files that went into the buffer
@@ -627,6 +724,22 @@ QByteArrayList commandWords(const QByteArray& command)
 QString GameStart::startName() const
 {
     return name ? QString::fromLatin1(*name) : QStringLiteral("UnnamedPlayer");
+}
+
+QStringList GameStart::executedInOrder() const
+{
+    QStringList files;
+    for (const ExecutedFiles& run : executed) {
+        for (qsizetype i = 0; i < run.times; ++i)
+            files += run.files;
+    }
+    return files;
+}
+
+bool GameStart::executedFile(const QString& path) const
+{
+    return std::any_of(executed.cbegin(), executed.cend(),
+                       [&](const ExecutedFiles& run) { return run.files.contains(path); });
 }
 
 FileRead readConfigFile(const QString& path)

@@ -43,6 +43,7 @@ inline QList<StartCase> startCases()
     const QByteArray execBig = paddedTo("exec big\n", 9 + 4015);
     const QByteArray a63(63, 'a');
     const QByteArray b61(61, 'b');
+    const QByteArray twoExecs = QByteArray(230, 'x') + "ame Loop\nexec one\nexec two\n";
     return {
         {"autoexec.cfg after q3config.cfg",
          {{"baseq3/q3config.cfg", main}, {"baseq3/autoexec.cfg", "// mine\nseta name \"FromAutoexec\"\n"}},
@@ -198,6 +199,29 @@ inline QList<StartCase> startCases()
          "Main",
          "baseq3/q3config.cfg:1",
          withRounds(plain, 57)},
+        {"a toggle and an exec of itself end where the buffer overflows",
+         {{"baseq3/q3config.cfg", main}, {"baseq3/autoexec.cfg", "toggle name A B\nexec autoexec\n"}},
+         "",
+         "B",
+         "baseq3/autoexec.cfg:1",
+         withRounds(plain, 131042)},
+        {"two execs of itself never end",
+         {{"baseq3/q3config.cfg", main},
+          {"baseq3/autoexec.cfg", "exec autoexec\nexec autoexec\nseta name Two\n"}},
+         "",
+         std::nullopt,
+         "baseq3/autoexec.cfg:2",
+         {}},
+        // Found by a fuzzer: three files of the same text, each running two of them.
+        {"two files that exec each other and themselves never end",
+         {{"baseq3/q3config.cfg", main},
+          {"baseq3/autoexec.cfg", twoExecs},
+          {"baseq3/one.cfg", twoExecs},
+          {"baseq3/two.cfg", twoExecs}},
+         "",
+         std::nullopt,
+         "baseq3/two.cfg:2",
+         {}},
         {"exec with backslashes",
          {{"baseq3/q3config.cfg", main},
           {"baseq3/autoexec.cfg", "exec cfgs\\names.cfg\nexec .\\dot.cfg\n"},
