@@ -63,11 +63,11 @@ int lineAt(const QByteArray& text, qsizetype offset)
 // 300,000 commands otherwise (a buffer full of one-byte lines, twice). Past this the engine too runs for
 // minutes, and the model calls it endless.
 constexpr qint64 MaxCommands = 500000;
-// How many earlier insertions of the same text are compared with a new one: loops that come back after
-// several rounds (a toggle between values) are known too.
+// How many earlier insertions of the same text in the same state are compared with a new one. Each state
+// has its own, so that loops that come back after any number of rounds (toggles between values) are known.
 constexpr int RoundsCompared = 4;
 // A loop whose rounds, left waiting, start it afresh runs at least twice as many rounds for each round
-// that fits: from this many on, more than the engine runs in minutes.
+// that fits: from room for this many on, more than the engine runs in minutes.
 constexpr qsizetype RestartedRounds = 20;
 
 const QByteArray NameCvar("name");
@@ -139,7 +139,8 @@ struct Loop {
     Insertion first;
     QList<Segment> round;
     qsizetype growth;
-    qsizetype rounds;
+    int outer;      // the loop whose rounds this one's text came from
+    qsizetype room; // what its rounds get once every round of the loops around it has begun
     std::optional<RunState> restarted; // the state in which a round left waiting started the loop again
 };
 
@@ -269,19 +270,27 @@ private:
 
     RunState runState() const { return {cvarsHash_, comments_, breaks_}; }
 
-    // A round of a skipped loop, left waiting, starts the loop again, and the loop so started starts
-    // itself again in the same state: every round still waiting will do the same, and each such start
-    // grows the buffer again with rounds of its own (the configs never end).
+    static quint64 stateKey(const RunState& state)
+    {
+        return state.cvars ^ (quint64(state.breaks) * 0x9e3779b97f4a7c15U) ^
+               (state.comments.block ? 1U : 0U) ^ (state.comments.line ? 2U : 0U);
+    }
+
+    // A round of a skipped loop, left waiting, starts the loop again (itself or through other loops), and
+    // once more in the same state: every round still waiting will do the same, and each such start grows
+    // the buffer again with rounds of its own, as far as the room they get (the configs never end).
     bool restartsLoop(int sourceIndex)
     {
-        if (origin_ < 0)
+        for (int index = origin_; index >= 0; index = loops_[index].outer) {
+            Loop& loop = loops_[index];
+            if (loop.source != sourceIndex || loop.room < RestartedRounds * loop.growth ||
+                !stillWaits(loop.first))
+                continue;
+            if (loop.restarted == runState())
+                return true;
+            loop.restarted = runState();
             return false;
-        Loop& loop = loops_[origin_];
-        if (loop.source != sourceIndex || loop.rounds < RestartedRounds || !stillWaits(loop.first))
-            return false;
-        if (loop.restarted == runState())
-            return true;
-        loop.restarted = runState();
+        }
         return false;
     }
 
@@ -306,7 +315,7 @@ private:
                       runState(),
                       executedCount_,
                       events_.size() - 1};
-        QList<Insertion>& rounds = insertions_[sourceIndex];
+        QList<Insertion>& rounds = insertions_[{sourceIndex, stateKey(now.state)}];
         rounds.append(now);
         if (rounds.size() > RoundsCompared)
             rounds.removeFirst();
@@ -329,7 +338,7 @@ private:
     // when the insertion is not to be made.
     bool loopChecked(int sourceIndex, qsizetype length, Position at)
     {
-        const auto rounds = insertions_.constFind(sourceIndex);
+        const auto rounds = insertions_.constFind({sourceIndex, stateKey(runState())});
         if (rounds == insertions_.cend())
             return true;
         for (const Insertion& earlier : *rounds) {
@@ -366,12 +375,15 @@ private:
             start_ -= growth;
         }
         const int index = int(loops_.size());
-        Loop loop{sourceIndex, earlier, segments_.mid(earlier.depth), growth, rounds + 1, {}};
+        const qsizetype room = origin_ >= 0 ? loops_[origin_].room : CommandBufferSize - earlier.waiting;
+        Loop loop{sourceIndex, earlier, segments_.mid(earlier.depth), growth, origin_, room, {}};
         for (Segment& piece : loop.round) {
             piece.start -= top;
             piece.loop = index;
         }
         loops_.append(std::move(loop));
+        // The round about to begin is one of them: what it leaves is a round left waiting as well.
+        origin_ = index;
         segments_.resize(earlier.depth);
         segments_.append({-1, start_, 0, growth * (rounds + 1), ++segmentIds_, index, true});
         unfold();
@@ -651,7 +663,7 @@ private:
     bool draining_ = false;
     qint64 breaks_ = 0;
     qint64 commands_ = 0;
-    QHash<int, QList<Insertion>> insertions_;
+    QHash<std::pair<int, quint64>, QList<Insertion>> insertions_; // by source and state
     QList<Loop> loops_;
     int origin_ = -1; // the loop that the command running came from
     qsizetype executedCount_ = 0;
