@@ -96,6 +96,8 @@ struct Segment {
 struct Position {
     int source = -1;
     qsizetype offset = 0;
+
+    friend bool operator==(const Position&, const Position&) = default;
 };
 
 struct Cvar {
@@ -140,7 +142,7 @@ struct Loop {
     QList<Segment> round;
     qsizetype growth;
     int outer;      // the loop whose rounds this one's text came from
-    qsizetype room; // what its rounds get once every round of the loops around it has begun
+    qsizetype room; // the bytes its rounds grow into once the loops around it have run theirs
     std::optional<RunState> restarted; // the state in which a round left waiting started the loop again
 };
 
@@ -248,6 +250,7 @@ private:
     // not fit beside it is dropped whole.
     bool insert(int sourceIndex, Position at)
     {
+        ++inserts_;
         const Source& source = sources_[sourceIndex];
         const qsizetype length = source.text.size() + 1;
         if (!fits(source, length))
@@ -404,6 +407,8 @@ private:
     }
 
     // The first of the skipped rounds at the front becomes pieces of its own.
+    // A round that ran without putting anything into the buffer and left everything as it found it: the
+    // rounds after it do the same, and are not run.
     void unfold()
     {
         const Segment rounds = segments_.takeLast();
@@ -411,6 +416,15 @@ private:
         const qsizetype first =
             rounds.start + std::max<qsizetype>(0, start_ - rounds.start) / loop.growth * loop.growth;
         const qsizetype end = rounds.start + rounds.length;
+        const RoundRun now{rounds.loop, first, runState(), wait_, inserts_, commands_, lastChange_};
+        if (start_ == first && roundRun_ && roundRun_->loop == now.loop &&
+            roundRun_->start + loop.growth == first && roundRun_->same(now)) {
+            commands_ += (commands_ - roundRun_->commands) * ((end - first) / loop.growth);
+            start_ = end;
+            roundRun_.reset();
+            return;
+        }
+        roundRun_ = now;
         if (first + loop.growth < end)
             segments_.append(
                 {-1, first + loop.growth, 0, end - first - loop.growth, ++segmentIds_, rounds.loop, true});
@@ -665,7 +679,25 @@ private:
     qint64 commands_ = 0;
     QHash<std::pair<int, quint64>, QList<Insertion>> insertions_; // by source and state
     QList<Loop> loops_;
-    int origin_ = -1; // the loop that the command running came from
+    // Where the last round taken apart began, and the state then.
+    struct RoundRun {
+        int loop;
+        qsizetype start;
+        RunState state;
+        int wait;
+        qint64 inserts;
+        qint64 commands;
+        Position lastChange;
+
+        bool same(const RoundRun& other) const
+        {
+            return state == other.state && wait == other.wait && inserts == other.inserts &&
+                   lastChange == other.lastChange;
+        }
+    };
+    std::optional<RoundRun> roundRun_;
+    qint64 inserts_ = 0; // texts that were to go into the buffer, whether they fit or not
+    int origin_ = -1;    // the loop that the command running came from
     qsizetype executedCount_ = 0;
     QList<qsizetype> events_;
     Position lastChange_;
