@@ -264,6 +264,7 @@ private:
         rememberInsertion(sourceIndex, length);
         if (source.parent < 0)
             run_.insert(source.path);
+        unclosedFrom_ = std::max(unclosedFrom_, start_);
         start_ -= length;
         std::copy(source.text.cbegin(), source.text.cend(), buffer_.begin() + start_);
         buffer_[start_ + length - 1] = '\n';
@@ -372,6 +373,7 @@ private:
     void skipRounds(int sourceIndex, const Insertion& earlier, qsizetype growth, qsizetype rounds)
     {
         const qsizetype top = start_;
+        unclosedFrom_ = std::max(unclosedFrom_, start_);
         for (qsizetype r = 0; r < rounds; ++r) {
             std::copy(buffer_.cbegin() + start_, buffer_.cbegin() + start_ + growth,
                       buffer_.begin() + start_ - growth);
@@ -583,11 +585,16 @@ private:
     {
         const char* text = buffer_.constData() + start_;
         const qsizetype size = waiting();
+        // A block comment never closes in bytes without a "*/": the scan would run to the end again.
+        if (comments_.block && start_ >= unclosedFrom_)
+            return size;
         bool quoted = false;
+        bool closer = false;
         for (qsizetype i = 0; i < size; ++i) {
             const char c = text[i];
             if (c == '"')
                 quoted = !quoted;
+            closer = closer || (c == '*' && i + 1 < size && text[i + 1] == '/');
             if (!quoted) {
                 const bool pair = i + 1 < size;
                 if (pair && !comments_.block && c == '/' && text[i + 1] == '/') {
@@ -606,6 +613,8 @@ private:
                 return i;
             }
         }
+        if (!closer)
+            unclosedFrom_ = std::min(unclosedFrom_, start_);
         return size;
     }
 
@@ -665,7 +674,8 @@ private:
     // What waits is [start_, end): a text goes in at the front without moving what waits.
     QByteArray buffer_;
     qsizetype start_ = CommandBufferSize;
-    QList<Segment> segments_; // the front one last
+    qsizetype unclosedFrom_ = CommandBufferSize; // no "*/" in the bytes from here to the end
+    QList<Segment> segments_;                    // the front one last
     quint64 segmentIds_ = 0;
     QList<Source> sources_;
     QHash<QString, std::pair<FileRead, int>> files_; // and the file's source, once it has gone in
