@@ -29,6 +29,17 @@ public:
 
 using Files = QList<std::pair<QString, QByteArray>>;
 
+// A config the fuzzer in fuzz/ found, as every file that it execs.
+Files seedEverywhere(const char* seed, const QStringList& execs)
+{
+    QFile file(QStringLiteral(GAMESTART_SEEDS) + QLatin1String(seed));
+    const QByteArray text = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    Files files;
+    for (const QString& name : execs)
+        files.append({"baseq3/" + name + ".cfg", text});
+    return files;
+}
+
 struct Folder {
     const char* name;
     Files files; // below the root
@@ -60,6 +71,10 @@ QList<Folder> folders()
          {{"baseq3/autoexec.cfg", fuzzerFind},
           {"baseq3/" + fuzzerFile + ".cfg", fuzzerFind},
           {"baseq3/aoxuteec.cfg", fuzzerFind}}},
+        {"six files of waits and execs",
+         seedEverywhere("waits-and-execs-of-six-files",
+                        {"autoexec", "a1utoexec", "&utoexec", "au", "auyoexec", "aoxuteec"})},
+        {"toggles through five values", seedEverywhere("toggles-of-five-rounds", {"autoexec"})},
         {"an unclosed comment of 130000 bytes", {{"baseq3/autoexec.cfg", "/*" + QByteArray(130000, 'y')}}},
     };
     for (qsizetype i = 0, count = list.size(); i < 2 && i < count; ++i) {
