@@ -454,12 +454,25 @@ private:
         return known->first;
     }
 
+    // The engine finds the same file for the same word each time: loops look it up once.
     void exec(const QByteArray& word, Position at)
+    {
+        auto found = execs_.constFind(word);
+        if (found == execs_.cend())
+            found = execs_.insert(word, execSource(word));
+        if (*found < 0)
+            return;
+        addExecuted(sources_[*found].path);
+        insert(*found, at);
+    }
+
+    // The file that "exec <word>" runs, as a source; -1 for none.
+    int execSource(const QByteArray& word)
     {
         const auto file = execFileName(word);
         if (!file)
-            return;
-        // The engine finds the same file each time; what it found the first time is what a start depends on.
+            return -1;
+        // What the engine found the first time is what a start depends on.
         const bool firstLookup = !looked_.contains(*file);
         if (firstLookup) {
             looked_.insert(*file);
@@ -472,14 +485,13 @@ private:
                 continue;
             if (firstLookup)
                 lookups_.last() = {*file, path, found};
-            addExecuted(path);
             QByteArray text = cString(found.bytes);
             // Past the limit without a NUL: too large, whatever else it holds.
             if (found.pastLimit && text.size() == found.bytes.size())
                 text = QByteArray(CommandBufferSize, ' ');
-            insert(fileSource(path, text), at);
-            return;
+            return fileSource(path, text);
         }
+        return -1;
     }
 
     void setValue(const QByteArray& key, const QByteArray& value, const QByteArray& resetValue)
@@ -717,6 +729,7 @@ private:
     std::optional<Position> endless_;
     GameStart result_;
     QSet<QByteArray> looked_;
+    QHash<QByteArray, int> execs_; // the source each exec word runs
     QList<ConfigLookup> lookups_;
 };
 
