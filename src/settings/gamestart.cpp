@@ -69,6 +69,8 @@ constexpr int RoundsCompared = 4;
 // A loop whose rounds, left waiting, start it afresh runs at least twice as many rounds for each round
 // that fits: from room for this many on, more than the engine runs in minutes.
 constexpr qsizetype RestartedRounds = 20;
+// How many states of such starts are kept: loops that toggle values start in turns of states.
+constexpr qsizetype RestartStates = 16;
 
 const QByteArray NameCvar("name");
 
@@ -141,9 +143,9 @@ struct Loop {
     Insertion first;
     QList<Segment> round;
     qsizetype growth;
-    int outer;      // the loop whose rounds this one's text came from
-    qsizetype room; // the bytes its rounds grow into once the loops around it have run theirs
-    std::optional<RunState> restarted; // the state in which a round left waiting started the loop again
+    int outer;                 // the loop whose rounds this one's text came from
+    qsizetype room;            // the bytes its rounds grow into once the loops around it have run theirs
+    QList<RunState> restarted; // the states in which rounds left waiting started the loop again, latest last
 };
 
 quint64 cvarHash(const QByteArray& key, const Cvar& cvar)
@@ -281,8 +283,9 @@ private:
     }
 
     // A round of a skipped loop, left waiting, starts the loop again (itself or through other loops), and
-    // once more in the same state: every round still waiting will do the same, and each such start grows
-    // the buffer again with rounds of its own, as far as the room they get (the configs never end).
+    // once more in a state it started in before: every round still waiting will do the same, and each such
+    // start grows the buffer again with rounds of its own, as far as the room they get (the configs never
+    // end).
     bool restartsLoop(int sourceIndex)
     {
         for (int index = origin_; index >= 0; index = loops_[index].outer) {
@@ -290,9 +293,11 @@ private:
             if (loop.source != sourceIndex || loop.room < RestartedRounds * loop.growth ||
                 !stillWaits(loop.first))
                 continue;
-            if (loop.restarted == runState())
+            if (loop.restarted.contains(runState()))
                 return true;
-            loop.restarted = runState();
+            loop.restarted.append(runState());
+            if (loop.restarted.size() > RestartStates)
+                loop.restarted.removeFirst();
             return false;
         }
         return false;

@@ -225,6 +225,13 @@ inline QList<StartCase> startCases()
          std::nullopt,
          "baseq3/autoexec.cfg:2",
          {}},
+        {"a toggle and two execs of itself never end",
+         {{"baseq3/q3config.cfg", main},
+          {"baseq3/autoexec.cfg", "toggle name A B\nexec autoexec\nexec autoexec\n"}},
+         "",
+         std::nullopt,
+         "baseq3/autoexec.cfg:3",
+         {}},
         // Found by a fuzzer: three files of the same text, each running two of them.
         {"two files that exec each other and themselves never end",
          {{"baseq3/q3config.cfg", main},
