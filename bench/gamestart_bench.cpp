@@ -75,6 +75,10 @@ QList<Folder> folders()
          seedEverywhere("waits-and-execs-of-six-files",
                         {"autoexec", "a1utoexec", "&utoexec", "au", "auyoexec", "aoxuteec"})},
         {"toggles through five values", seedEverywhere("toggles-of-five-rounds", {"autoexec"})},
+        {"toggles and execs of six files",
+         seedEverywhere("toggles-and-execs-of-six-files",
+                        {"autoexec", "autoexVp", "auVVVVVVVVVVVVVuVVVVVVVVVVVxxxx", "aguxxxxzxxxL&opo",
+                         "aoxuteectoe", "aguhtoexV/aep"})},
         {"an unclosed comment of 130000 bytes", {{"baseq3/autoexec.cfg", "/*" + QByteArray(130000, 'y')}}},
     };
     for (qsizetype i = 0, count = list.size(); i < 2 && i < count; ++i) {
