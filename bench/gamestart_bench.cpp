@@ -29,6 +29,17 @@ public:
 
 using Files = QList<std::pair<QString, QByteArray>>;
 
+// A config the fuzzer in fuzz/ found, as every file that it execs.
+Files seedEverywhere(const char* seed, const QStringList& execs)
+{
+    QFile file(QStringLiteral(GAMESTART_SEEDS) + QLatin1String(seed));
+    const QByteArray text = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    Files files;
+    for (const QString& name : execs)
+        files.append({"baseq3/" + name + ".cfg", text});
+    return files;
+}
+
 struct Folder {
     const char* name;
     Files files; // below the root
@@ -38,6 +49,8 @@ QList<Folder> folders()
 {
     const QByteArray names = QByteArray("seta name x;").repeated(10900);
     const QByteArray noSeparator(131000, 'x');
+    const QByteArray fuzzerFile("autoexVVVVVVVVVVVVVVuVVVVVVVVVVVVVVVVVVVVxxxxxxxxxxxxxxx");
+    const QByteArray fuzzerFind = QByteArray(230, 'x') + "ame Loop\nexec " + fuzzerFile + "\nexec aoxuteec\n";
     const Files mods{{"cpma/q3config.cfg", "seta name Cpma\n"}, {"osp/autoexec.cfg", "seta name Osp\n"}};
     QList<Folder> list{
         {"10900 names, exec of itself last", {{"baseq3/autoexec.cfg", names + "exec autoexec"}}},
@@ -54,6 +67,18 @@ QList<Folder> folders()
         // Found by the fuzzer in fuzz/.
         {"a line of 230 bytes, then two execs of itself",
          {{"baseq3/autoexec.cfg", QByteArray(230, 'x') + "ame Loop\nexec autoexec\nexec autoexec\n"}}},
+        {"three files of a line of 230 bytes and two execs",
+         {{"baseq3/autoexec.cfg", fuzzerFind},
+          {"baseq3/" + fuzzerFile + ".cfg", fuzzerFind},
+          {"baseq3/aoxuteec.cfg", fuzzerFind}}},
+        {"six files of waits and execs",
+         seedEverywhere("waits-and-execs-of-six-files",
+                        {"autoexec", "a1utoexec", "&utoexec", "au", "auyoexec", "aoxuteec"})},
+        {"toggles through five values", seedEverywhere("toggles-of-five-rounds", {"autoexec"})},
+        {"toggles and execs of six files",
+         seedEverywhere("toggles-and-execs-of-six-files",
+                        {"autoexec", "autoexVp", "auVVVVVVVVVVVVVuVVVVVVVVVVVxxxx", "aguxxxxzxxxL&opo",
+                         "aoxuteectoe", "aguhtoexV/aep"})},
         {"an unclosed comment of 130000 bytes", {{"baseq3/autoexec.cfg", "/*" + QByteArray(130000, 'y')}}},
     };
     for (qsizetype i = 0, count = list.size(); i < 2 && i < count; ++i) {

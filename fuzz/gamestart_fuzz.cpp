@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const GameStart start = gameStart(install, {}, read);
     // Every place the start names lies in a file it ran.
     for (const ConfigPlace& place : {start.lastChange, start.endless.value_or(ConfigPlace{})}) {
-        if (!place.path.isEmpty() && (!start.executed.contains(place.path) || place.line < 1))
+        if (!place.path.isEmpty() && (!start.executedFile(place.path) || place.line < 1))
             std::abort();
     }
     return 0;

@@ -61,11 +61,16 @@ int lineAt(const QByteArray& text, qsizetype offset)
 
 // Loops are known by their state or skipped to where the buffer overflows; one start runs well under
 // 300,000 commands otherwise (a buffer full of one-byte lines, twice). Past this the engine too runs for
-// minutes (two execs of a file by itself: over two minutes), and the model calls it endless.
+// minutes, and the model calls it endless.
 constexpr qint64 MaxCommands = 500000;
-// How many earlier insertions of the same text are compared with a new one: loops that come back after
-// several rounds (a toggle between values) are known too.
+// How many earlier insertions of the same text in the same state are compared with a new one. Each state
+// has its own, so that loops that come back after any number of rounds (toggles between values) are known.
 constexpr int RoundsCompared = 4;
+// A loop whose rounds, left waiting, start it afresh runs at least twice as many rounds for each round
+// that fits: from room for this many on, more than the engine runs in minutes.
+constexpr qsizetype RestartedRounds = 20;
+// How many states of such starts are kept: loops that toggle values start in turns of states.
+constexpr qsizetype RestartStates = 16;
 
 const QByteArray NameCvar("name");
 
@@ -79,17 +84,22 @@ struct Source {
 };
 
 // A piece of the buffer: bytes [start, start + length) of the buffer are the source's from `offset` on.
+// Or, for `rounds`, the rounds of a skipped loop not yet begun, one after another.
 struct Segment {
     int source;
     qsizetype start;
     qsizetype offset;
     qsizetype length;
     quint64 id;
+    int loop = -1; // the skipped loop whose rounds this text came from, itself or through an exec or vstr
+    bool rounds = false;
 };
 
 struct Position {
     int source = -1;
     qsizetype offset = 0;
+
+    friend bool operator==(const Position&, const Position&) = default;
 };
 
 struct Cvar {
@@ -106,17 +116,36 @@ struct Comments {
     friend bool operator==(const Comments&, const Comments&) = default;
 };
 
+// What decides what a text put into the buffer does, besides what waits behind it.
+struct RunState {
+    quint64 cvars;
+    Comments comments;
+    qint64 breaks; // runs ended by wait so far
+
+    friend bool operator==(const RunState&, const RunState&) = default;
+};
+
 // The state when a text was put into the buffer, to know a loop when the same text comes again.
 struct Insertion {
     qsizetype waiting; // bytes behind it
     qsizetype depth;   // segments behind it
     quint64 frontId;   // the first of them, as it was then
     qsizetype frontStart;
-    quint64 cvars;
-    Comments comments;
-    qint64 breaks;      // runs ended by wait so far
+    RunState state;
     qsizetype executed; // files executed so far
     qsizetype events;   // insertions so far
+};
+
+// A loop that grows the buffer, its rounds skipped: each round leaves `round` (pieces relative to the
+// round's start, the front one last) in front of what waited behind its first insertion.
+struct Loop {
+    int source;
+    Insertion first;
+    QList<Segment> round;
+    qsizetype growth;
+    int outer;                 // the loop whose rounds this one's text came from
+    qsizetype room;            // the bytes its rounds grow into once the loops around it have run theirs
+    QList<RunState> restarted; // the states in which rounds left waiting started the loop again, latest last
 };
 
 quint64 cvarHash(const QByteArray& key, const Cvar& cvar)
@@ -140,12 +169,14 @@ public:
     {
         if (stopped())
             return;
+        origin_ = -1;
         exec(file, {});
         runBuffer();
     }
 
     void runText(const QByteArray& text, const QString& path)
     {
+        origin_ = -1;
         insert(fileSource(path, cString(text)), {});
         finishBuffer();
     }
@@ -221,18 +252,55 @@ private:
     // not fit beside it is dropped whole.
     bool insert(int sourceIndex, Position at)
     {
+        ++inserts_;
         const Source& source = sources_[sourceIndex];
         const qsizetype length = source.text.size() + 1;
-        if (!fits(source, length) || !loopChecked(sourceIndex, length, at) || !fits(source, length))
+        if (!fits(source, length))
+            return false;
+        if (restartsLoop(sourceIndex)) {
+            endless_ = at;
+            return false;
+        }
+        if (!loopChecked(sourceIndex, length, at) || !fits(source, length))
             return false;
         rememberInsertion(sourceIndex, length);
         if (source.parent < 0)
             run_.insert(source.path);
+        unclosedFrom_ = std::max(unclosedFrom_, start_);
         start_ -= length;
         std::copy(source.text.cbegin(), source.text.cend(), buffer_.begin() + start_);
         buffer_[start_ + length - 1] = '\n';
-        segments_.append({sourceIndex, start_, 0, length, ++segmentIds_});
+        segments_.append({sourceIndex, start_, 0, length, ++segmentIds_, origin_});
         return true;
+    }
+
+    RunState runState() const { return {cvarsHash_, comments_, breaks_}; }
+
+    static quint64 stateKey(const RunState& state)
+    {
+        return state.cvars ^ (quint64(state.breaks) * 0x9e3779b97f4a7c15U) ^
+               (state.comments.block ? 1U : 0U) ^ (state.comments.line ? 2U : 0U);
+    }
+
+    // A round of a skipped loop, left waiting, starts the loop again (itself or through other loops), and
+    // once more in a state it started in before: every round still waiting will do the same, and each such
+    // start grows the buffer again with rounds of its own, as far as the room they get (the configs never
+    // end).
+    bool restartsLoop(int sourceIndex)
+    {
+        for (int index = origin_; index >= 0; index = loops_[index].outer) {
+            Loop& loop = loops_[index];
+            if (loop.source != sourceIndex || loop.room < RestartedRounds * loop.growth ||
+                !stillWaits(loop.first))
+                continue;
+            if (loop.restarted.contains(runState()))
+                return true;
+            loop.restarted.append(runState());
+            if (loop.restarted.size() > RestartStates)
+                loop.restarted.removeFirst();
+            return false;
+        }
+        return false;
     }
 
     bool fits(const Source& source, qsizetype length)
@@ -253,12 +321,10 @@ private:
                       segments_.size(),
                       segments_.isEmpty() ? 0 : segments_.last().id,
                       segments_.isEmpty() ? 0 : segments_.last().start,
-                      cvarsHash_,
-                      comments_,
-                      breaks_,
-                      result_.executed.size(),
+                      runState(),
+                      executedCount_,
                       events_.size() - 1};
-        QList<Insertion>& rounds = insertions_[sourceIndex];
+        QList<Insertion>& rounds = insertions_[{sourceIndex, stateKey(now.state)}];
         rounds.append(now);
         if (rounds.size() > RoundsCompared)
             rounds.removeFirst();
@@ -281,12 +347,11 @@ private:
     // when the insertion is not to be made.
     bool loopChecked(int sourceIndex, qsizetype length, Position at)
     {
-        const auto rounds = insertions_.constFind(sourceIndex);
+        const auto rounds = insertions_.constFind({sourceIndex, stateKey(runState())});
         if (rounds == insertions_.cend())
             return true;
         for (const Insertion& earlier : *rounds) {
-            if (earlier.cvars != cvarsHash_ || earlier.comments != comments_ || earlier.breaks != breaks_ ||
-                earlier.waiting > waiting() || !stillWaits(earlier))
+            if (earlier.state != runState() || earlier.waiting > waiting() || !stillWaits(earlier))
                 continue;
             const qsizetype growth = waiting() - earlier.waiting;
             if (growth == 0) {
@@ -297,36 +362,92 @@ private:
             for (qsizetype e = earlier.events; e < events_.size(); ++e)
                 largest = std::max(largest, events_[e]);
             const qsizetype rounds = (CommandBufferSize - largest) / growth;
-            if (rounds > 0)
-                skipRounds(earlier, growth, rounds);
+            const auto grown = segments_.cbegin() + earlier.depth;
+            // Rounds skipped before are run one by one here: rare, and they never nest deep.
+            if (rounds > 0 &&
+                std::none_of(grown, segments_.cend(), [](const Segment& s) { return s.rounds; }))
+                skipRounds(sourceIndex, earlier, growth, rounds);
             return true;
         }
         return true;
     }
 
     // What `rounds` more rounds leave: the growth of one round in front of what waits, that many times
-    // more, and the files they execute. Every value they set is already set.
-    void skipRounds(const Insertion& earlier, qsizetype growth, qsizetype rounds)
+    // more, and the files they execute. Every value they set is already set. The rounds are one entry,
+    // taken apart one round at a time as the buffer reaches them.
+    void skipRounds(int sourceIndex, const Insertion& earlier, qsizetype growth, qsizetype rounds)
     {
-        const QList<Segment> grown = segments_.mid(earlier.depth);
-        const QStringList executed = result_.executed.mid(earlier.executed);
-        segments_.reserve(segments_.size() + grown.size() * rounds);
-        result_.executed.reserve(result_.executed.size() + executed.size() * rounds);
+        const qsizetype top = start_;
+        unclosedFrom_ = std::max(unclosedFrom_, start_);
         for (qsizetype r = 0; r < rounds; ++r) {
             std::copy(buffer_.cbegin() + start_, buffer_.cbegin() + start_ + growth,
                       buffer_.begin() + start_ - growth);
-            for (Segment segment : grown) {
-                segment.start -= growth * (r + 1);
-                segment.id = ++segmentIds_;
-                segments_.append(segment);
-            }
             start_ -= growth;
-            for (const QString& path : executed)
-                result_.executed.append(path);
+        }
+        const int index = int(loops_.size());
+        const qsizetype room = origin_ >= 0 ? loops_[origin_].room : CommandBufferSize - earlier.waiting;
+        Loop loop{sourceIndex, earlier, segments_.mid(earlier.depth), growth, origin_, room, {}};
+        for (Segment& piece : loop.round) {
+            piece.start -= top;
+            piece.loop = index;
+        }
+        loops_.append(std::move(loop));
+        // The round about to begin is one of them: what it leaves is a round left waiting as well.
+        origin_ = index;
+        segments_.resize(earlier.depth);
+        segments_.append({-1, start_, 0, growth * (rounds + 1), ++segmentIds_, index, true});
+        unfold();
+
+        const qsizetype files = executedCount_ - earlier.executed;
+        if (files > 0) {
+            QStringList& last = result_.executed.last().files;
+            const QStringList round = last.mid(last.size() - files);
+            last.resize(last.size() - files);
+            if (last.isEmpty())
+                result_.executed.removeLast();
+            result_.executed.append({round, rounds + 1});
+            executedCount_ += files * rounds;
         }
         // Only the state at the start of a round is known now; earlier insertions are no guide.
         insertions_.clear();
         events_.clear();
+    }
+
+    // The first of the skipped rounds at the front becomes pieces of its own.
+    // A round that ran without putting anything into the buffer and left everything as it found it: the
+    // rounds after it do the same, and are not run.
+    void unfold()
+    {
+        const Segment rounds = segments_.takeLast();
+        const Loop& loop = loops_[rounds.loop];
+        const qsizetype first =
+            rounds.start + std::max<qsizetype>(0, start_ - rounds.start) / loop.growth * loop.growth;
+        const qsizetype end = rounds.start + rounds.length;
+        const RoundRun now{rounds.loop, first, runState(), wait_, inserts_, commands_, lastChange_};
+        if (start_ == first && roundRun_ && roundRun_->loop == now.loop &&
+            roundRun_->start + loop.growth == first && roundRun_->same(now)) {
+            commands_ += (commands_ - roundRun_->commands) * ((end - first) / loop.growth);
+            start_ = end;
+            roundRun_.reset();
+            return;
+        }
+        roundRun_ = now;
+        if (first + loop.growth < end)
+            segments_.append(
+                {-1, first + loop.growth, 0, end - first - loop.growth, ++segmentIds_, rounds.loop, true});
+        for (Segment piece : loop.round) {
+            piece.start += first;
+            piece.id = ++segmentIds_;
+            segments_.append(piece);
+        }
+    }
+
+    void addExecuted(const QString& path)
+    {
+        if (result_.executed.isEmpty() || result_.executed.last().times != 1)
+            result_.executed.append(ExecutedFiles{});
+        result_.executed.last().files.append(path);
+        ++executedCount_;
     }
 
     // A file is read once; the engine reads the same bytes each time.
@@ -338,12 +459,25 @@ private:
         return known->first;
     }
 
+    // The engine finds the same file for the same word each time: loops look it up once.
     void exec(const QByteArray& word, Position at)
+    {
+        auto found = execs_.constFind(word);
+        if (found == execs_.cend())
+            found = execs_.insert(word, execSource(word));
+        if (*found < 0)
+            return;
+        addExecuted(sources_[*found].path);
+        insert(*found, at);
+    }
+
+    // The file that "exec <word>" runs, as a source; -1 for none.
+    int execSource(const QByteArray& word)
     {
         const auto file = execFileName(word);
         if (!file)
-            return;
-        // The engine finds the same file each time; what it found the first time is what a start depends on.
+            return -1;
+        // What the engine found the first time is what a start depends on.
         const bool firstLookup = !looked_.contains(*file);
         if (firstLookup) {
             looked_.insert(*file);
@@ -356,14 +490,13 @@ private:
                 continue;
             if (firstLookup)
                 lookups_.last() = {*file, path, found};
-            result_.executed.append(path);
             QByteArray text = cString(found.bytes);
             // Past the limit without a NUL: too large, whatever else it holds.
             if (found.pastLimit && text.size() == found.bytes.size())
                 text = QByteArray(CommandBufferSize, ' ');
-            insert(fileSource(path, text), at);
-            return;
+            return fileSource(path, text);
         }
+        return -1;
     }
 
     void setValue(const QByteArray& key, const QByteArray& value, const QByteArray& resetValue)
@@ -469,11 +602,16 @@ private:
     {
         const char* text = buffer_.constData() + start_;
         const qsizetype size = waiting();
+        // A block comment never closes in bytes without a "*/": the scan would run to the end again.
+        if (comments_.block && start_ >= unclosedFrom_)
+            return size;
         bool quoted = false;
+        bool closer = false;
         for (qsizetype i = 0; i < size; ++i) {
             const char c = text[i];
             if (c == '"')
                 quoted = !quoted;
+            closer = closer || (c == '*' && i + 1 < size && text[i + 1] == '/');
             if (!quoted) {
                 const bool pair = i + 1 < size;
                 if (pair && !comments_.block && c == '/' && text[i + 1] == '/') {
@@ -492,6 +630,8 @@ private:
                 return i;
             }
         }
+        if (!closer)
+            unclosedFrom_ = std::min(unclosedFrom_, start_);
         return size;
     }
 
@@ -499,14 +639,19 @@ private:
     void consume(qsizetype length)
     {
         start_ = length >= waiting() ? CommandBufferSize : start_ + length + 1;
-        while (!segments_.isEmpty() && segments_.last().start + segments_.last().length <= start_)
-            segments_.removeLast();
-        if (!segments_.isEmpty() && segments_.last().start < start_) {
+        while (!segments_.isEmpty()) {
             Segment& front = segments_.last();
-            const qsizetype gone = start_ - front.start;
-            front.start += gone;
-            front.offset += gone;
-            front.length -= gone;
+            if (front.start + front.length <= start_) {
+                segments_.removeLast();
+            } else if (front.rounds) {
+                unfold();
+            } else {
+                const qsizetype gone = std::max<qsizetype>(0, start_ - front.start);
+                front.start += gone;
+                front.offset += gone;
+                front.length -= gone;
+                return;
+            }
         }
     }
 
@@ -524,6 +669,7 @@ private:
                 return;
             }
             const Position at{segments_.last().source, segments_.last().offset};
+            origin_ = segments_.last().loop;
             if (++commands_ > MaxCommands) {
                 endless_ = at;
                 return;
@@ -545,7 +691,8 @@ private:
     // What waits is [start_, end): a text goes in at the front without moving what waits.
     QByteArray buffer_;
     qsizetype start_ = CommandBufferSize;
-    QList<Segment> segments_; // the front one last
+    qsizetype unclosedFrom_ = CommandBufferSize; // no "*/" in the bytes from here to the end
+    QList<Segment> segments_;                    // the front one last
     quint64 segmentIds_ = 0;
     QList<Source> sources_;
     QHash<QString, std::pair<FileRead, int>> files_; // and the file's source, once it has gone in
@@ -557,7 +704,28 @@ private:
     bool draining_ = false;
     qint64 breaks_ = 0;
     qint64 commands_ = 0;
-    QHash<int, QList<Insertion>> insertions_;
+    QHash<std::pair<int, quint64>, QList<Insertion>> insertions_; // by source and state
+    QList<Loop> loops_;
+    // Where the last round taken apart began, and the state then.
+    struct RoundRun {
+        int loop;
+        qsizetype start;
+        RunState state;
+        int wait;
+        qint64 inserts;
+        qint64 commands;
+        Position lastChange;
+
+        bool same(const RoundRun& other) const
+        {
+            return state == other.state && wait == other.wait && inserts == other.inserts &&
+                   lastChange == other.lastChange;
+        }
+    };
+    std::optional<RoundRun> roundRun_;
+    qint64 inserts_ = 0; // texts that were to go into the buffer, whether they fit or not
+    int origin_ = -1;    // the loop that the command running came from
+    qsizetype executedCount_ = 0;
     QList<qsizetype> events_;
     Position lastChange_;
     QSet<QString> run_; // files that went into the buffer
@@ -566,6 +734,7 @@ private:
     std::optional<Position> endless_;
     GameStart result_;
     QSet<QByteArray> looked_;
+    QHash<QByteArray, int> execs_; // the source each exec word runs
     QList<ConfigLookup> lookups_;
 };
 
@@ -627,6 +796,22 @@ QByteArrayList commandWords(const QByteArray& command)
 QString GameStart::startName() const
 {
     return name ? QString::fromLatin1(*name) : QStringLiteral("UnnamedPlayer");
+}
+
+QStringList GameStart::executedInOrder() const
+{
+    QStringList files;
+    for (const ExecutedFiles& run : executed) {
+        for (qsizetype i = 0; i < run.times; ++i)
+            files += run.files;
+    }
+    return files;
+}
+
+bool GameStart::executedFile(const QString& path) const
+{
+    return std::any_of(executed.cbegin(), executed.cend(),
+                       [&](const ExecutedFiles& run) { return run.files.contains(path); });
 }
 
 FileRead readConfigFile(const QString& path)

@@ -36,10 +36,18 @@ struct ConfigPlace {
     friend bool operator==(const ConfigPlace&, const ConfigPlace&) = default;
 };
 
+// Files executed one after another, the whole list `times` times over: a loop's rounds are one entry.
+struct ExecutedFiles {
+    QStringList files;
+    qsizetype times = 1;
+
+    friend bool operator==(const ExecutedFiles&, const ExecutedFiles&) = default;
+};
+
 // What the game's start does to the player's name.
 struct GameStart {
-    QStringList executed; // every file executed, in order, as often as it is executed
-    QStringList tooLarge; // files found but not run: they do not fit into the command buffer
+    QList<ExecutedFiles> executed; // every file executed, in order, as often as it is executed
+    QStringList tooLarge;          // files found but not run: they do not fit into the command buffer
     // For each of tooLarge: the bytes that waited in the buffer when it did not fit (0: the file alone
     // is too large).
     QList<qsizetype> waitingBeside;
@@ -49,11 +57,14 @@ struct GameStart {
     // The command that last set or removed the name; no path when none did.
     ConfigPlace lastChange;
     // Set when the configs never end (an exec of itself as its last bytes, a loop that comes back to the
-    // same state): where the model stopped. A loop that grows ends where the buffer overflows, as the
-    // engine's does.
+    // same state, a loop whose rounds start it afresh): where the model stopped. A loop that grows ends
+    // where the buffer overflows, as the engine's does.
     std::optional<ConfigPlace> endless;
 
     [[nodiscard]] QString startName() const;
+    // The executed files one by one, each round of a loop on its own.
+    [[nodiscard]] QStringList executedInOrder() const;
+    [[nodiscard]] bool executedFile(const QString& path) const;
 };
 
 // How the model reads a config file; Missing and Unreadable both count as not there, as for the engine.

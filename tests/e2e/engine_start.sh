@@ -37,13 +37,13 @@ while IFS='|' read -r n mod expected executed row; do
         +set dedicated 1 +set net_enabled 0 +set s_initsound 0 +cvarlist name +quit \
         </dev/null >"$game/engine.log" 2>&1 || rc=$?
     if [ "$expected" = loop ]; then
-        loops=$(grep -ac '^execing autoexec.cfg' "$game/engine.log" || true)
+        loops=$(grep -ac '^execing ' "$game/engine.log" || true)
         # The engine goes on until it is stopped or, on a fast machine, until its buffer gives out after
         # some hundred thousand rounds; either way far beyond the rounds the model runs before it stops.
         if { [ "$rc" -eq 124 ] || [ "$rc" -eq 0 ]; } && [ "$loops" -gt 1000 ]; then
             echo "PASS: $row (status $rc after ${seconds}s, $loops times)"
         else
-            echo "FAIL: $row: the engine ended with status $rc after executing autoexec.cfg $loops times" >&2
+            echo "FAIL: $row: the engine ended with status $rc after executing configs $loops times" >&2
             failures=$((failures + 1))
         fi
         continue

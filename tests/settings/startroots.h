@@ -45,7 +45,7 @@ inline StartAnswer modelAnswer(const StartCase& row, const QString& root)
     if (!place.path.isEmpty())
         answer.setBy = relative(place.path) + u':' + QString::number(place.line);
     if (!start.endless) {
-        for (const QString& path : start.executed) {
+        for (const QString& path : start.executedInOrder()) {
             const QString inRoot = relative(path);
             answer.executed.append(inRoot.mid(inRoot.indexOf(u'/') + 1));
         }

@@ -62,7 +62,7 @@ void TestGameStart::homeFolderBeforeBaseFolder()
     QCOMPARE(configSearchPath(install, "cpma"), (QStringList{root + "cpma/", root + "baseq3/"}));
     QCOMPARE(configSearchPath(install), QStringList{root + "baseq3/"});
     const GameStart start = gameStart(install, "cpma");
-    QCOMPARE(start.executed, (QStringList{root + "baseq3/default.cfg", root + "cpma/q3config.cfg"}));
+    QCOMPARE(start.executedInOrder(), (QStringList{root + "baseq3/default.cfg", root + "cpma/q3config.cfg"}));
     QCOMPARE(start.startName(), QStringLiteral("Mod"));
     QCOMPARE(gameStart(install).startName(), QStringLiteral("Base"));
 }
@@ -115,12 +115,12 @@ void TestGameStart::loopsEndAsTheEngineEndsThem_data()
     QTest::newRow("a toggle that comes back every second round")
         << QByteArray("toggle name A B\nexec x") << never << 2;
     // The buffer stays full while each text run puts in two execs for the one that ran it: the engine runs
-    // for minutes and more, and the model gives up where it stops counting. The second was found by a
-    // fuzzer.
-    QTest::newRow("two execs of itself") << QByteArray("exec x\nexec x\nseta name Two\n") << never << 4;
+    // for minutes and more. The model stops at the second exec of a round left waiting once it has started
+    // the loop afresh. The second was found by a fuzzer.
+    QTest::newRow("two execs of itself") << QByteArray("exec x\nexec x\nseta name Two\n") << never << 2;
     QTest::newRow("a line of 230 bytes, then two execs of itself")
         << QByteArray(230, 'x') + "ame Loop\nexec x\nexec x\n"
-        << never << 2;
+        << never << 3;
     QTest::newRow("a toggle that comes back while the buffer grows")
         << QByteArray("toggle name A B\nexec x\n") << std::optional<QByteArray>("B") << 1;
 }
@@ -157,7 +157,7 @@ void TestGameStart::execStaysInsideTheGameFolders()
     QVERIFY(writeStartRoot(row, root));
     const GameStart start = gameStart(gameInstall(root));
     QCOMPARE(start.startName(), QStringLiteral("Slash"));
-    QCOMPARE(start.executed.last(), root + "baseq3/y.cfg");
+    QCOMPARE(start.executedInOrder().last(), root + "baseq3/y.cfg");
 }
 
 namespace
