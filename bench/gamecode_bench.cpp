@@ -118,6 +118,8 @@ const QString SixteenSpaces = QStringLiteral("^1 ^2 ^3 ^4 ^5 ^6 ^7 ^8 ^1 ^2 ^3 ^
 const QString PlayerName = QStringLiteral("^5P^5l^5a^5y^5e^5r^8^^8^^8p^8F^5A^5B^5C^5D^5E^5F");
 // Black letters after carets and coloured spaces, which keep the most states apart.
 const QString CaretsAndSpaces = QStringLiteral("^1^^8p^2 ^8^^8x^3 ^8^^8p^4 ^8^^8h^5 ^8^^8P^6 ^8^^8X");
+// Typed carets, then black digits: once OpenArena removes the codes, each digit takes a caret with it.
+const QString CaretsBeforeDigits = QStringLiteral("^1^^2^^3^^4^^5^^6^^7^^1^^81^82^83^84^85^86^87^88");
 
 } // namespace
 
@@ -135,6 +137,7 @@ int main(int argc, char** argv)
             {"sixteen spaces coloured 1 to 8 twice", inGame(SixteenSpaces, rule)},
             {"Player^^pFABCDEF", inGame(PlayerName, rule)},
             {"carets before black letters", inGame(CaretsAndSpaces, rule)},
+            {"carets before black digits", inGame(CaretsBeforeDigits, rule)},
             {"slowest found by search", slowestBySearch(rule, 26)},
             {"slowest found by another search", slowestBySearch(rule, 62)},
         };
