@@ -309,6 +309,15 @@ inline QList<BestCodeCase> bestCodeCases()
          QStringLiteral("^5Player^0^^pF^5ABCDEF"),
          22,
          {}},
+        // Once OpenArena removes the codes, each black digit takes a caret with it (the composed code shows
+        // as 781): codes up to the cut keep every caret.
+        {"six carets before ten black digits",
+         Game::OpenArena,
+         QStringLiteral("^^^^^^^01^02^03^04^05^06^07^08^01^02"),
+         QStringLiteral("^^^^^^"),
+         QStringLiteral("^^^^^^"),
+         6,
+         {}},
         // The last letter kept rather than a colour on a space before a black caret.
         {"a letter before a colour on a space",
          Game::Quake3,
