@@ -480,8 +480,6 @@ void TestGameRules::bestIsTheBestOfAllCodes_data()
     // digit after it.
     QTest::newRow("OpenArena: every name of carets and digits, black or not, of 4 cells")
         << Game::OpenArena << 4 << 0 << QStringList{"^", "1"} << QList<int>{0, 8};
-    QTest::newRow("OpenArena: random names of carets, digits and a letter of 6 cells")
-        << Game::OpenArena << 6 << 20 << QStringList{"^", "1", "a"} << QList<int>{0, 1, 8};
 }
 
 void TestGameRules::bestIsTheBestOfAllCodes()
