@@ -164,6 +164,8 @@ const QString ClimbedCaretAmongSpaces =
 const QString ClimbedCaretThatFits = QStringLiteral(" ^7^^8X^4 ^7 ^2 ^4 ^5 ^4 ^4  ^3  ^ ");
 // Black letters after carets and coloured spaces, which keep the most states apart.
 const QString CaretsAndSpaces = QStringLiteral("^1^^8p^2 ^8^^8x^3 ^8^^8p^4 ^8^^8h^5 ^8^^8P^6 ^8^^8X");
+// Typed carets, then black digits: once OpenArena removes the codes, each digit takes a caret with it.
+const QString CaretsBeforeDigits = QStringLiteral("^1^^2^^3^^4^^5^^6^^7^^1^^81^82^83^84^85^86^87^88");
 
 } // namespace
 
@@ -189,6 +191,7 @@ int main(int argc, char** argv)
             {"sixteen spaces coloured 1 to 8 twice", inGame(SixteenSpaces, rule)},
             {"Player^^pFABCDEF", inGame(PlayerName, rule)},
             {"carets before black letters", inGame(CaretsAndSpaces, rule)},
+            {"carets before black digits", inGame(CaretsBeforeDigits, rule)},
             {"a typed caret, then black, among coloured spaces", composed(CaretAmongSpaces, rule)},
             {"fits: a typed caret before black", inGame(CaretBeforeBlack, rule)},
             {"fits: leading spaces and a fourth in a row", inGame(LeadingSpaces, rule)},

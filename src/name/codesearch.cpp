@@ -17,8 +17,8 @@ using namespace serverbytes;
 // The search for the best code. A candidate writes the name's characters as the game draws them, each
 // after a gap of palette codes: none, one, or, before a black letter on a server that removes black, a
 // colour and then black, so that the server does not pair a caret kept before it with the letter; before
-// a digit after a typed caret on a server that removes codes, as many of its own as reach the cut, which
-// keeps the caret from pairing with the digit once the codes go. A longer gap never does better
+// a digit that a server removing codes would pair with a typed caret kept before it, as many of its own
+// as reach the cut, so that the caret stays a caret once the codes go. A longer gap never does better
 // otherwise: the game draws a gap's last code only, and a server keeps or removes each code on its own. Of
 // the single codes, only those that can change the outcome are tried: before a character, its own colour
 // where the colour in force is another or a typed caret comes before a letter; before a space, the colour of
@@ -72,8 +72,9 @@ struct ServerSide {
     // The last byte kept is a typed caret: an OpenArena server takes a letter or digit after it for a
     // code's, not as a letter.
     bool afterCaret = false;
-    // The last typed caret kept with nothing but codes after it, and the characters that vanish as a code
-    // when an OpenArena server removes the colour codes between a typed caret and a digit.
+    // The typed carets an OpenArena server would bring to a digit that follows once it removes the colour
+    // codes: those kept last with nothing after but codes and digits that each took the last of them away,
+    // one bit each, the last caret the lowest bit; and the characters that vanish so, as codes.
     std::uint64_t lastCaret = 0;
     std::uint64_t joined = 0;
 
@@ -184,9 +185,13 @@ public:
         s.shows = true;
         s.letter = s.letter || (c.letter && c.colour != 0 && !s.afterCaret);
         s.afterCaret = c.caret;
-        if (s.lastCaret && c.digitCode)
-            s.joined |= s.lastCaret | c.bit;
-        s.lastCaret = c.caret ? c.bit : 0;
+        if (s.lastCaret && c.digitCode) {
+            // Once the codes go, the digit and the last caret make one, and the caret before comes next.
+            s.joined |= (s.lastCaret & (~s.lastCaret + 1)) | c.bit;
+            s.lastCaret &= s.lastCaret - 1;
+        } else {
+            s.lastCaret = c.caret ? s.lastCaret | c.bit : 0;
+        }
     }
 
     // The score once the server takes nothing more, and one state for every such candidate.
@@ -377,7 +382,7 @@ std::pair<QString, Score> searchCode(const QList<NameCharacter>& name, const QLi
                     options[count++] = std::uint8_t(paletteNumber(c.colour));
                 if (rule.removesBlack && c.letter && c.colour == 0 && node.server.pendingCarets)
                     options[count++] = ColourThenBlack;
-                if (rule.removesCodesWithoutColouredLetter && c.digitCode && i > 0 && name[i - 1].caret &&
+                if (rule.removesCodesWithoutColouredLetter && c.digitCode && node.server.lastCaret &&
                     !search.full(node.server))
                     options[count++] = CodesToTheCut;
             }

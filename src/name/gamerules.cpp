@@ -76,13 +76,15 @@ bool hasColouredLetter(const QList<char32_t>& kept)
     return false;
 }
 
-// The places in `kept` that stay when the server removes the codes ^0 to ^8.
+// The places in `kept` that stay when the server removes the codes ^0 to ^8 again and again until none is
+// left: removing one brings the caret before it to the digit after it, a new code. Whatever the order of
+// removal, the same places stay, so one pass that looks back at what stays does it.
 QList<qsizetype> withoutDigitCodes(const QList<char32_t>& kept)
 {
     QList<qsizetype> left;
     for (qsizetype i = 0; i < kept.size(); ++i) {
-        if (kept[i] == Caret && i + 1 < kept.size() && isDigitCode(kept[i + 1]))
-            ++i;
+        if (!left.isEmpty() && kept[left.last()] == Caret && isDigitCode(kept[i]))
+            left.removeLast();
         else
             left.append(i);
     }
@@ -124,8 +126,10 @@ ServerName cleanName(const QString& code, const ServerRule& rule, int bytes)
             shownFrom.append(cleaning.keptFrom[i]);
         }
     }
-    const bool nothingShown =
-        rule.removesBlack ? cleaning.visible == 0 || shown.isEmpty() : !showsSomething(shown);
+    // A server that removes codes asks whether the name shows anything before it removes them, and after
+    // only whether anything is left: spaces left are the name.
+    const bool nothingShown = rule.removesBlack ? cleaning.visible == 0 || shown.isEmpty()
+                                                : !showsSomething(cleaning.kept) || shown.isEmpty();
     if (nothingShown) {
         result.code = QString::fromLatin1(rule.nameless);
         result.reasons = {QCoreApplication::translate("GameRules", "shows as %1").arg(result.code)};

@@ -56,8 +56,9 @@ struct ServerRule {
     const char* gameName;
     // Black (^0, ^8) is removed, so a black character shows in the colour before it.
     bool removesBlack;
-    // When no letter or digit shows outside ^0, every code ^0 to ^8 is removed. Only those are colour
-    // codes to this server: ^9 or ^a stay as they are.
+    // When no letter or digit shows outside ^0, every code ^0 to ^8 is removed, and again until none is
+    // left: a caret before a removed code and a digit after it make a new one, so ^^00x shows as x. Only
+    // those are colour codes to this server: ^9 or ^a stay as they are.
     bool removesCodesWithoutColouredLetter;
     // What a name with nothing visible shows as.
     const char* nameless;

@@ -130,7 +130,8 @@ Kept keptOf(const QString& candidate, const QList<DrawnCharacter>& name, const S
 
 // The best that any code drawing as the name, or as its first characters, keeps, found by trying every code
 // of those characters with up to two palette codes before each (one before a space): more codes in a row
-// never change what the game draws, and a server keeps or removes each on its own.
+// never change what the game draws, and a server keeps or removes each on its own; but they can fill the
+// server before the character, so that is tried too.
 Kept bestBySearch(const QString& code, const ServerRule& rule, int bytes)
 {
     const QList<DrawnCharacter> name = drawnCharacters(code, rule);
@@ -148,16 +149,18 @@ Kept bestBySearch(const QString& code, const ServerRule& rule, int bytes)
         return i > 0 && serverName(next, rule, bytes).taken < toCodePoints(next).size();
     };
     const std::function<void(qsizetype, int)> tryFrom = [&](qsizetype i, int colour) {
+        const bool cut = serverName(candidate, rule, bytes).taken < toCodePoints(candidate).size();
         if (leavesOutOnlyTheCut(i) && drawsAs(candidate, name.first(i), rule)) {
             Kept kept = keptOf(candidate, name, rule, bytes);
             // Bytes weigh only among codes of the whole name that the server takes whole.
-            if (i < name.size() || serverName(candidate, rule, bytes).taken < toCodePoints(candidate).size())
+            if (i < name.size() || cut)
                 kept.bytes = bytes + 1;
             if (!found || kept.betterThan(best))
                 best = kept;
             found = true;
         }
-        if (i == name.size())
+        // What the server cuts changes nothing it keeps.
+        if (i == name.size() || cut)
             return;
         const bool space = isSpace(name[i]);
         const auto add = [&](const QString& gap, int next) {
@@ -173,6 +176,15 @@ Kept bestBySearch(const QString& code, const ServerRule& rule, int bytes)
             add(gameCaretCode(last, rule), next);
             for (int first = 1; first <= PaletteSize && !space; ++first)
                 add(gameCaretCode(first, rule) + gameCaretCode(last, rule), next);
+        }
+        if (!space) {
+            const QString own = gameCaretCode(paletteNumberForColourIndex(name[i].colourIndex), rule);
+            QString fill = own + own + own;
+            while (toCodePoints(candidate + fill).size() < bytes)
+                fill += own;
+            const QString filled = candidate + fill + name[i].character;
+            if (serverName(filled, rule, bytes).taken < toCodePoints(filled).size())
+                add(fill, name[i].colourIndex);
         }
     };
     tryFrom(0, WhiteIndex);
@@ -201,19 +213,18 @@ void checkBest(const QString& code, const ServerRule& rule, int bytes)
              qPrintable(context + ": " + described(kept) + " against " + described(searched)));
 }
 
-// Every name of `cells` cells, or `names` random ones (0 for every name), of letters (p makes a black
-// code), a caret, a space, a digit and a character a server shows as ".", each uncoloured or in any of the
-// eight colours; until a check fails.
-void forNames(int cells, int names, const ServerRule& rule, const std::function<void(const QString&)>& check)
+// Every name of `cells` cells, or `names` random ones (0 for every name), of the characters, each in each
+// of the colours (palette numbers, 0 for uncoloured); until a check fails.
+void forNames(int cells, int names, const QStringList& characters, const QList<int>& colours,
+              const ServerRule& rule, const std::function<void(const QString&)>& check)
 {
-    const QStringList characters{"a", "p", "^", " ", "1", "\u00e9"};
     if (names) {
         QRandomGenerator generator(26 + cells);
         for (int n = 0; n < names && !QTest::currentTestFailed(); ++n) {
             QList<Cell> name;
             for (int i = 0; i < cells; ++i)
                 name.append({characters[generator.bounded(int(characters.size()))],
-                             generator.bounded(PaletteSize + 1)});
+                             colours[generator.bounded(int(colours.size()))]});
             check(composed(name, rule));
         }
         return;
@@ -225,7 +236,9 @@ void forNames(int cells, int names, const ServerRule& rule, const std::function<
             return;
         }
         for (const QString& character : characters) {
-            for (int colour = 0; colour <= PaletteSize && !QTest::currentTestFailed(); ++colour) {
+            for (const int colour : colours) {
+                if (QTest::currentTestFailed())
+                    return;
                 name[i] = {character, colour};
                 every(i + 1);
             }
@@ -483,14 +496,26 @@ void TestGameRules::bestIsTheBestOfAllCodes_data()
     QTest::addColumn<Game>("game");
     QTest::addColumn<int>("cells");
     QTest::addColumn<int>("names"); // 0 for every name
+    // Letters (p makes a black code), a caret, a space, a digit and a character a server shows as ".".
+    QTest::addColumn<QStringList>("characters");
+    const QStringList characters{"a", "p", "^", " ", "1", "\u00e9"};
+    // Palette numbers, 0 for uncoloured: all of them but where a row says otherwise.
+    QTest::addColumn<QList<int>>("colours");
+    const QList<int> colours{0, 1, 2, 3, 4, 5, 6, 7, 8};
     for (const Game game : {Game::Quake3, Game::OpenArena}) {
         const char* name = serverRule(game).gameName;
         for (int cells = 1; cells <= 2; ++cells)
-            QTest::addRow("%s: every name of %d cells", name, cells) << game << cells << 0;
+            QTest::addRow("%s: every name of %d cells", name, cells)
+                << game << cells << 0 << characters << colours;
         // Every code of five cells is a great many: a few names of each length.
         for (const auto& [cells, names] : {std::pair{3, 60}, std::pair{4, 20}, std::pair{5, 6}})
-            QTest::addRow("%s: random names of %d cells", name, cells) << game << cells << names;
+            QTest::addRow("%s: random names of %d cells", name, cells)
+                << game << cells << names << characters << colours;
     }
+    // Carets and black digits, where OpenArena's server, removing a code, brings the caret before it to the
+    // digit after it.
+    QTest::newRow("OpenArena: every name of carets and digits, black or not, of 4 cells")
+        << Game::OpenArena << 4 << 0 << QStringList{"^", "1"} << QList<int>{0, 8};
 }
 
 void TestGameRules::bestIsTheBestOfAllCodes()
@@ -498,10 +523,12 @@ void TestGameRules::bestIsTheBestOfAllCodes()
     QFETCH(Game, game);
     QFETCH(int, cells);
     QFETCH(int, names);
+    QFETCH(QStringList, characters);
+    QFETCH(QList<int>, colours);
     const ServerRule& rule = serverRule(game);
 
     // Every limit from a byte to all of the name.
-    forNames(cells, names, rule, [&](const QString& code) {
+    forNames(cells, names, characters, colours, rule, [&](const QString& code) {
         for (int bytes = 1; bytes <= int(code.size()) + 1 && !QTest::currentTestFailed(); ++bytes)
             checkBest(code, rule, bytes);
     });
@@ -517,11 +544,13 @@ void TestGameRules::fittingCodesChangeOnlyToKeepMore()
     QFETCH(Game, game);
     QFETCH(int, cells);
     QFETCH(int, names);
+    QFETCH(QStringList, characters);
+    QFETCH(QList<int>, colours);
     const ServerRule& rule = serverRule(game);
 
     // The composed code unless the chosen one keeps more of the name; never less than any code tried keeps.
     // Bytes aside.
-    forNames(cells, names, rule, [&](const QString& code) {
+    forNames(cells, names, characters, colours, rule, [&](const QString& code) {
         const QString chosen = gameCode(code, rule);
         const QList<DrawnCharacter> name = drawnCharacters(code, rule);
         Kept kept = keptOf(chosen, name, rule, ServerNameBytes);
