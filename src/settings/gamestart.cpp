@@ -7,6 +7,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -28,9 +29,14 @@ bool startsAt(QByteArrayView text, qsizetype i, const char (&pair)[3])
 
 using Words = std::vector<QByteArrayView>;
 
-bool is(QByteArrayView word, QByteArrayView command)
+template <size_t N> bool is(QByteArrayView word, const char (&command)[N])
 {
-    return word.size() == command.size() && qstrnicmp(word.data(), command.data(), size_t(word.size())) == 0;
+    return word.size() == qsizetype(N - 1) && qstrnicmp(word.data(), command, N - 1) == 0;
+}
+
+bool is(QByteArrayView word, const QByteArray& other)
+{
+    return word.size() == other.size() && qstrnicmp(word.data(), other.constData(), size_t(word.size())) == 0;
 }
 
 // A name to look a cvar up by. Most names in configs are lower case already: those are read where they
@@ -90,7 +96,7 @@ void splitWords(QByteArrayView command, Words& words)
         }
         const qsizetype start = i;
         while (i < command.size() && !separatesWords(command[i]) && command[i] != '"' &&
-               !startsAt(command, i, "//") && !startsAt(command, i, "/*"))
+               (command[i] != '/' || (!startsAt(command, i, "//") && !startsAt(command, i, "/*"))))
             ++i;
         words.push_back(command.sliced(start, i - start));
     }
@@ -126,6 +132,14 @@ constexpr qsizetype RestartedRounds = 20;
 constexpr qsizetype RestartStates = 16;
 
 const QByteArray NameCvar("name");
+
+// The bytes that the scan for the end of a command looks at.
+constexpr auto scanStops = [] {
+    std::array<bool, 256> stops{};
+    for (const char c : {'"', '*', '/', ';', '\n', '\r'})
+        stops[uchar(c)] = true;
+    return stops;
+}();
 
 // Where a stretch of the command buffer came from: a file, or the value of a cvar run by vstr, whose
 // place is the vstr's in its file.
@@ -663,6 +677,11 @@ private:
         bool quoted = false;
         bool closer = false;
         for (qsizetype i = 0; i < size; ++i) {
+            // Any other byte changes nothing here.
+            while (i < size && !scanStops[uchar(text[i])])
+                ++i;
+            if (i == size)
+                break;
             const char c = text[i];
             if (c == '"')
                 quoted = !quoted;
