@@ -17,7 +17,7 @@ namespace
 
 // The engine compares signed chars with the space, so every byte above 127 separates words as a space
 // does outside quotes.
-bool separatesWords(char c)
+constexpr bool separatesWords(char c)
 {
     return c <= ' ';
 }
@@ -31,7 +31,9 @@ using Words = std::vector<QByteArrayView>;
 
 template <size_t N> bool is(QByteArrayView word, const char (&command)[N])
 {
-    return word.size() == qsizetype(N - 1) && qstrnicmp(word.data(), command, N - 1) == 0;
+    // Command names are lower case letters and "_": the first byte rules most out cheaply.
+    return word.size() == qsizetype(N - 1) && (word[0] | 0x20) == command[0] &&
+           qstrnicmp(word.data(), command, N - 1) == 0;
 }
 
 bool is(QByteArrayView word, const QByteArray& other)
@@ -67,6 +69,14 @@ qsizetype pairFrom(QByteArrayView text, qsizetype from, const char (&pair)[3])
     return -1;
 }
 
+// The bytes that may end a plain word.
+constexpr auto wordStops = [] {
+    std::array<bool, 256> stops{};
+    for (int c = 0; c < 256; ++c)
+        stops[size_t(c)] = separatesWords(char(c)) || c == '"' || c == '/';
+    return stops;
+}();
+
 // The words of the command, as views into it.
 void splitWords(QByteArrayView command, Words& words)
 {
@@ -95,9 +105,14 @@ void splitWords(QByteArrayView command, Words& words)
             continue;
         }
         const qsizetype start = i;
-        while (i < command.size() && !separatesWords(command[i]) && command[i] != '"' &&
-               (command[i] != '/' || (!startsAt(command, i, "//") && !startsAt(command, i, "/*"))))
+        while (i < command.size() && !wordStops[uchar(command[i])])
             ++i;
+        while (i < command.size() && !separatesWords(command[i]) && command[i] != '"' &&
+               !startsAt(command, i, "//") && !startsAt(command, i, "/*")) {
+            ++i;
+            while (i < command.size() && !wordStops[uchar(command[i])])
+                ++i;
+        }
         words.push_back(command.sliced(start, i - start));
     }
 }
