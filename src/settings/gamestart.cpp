@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace
@@ -29,11 +30,42 @@ bool startsAt(QByteArrayView text, qsizetype i, const char (&pair)[3])
 
 using Words = std::vector<QByteArrayView>;
 
-template <size_t N> bool is(QByteArrayView word, const char (&command)[N])
+enum class Command { Other, Exec, Vstr, Wait, Set, Toggle, Unset, Reset, CvarRestart };
+
+// Which of the commands the model runs a word names, in any case. Every word of a command goes through
+// here: the name's length picks the few to compare with.
+Command commandOf(QByteArrayView word)
 {
-    // Command names are lower case letters and "_": the first byte rules most out cheaply.
-    return word.size() == qsizetype(N - 1) && (word[0] | 0x20) == command[0] &&
-           qstrnicmp(word.data(), command, N - 1) == 0;
+    char name[12];
+    if (word.size() > qsizetype(sizeof name))
+        return Command::Other;
+    for (qsizetype i = 0; i < word.size(); ++i)
+        name[i] = word[i] >= 'A' && word[i] <= 'Z' ? char(word[i] | 0x20) : word[i];
+    const auto is = [&]<size_t N>(const char(&known)[N]) { return std::memcmp(name, known, N - 1) == 0; };
+    switch (word.size()) {
+    case 3:
+        return is("set") ? Command::Set : Command::Other;
+    case 4:
+        if (is("exec"))
+            return Command::Exec;
+        if (is("vstr"))
+            return Command::Vstr;
+        if (is("wait"))
+            return Command::Wait;
+        return is("seta") || is("sets") || is("setu") ? Command::Set : Command::Other;
+    case 5:
+        if (is("execq"))
+            return Command::Exec;
+        if (is("unset"))
+            return Command::Unset;
+        return is("reset") ? Command::Reset : Command::Other;
+    case 6:
+        return is("toggle") ? Command::Toggle : Command::Other;
+    case 12:
+        return is("cvar_restart") ? Command::CvarRestart : Command::Other;
+    default:
+        return Command::Other;
+    }
 }
 
 bool is(QByteArrayView word, const QByteArray& other)
@@ -637,44 +669,58 @@ private:
         if (words.empty())
             return;
         const QByteArrayView command = words[0];
-        if (is(command, "exec") || is(command, "execq")) {
+        switch (commandOf(command)) {
+        case Command::Exec:
             if (words.size() == 2)
                 exec(words[1], at);
-        } else if (command == "vstr") {
+            return;
+        case Command::Vstr:
             // The value goes in with a line break of its own, and the buffer adds one more.
             if (words.size() == 2)
                 insert(valueSource(cvars_.value(lowered(words[1])).value + '\n', at), at);
-        } else if (is(command, "wait")) {
+            return;
+        case Command::Wait: {
             // atoi's reading; a negative count waits one frame.
             const int frames = words.size() == 2 ? std::atoi(words[1].toByteArray().constData()) : 1;
             wait_ = frames < 0 ? 1 : frames;
-        } else if (is(command, "set") || is(command, "seta") || is(command, "sets") || is(command, "setu")) {
+            return;
+        }
+        case Command::Set:
             // With only the cvar's name the command shows the value and sets nothing.
             if (words.size() >= 3)
                 set(words[1], joinedFrom(words, 2), at);
-        } else if (is(command, "toggle")) {
+            return;
+        case Command::Toggle:
             if (words.size() >= 2)
                 toggle(words, at);
-        } else if (is(command, "unset")) {
+            return;
+        case Command::Unset:
             if (words.size() == 2 && cvars_.contains(lowered(words[1]))) {
                 remove(lowered(words[1]));
                 if (is(words[1], NameCvar))
                     lastChange_ = at;
             }
-        } else if (is(command, "reset")) {
+            return;
+        case Command::Reset: {
             const auto cvar = cvars_.constFind(words.size() >= 2 ? lowered(words[1]) : QByteArray());
             if (words.size() == 2 && cvar != cvars_.cend())
                 set(words[1], cvar->resetValue, at);
-        } else if (is(command, "cvar_restart")) {
+            return;
+        }
+        case Command::CvarRestart: {
             // At start every cvar that a config made is the player's own, and a restart throws it out.
             const bool hadName = cvars_.contains(NameCvar);
             cvars_.clear();
             cvarsHash_ = 0;
             if (hadName)
                 lastChange_ = at;
-        } else if (words.size() >= 2 && cvars_.contains(lowered(command))) {
+            return;
+        }
+        case Command::Other:
             // A cvar's name used as a command sets it to the rest of the line.
-            set(command, joinedFrom(words, 1), at);
+            if (words.size() >= 2 && cvars_.contains(lowered(command)))
+                set(command, joinedFrom(words, 1), at);
+            return;
         }
     }
 
