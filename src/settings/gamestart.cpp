@@ -814,13 +814,11 @@ private:
             // Most commands of a long config are blank lines: nothing to read in them.
             const bool blank = std::all_of(text, text + length, separatesWords);
             // The command is copied out before it runs and can put text over its bytes.
-            if (!blank) {
-                line_.resize(length);
+            if (!blank)
                 std::memcpy(line_.data(), text, size_t(length));
-            }
             consume(length);
             if (!blank) {
-                splitWords(line_, words_);
+                splitWords(QByteArrayView(line_.data(), length), words_);
                 run(words_, at);
             }
         }
@@ -830,7 +828,8 @@ private:
     const ConfigFileReader& read_;
     // What waits is [start_, end): a text goes in at the front without moving what waits.
     QByteArray buffer_;
-    QByteArray line_; // the command running, and its words: kept to spare an allocation per command
+    // The command running, and its words: kept to spare an allocation per command.
+    std::array<char, CommandLineLimit> line_;
     Words words_;
     qsizetype start_ = CommandBufferSize;
     qsizetype unclosedFrom_ = CommandBufferSize; // no "*/" in the bytes from here to the end
