@@ -32,8 +32,8 @@ using Words = std::vector<QByteArrayView>;
 
 enum class Command { Other, Exec, Vstr, Wait, Set, Toggle, Unset, Reset, CvarRestart };
 
-// Which of the commands the model runs a word names, in any case. Every word of a command goes through
-// here: the name's length picks the few to compare with.
+// Which of the commands the model runs a word names, in any case. Every command goes through here: the
+// name's length picks the few to compare with.
 Command commandOf(QByteArrayView word)
 {
     char name[12];
@@ -41,28 +41,28 @@ Command commandOf(QByteArrayView word)
         return Command::Other;
     for (qsizetype i = 0; i < word.size(); ++i)
         name[i] = word[i] >= 'A' && word[i] <= 'Z' ? char(word[i] | 0x20) : word[i];
-    const auto is = [&]<size_t N>(const char(&known)[N]) { return std::memcmp(name, known, N - 1) == 0; };
+    const auto named = [&]<size_t N>(const char(&known)[N]) { return std::memcmp(name, known, N - 1) == 0; };
     switch (word.size()) {
     case 3:
-        return is("set") ? Command::Set : Command::Other;
+        return named("set") ? Command::Set : Command::Other;
     case 4:
-        if (is("exec"))
+        if (named("exec"))
             return Command::Exec;
-        if (is("vstr"))
+        if (named("vstr"))
             return Command::Vstr;
-        if (is("wait"))
+        if (named("wait"))
             return Command::Wait;
-        return is("seta") || is("sets") || is("setu") ? Command::Set : Command::Other;
+        return named("seta") || named("sets") || named("setu") ? Command::Set : Command::Other;
     case 5:
-        if (is("execq"))
+        if (named("execq"))
             return Command::Exec;
-        if (is("unset"))
+        if (named("unset"))
             return Command::Unset;
-        return is("reset") ? Command::Reset : Command::Other;
+        return named("reset") ? Command::Reset : Command::Other;
     case 6:
-        return is("toggle") ? Command::Toggle : Command::Other;
+        return named("toggle") ? Command::Toggle : Command::Other;
     case 12:
-        return is("cvar_restart") ? Command::CvarRestart : Command::Other;
+        return named("cvar_restart") ? Command::CvarRestart : Command::Other;
     default:
         return Command::Other;
     }
