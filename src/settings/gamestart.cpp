@@ -7,40 +7,146 @@
 #include <QSet>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <cstring>
+#include <utility>
+#include <vector>
 
 namespace
 {
 
 // The engine compares signed chars with the space, so every byte above 127 separates words as a space
 // does outside quotes.
-bool separatesWords(char c)
+constexpr bool separatesWords(char c)
 {
     return c <= ' ';
 }
 
-bool startsAt(const QByteArray& text, qsizetype i, const char (&pair)[3])
+bool startsAt(QByteArrayView text, qsizetype i, const char (&pair)[3])
 {
     return i + 1 < text.size() && text[i] == pair[0] && text[i + 1] == pair[1];
 }
 
-bool is(const QByteArray& word, const char* command)
+using Words = std::vector<QByteArrayView>;
+
+enum class Command { Other, Exec, Vstr, Wait, Set, Toggle, Unset, Reset, CvarRestart };
+
+// Which of the commands the model runs a word names, in any case. Every command goes through here: the
+// name's length picks the few to compare with.
+Command commandOf(QByteArrayView word)
 {
-    return word.compare(command, Qt::CaseInsensitive) == 0;
+    char name[12];
+    if (word.size() > qsizetype(sizeof name))
+        return Command::Other;
+    for (qsizetype i = 0; i < word.size(); ++i)
+        name[i] = word[i] >= 'A' && word[i] <= 'Z' ? char(word[i] | 0x20) : word[i];
+    const auto named = [&]<size_t N>(const char(&known)[N]) { return std::memcmp(name, known, N - 1) == 0; };
+    switch (word.size()) {
+    case 3:
+        return named("set") ? Command::Set : Command::Other;
+    case 4:
+        if (named("exec"))
+            return Command::Exec;
+        if (named("vstr"))
+            return Command::Vstr;
+        if (named("wait"))
+            return Command::Wait;
+        return named("seta") || named("sets") || named("setu") ? Command::Set : Command::Other;
+    case 5:
+        if (named("execq"))
+            return Command::Exec;
+        if (named("unset"))
+            return Command::Unset;
+        return named("reset") ? Command::Reset : Command::Other;
+    case 6:
+        return named("toggle") ? Command::Toggle : Command::Other;
+    case 12:
+        return named("cvar_restart") ? Command::CvarRestart : Command::Other;
+    default:
+        return Command::Other;
+    }
 }
 
-// Most names in configs are lower case already: those are shared, not copied.
-QByteArray lowered(const QByteArray& word)
+bool is(QByteArrayView word, const QByteArray& other)
+{
+    return word.size() == other.size() && qstrnicmp(word.data(), other.constData(), size_t(word.size())) == 0;
+}
+
+// A name to look a cvar up by. Most names in configs are lower case already: those are read where they
+// stand, not copied, and the result lives only as long as the word.
+QByteArray lowered(QByteArrayView word)
 {
     return std::any_of(word.cbegin(), word.cend(), [](char c) { return c >= 'A' && c <= 'Z'; })
-               ? word.toLower()
-               : word;
+               ? word.toByteArray().toLower()
+               : QByteArray::fromRawData(word.data(), word.size());
 }
 
-// The words from `first` on, as one value.
-QByteArray joinedFrom(const QByteArrayList& words, qsizetype first)
+// The words from `first` on, as one value of its own.
+QByteArray joinedFrom(const Words& words, size_t first)
 {
-    return words.size() == first + 1 ? words[first] : words.mid(first).join(' ');
+    QByteArray value = words[first].toByteArray();
+    for (size_t i = first + 1; i < words.size(); ++i)
+        value.append(' ').append(words[i]);
+    return value;
+}
+
+// Where `pair` next starts in the text from `from` on; -1 when it does not.
+qsizetype pairFrom(QByteArrayView text, qsizetype from, const char (&pair)[3])
+{
+    for (qsizetype i = from; i + 1 < text.size(); ++i) {
+        if (startsAt(text, i, pair))
+            return i;
+    }
+    return -1;
+}
+
+// The bytes that may end a plain word.
+constexpr auto wordStops = [] {
+    std::array<bool, 256> stops{};
+    for (int c = 0; c < 256; ++c)
+        stops[size_t(c)] = separatesWords(char(c)) || c == '"' || c == '/';
+    return stops;
+}();
+
+// The words of the command, as views into it.
+void splitWords(QByteArrayView command, Words& words)
+{
+    words.clear();
+    qsizetype i = 0;
+    while (true) {
+        while (i < command.size() && separatesWords(command[i]))
+            ++i;
+        if (i == command.size() || startsAt(command, i, "//"))
+            return;
+        if (startsAt(command, i, "/*")) {
+            const qsizetype end = pairFrom(command, i + 2, "*/");
+            if (end < 0)
+                return;
+            i = end + 2;
+            continue;
+        }
+        if (command[i] == '"') {
+            const char* found = static_cast<const char*>(
+                std::memchr(command.data() + i + 1, '"', size_t(command.size() - i - 1)));
+            const qsizetype end = found ? found - command.data() : command.size();
+            words.push_back(command.sliced(i + 1, end - i - 1));
+            if (!found)
+                return;
+            i = end + 1;
+            continue;
+        }
+        const qsizetype start = i;
+        while (i < command.size() && !wordStops[uchar(command[i])])
+            ++i;
+        while (i < command.size() && !separatesWords(command[i]) && command[i] != '"' &&
+               !startsAt(command, i, "//") && !startsAt(command, i, "/*")) {
+            ++i;
+            while (i < command.size() && !wordStops[uchar(command[i])])
+                ++i;
+        }
+        words.push_back(command.sliced(start, i - start));
+    }
 }
 
 QByteArray cString(const QByteArray& bytes)
@@ -73,6 +179,14 @@ constexpr qsizetype RestartedRounds = 20;
 constexpr qsizetype RestartStates = 16;
 
 const QByteArray NameCvar("name");
+
+// The bytes that the scan for the end of a command looks at.
+constexpr auto scanStops = [] {
+    std::array<bool, 256> stops{};
+    for (const char c : {'"', '*', '/', ';', '\n', '\r'})
+        stops[uchar(c)] = true;
+    return stops;
+}();
 
 // Where a stretch of the command buffer came from: a file, or the value of a cvar run by vstr, whose
 // place is the vstr's in its file.
@@ -460,11 +574,13 @@ private:
     }
 
     // The engine finds the same file for the same word each time: loops look it up once.
-    void exec(const QByteArray& word, Position at)
+    void exec(QByteArrayView word, Position at)
     {
-        auto found = execs_.constFind(word);
-        if (found == execs_.cend())
-            found = execs_.insert(word, execSource(word));
+        auto found = execs_.constFind(QByteArray::fromRawData(word.data(), word.size()));
+        if (found == execs_.cend()) {
+            const QByteArray own = word.toByteArray();
+            found = execs_.insert(own, execSource(own));
+        }
         if (*found < 0)
             return;
         addExecuted(sources_[*found].path);
@@ -505,12 +621,12 @@ private:
         if (cvar != cvars_.end())
             cvarsHash_ -= cvarHash(key, *cvar);
         else
-            cvar = cvars_.insert(key, {});
+            cvar = cvars_.insert(QByteArray(key.constData(), key.size()), {}); // the key may be a view
         *cvar = {value, resetValue};
         cvarsHash_ += cvarHash(key, *cvar);
     }
 
-    void set(const QByteArray& name, const QByteArray& value, Position at)
+    void set(QByteArrayView name, const QByteArray& value, Position at)
     {
         const QByteArray key = lowered(name);
         const auto cvar = cvars_.constFind(key);
@@ -530,67 +646,81 @@ private:
     // A value as a number, as C's atof reads its start.
     static double number(const QByteArray& value) { return std::strtod(value.constData(), nullptr); }
 
-    void toggle(const QByteArrayList& words, Position at)
+    void toggle(const Words& words, Position at)
     {
-        const QByteArray current = cvars_.value(words[1].toLower()).value;
+        const QByteArray current = cvars_.value(lowered(words[1])).value;
         if (words.size() == 2) {
             set(words[1], number(current) == 0 ? "1" : "0", at);
             return;
         }
         if (words.size() == 3)
             return;
-        for (qsizetype i = 2; i + 1 < words.size(); ++i) {
+        for (size_t i = 2; i + 1 < words.size(); ++i) {
             if (words[i] == current) {
-                set(words[1], words[i + 1], at);
+                set(words[1], words[i + 1].toByteArray(), at);
                 return;
             }
         }
-        set(words[1], words[2], at);
+        set(words[1], words[2].toByteArray(), at);
     }
 
-    void run(const QByteArrayList& words, Position at)
+    void run(const Words& words, Position at)
     {
-        if (words.isEmpty())
+        if (words.empty())
             return;
-        const QByteArray command = lowered(words[0]);
-        if (command == "exec" || command == "execq") {
+        const QByteArrayView command = words[0];
+        switch (commandOf(command)) {
+        case Command::Exec:
             if (words.size() == 2)
                 exec(words[1], at);
-        } else if (command == "vstr") {
+            return;
+        case Command::Vstr:
             // The value goes in with a line break of its own, and the buffer adds one more.
             if (words.size() == 2)
-                insert(valueSource(cvars_.value(words[1].toLower()).value + '\n', at), at);
-        } else if (command == "wait") {
+                insert(valueSource(cvars_.value(lowered(words[1])).value + '\n', at), at);
+            return;
+        case Command::Wait: {
             // atoi's reading; a negative count waits one frame.
-            const int frames = words.size() == 2 ? std::atoi(words[1].constData()) : 1;
+            const int frames = words.size() == 2 ? std::atoi(words[1].toByteArray().constData()) : 1;
             wait_ = frames < 0 ? 1 : frames;
-        } else if (command == "set" || command == "seta" || command == "sets" || command == "setu") {
+            return;
+        }
+        case Command::Set:
             // With only the cvar's name the command shows the value and sets nothing.
             if (words.size() >= 3)
                 set(words[1], joinedFrom(words, 2), at);
-        } else if (command == "toggle") {
+            return;
+        case Command::Toggle:
             if (words.size() >= 2)
                 toggle(words, at);
-        } else if (command == "unset") {
-            if (words.size() == 2 && cvars_.contains(words[1].toLower())) {
-                remove(words[1].toLower());
+            return;
+        case Command::Unset:
+            if (words.size() == 2 && cvars_.contains(lowered(words[1]))) {
+                remove(lowered(words[1]));
                 if (is(words[1], NameCvar))
                     lastChange_ = at;
             }
-        } else if (command == "reset") {
-            const auto cvar = cvars_.constFind(words.value(1).toLower());
+            return;
+        case Command::Reset: {
+            const auto cvar = cvars_.constFind(words.size() >= 2 ? lowered(words[1]) : QByteArray());
             if (words.size() == 2 && cvar != cvars_.cend())
                 set(words[1], cvar->resetValue, at);
-        } else if (command == "cvar_restart") {
+            return;
+        }
+        case Command::CvarRestart: {
             // At start every cvar that a config made is the player's own, and a restart throws it out.
             const bool hadName = cvars_.contains(NameCvar);
             cvars_.clear();
             cvarsHash_ = 0;
             if (hadName)
                 lastChange_ = at;
-        } else if (words.size() >= 2 && cvars_.contains(command)) {
+            return;
+        }
+        case Command::Other:
             // A cvar's name used as a command sets it to the rest of the line.
-            set(command, joinedFrom(words, 1), at);
+            if (words.size() >= 2 && cvars_.contains(lowered(command)))
+                set(command, joinedFrom(words, 1), at);
+            return;
         }
     }
 
@@ -608,6 +738,11 @@ private:
         bool quoted = false;
         bool closer = false;
         for (qsizetype i = 0; i < size; ++i) {
+            // Any other byte changes nothing here.
+            while (i < size && !scanStops[uchar(text[i])])
+                ++i;
+            if (i == size)
+                break;
             const char c = text[i];
             if (c == '"')
                 quoted = !quoted;
@@ -678,11 +813,14 @@ private:
             const char* text = buffer_.constData() + start_;
             // Most commands of a long config are blank lines: nothing to read in them.
             const bool blank = std::all_of(text, text + length, separatesWords);
-            // The words are copied out before the command runs and can put text over its bytes.
-            const QByteArray line = QByteArray::fromRawData(text, blank ? 0 : length);
-            consume(length);
+            // The command is copied out before it runs and can put text over its bytes.
             if (!blank)
-                run(commandWords(line), at);
+                std::memcpy(line_.data(), text, size_t(length));
+            consume(length);
+            if (!blank) {
+                splitWords(QByteArrayView(line_.data(), length), words_);
+                run(words_, at);
+            }
         }
     }
 
@@ -690,6 +828,9 @@ private:
     const ConfigFileReader& read_;
     // What waits is [start_, end): a text goes in at the front without moving what waits.
     QByteArray buffer_;
+    // The command running, and its words: kept to spare an allocation per command.
+    std::array<char, CommandLineLimit> line_;
+    Words words_;
     qsizetype start_ = CommandBufferSize;
     qsizetype unclosedFrom_ = CommandBufferSize; // no "*/" in the bytes from here to the end
     QList<Segment> segments_;                    // the front one last
@@ -762,35 +903,12 @@ std::optional<QByteArray> execFileName(const QByteArray& word)
 
 QByteArrayList commandWords(const QByteArray& command)
 {
+    Words views;
+    splitWords(command, views);
     QByteArrayList words;
-    qsizetype i = 0;
-    while (true) {
-        while (i < command.size() && separatesWords(command[i]))
-            ++i;
-        if (i == command.size() || startsAt(command, i, "//"))
-            return words;
-        if (startsAt(command, i, "/*")) {
-            const qsizetype end = command.indexOf("*/", i + 2);
-            if (end < 0)
-                return words;
-            i = end + 2;
-            continue;
-        }
-        if (command[i] == '"') {
-            const qsizetype end = command.indexOf('"', i + 1);
-            words.append(QByteArray(command.constData() + i + 1, (end < 0 ? command.size() : end) - i - 1));
-            if (end < 0)
-                return words;
-            i = end + 1;
-            continue;
-        }
-        const qsizetype start = i;
-        while (i < command.size() && !separatesWords(command[i]) && command[i] != '"' &&
-               !startsAt(command, i, "//") && !startsAt(command, i, "/*"))
-            ++i;
-        // A copy of its own: the command may lie in bytes that the next text goes over.
-        words.append(QByteArray(command.constData() + start, i - start));
-    }
+    for (QByteArrayView word : views)
+        words.append(word.toByteArray());
+    return words;
 }
 
 QString GameStart::startName() const
