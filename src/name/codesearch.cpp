@@ -43,6 +43,12 @@ struct NameCharacter {
     std::uint64_t bit;
 };
 
+// The bit of the visible character at this place among the visible characters, the first the highest.
+std::uint64_t visibleBit(int place)
+{
+    return std::uint64_t(1) << (MostCharacters - 1 - place);
+}
+
 // The code the search writes for black, and the colour a code draws: each asked in one place.
 int paletteNumber(int colourIndex)
 {
@@ -470,7 +476,7 @@ QList<std::uint64_t> visibleBits(const QList<DrawnCharacter>& name)
     int visible = 0;
     for (qsizetype i = 0; i < name.size() && visible < MostCharacters; ++i) {
         if (name[i].character != QStringView(u" "))
-            bits[i] = std::uint64_t(1) << (MostCharacters - 1 - visible++);
+            bits[i] = visibleBit(visible++);
     }
     return bits;
 }
@@ -553,7 +559,7 @@ QString bestCode(const QString& code, const ServerRule& rule, int bytes)
         if (!character.space) {
             if (visible == MostCharacters)
                 return code;
-            character.bit = std::uint64_t(1) << (MostCharacters - 1 - visible++);
+            character.bit = visibleBit(visible++);
             if (colour == WhiteIndex)
                 white |= character.bit;
         }
